@@ -1,0 +1,16 @@
+// The loading screen's elements.
+#include "flow/loading_screen.h"
+
+#include <string>
+
+namespace sapper {
+
+LoadingScreen::LoadingScreen(ui::ElementRegistry& elements)
+    : background(elements, "loading/background", {.color = Color::Hex(0x1E2A3A)}),
+      versionLabel(elements, "loading/version", {.fontSize = 36}) {}
+
+void LoadingScreen::ShowVersion(std::string_view version) {
+    versionLabel.SetText("v" + std::string(version));
+}
+
+}  // namespace sapper

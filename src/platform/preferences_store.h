@@ -1,0 +1,50 @@
+// The durable key-value store every persistent value lives in, and its in-memory stand-in.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace sapper {
+
+using PrefValue = std::variant<std::int32_t, float, std::string>;
+
+// A missing key, or a key stored under another type, reads as the default.
+class PreferencesStore {
+public:
+    virtual ~PreferencesStore() = default;
+
+    virtual std::optional<PrefValue> Find(std::string_view key) const = 0;
+    // Durable when it returns.
+    virtual void Set(std::string_view key, PrefValue value) = 0;
+    virtual void Delete(std::string_view key) = 0;
+
+    std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    void SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    bool HasKey(std::string_view key) const { return Find(key).has_value(); }
+    void DeleteKey(std::string_view key) { Delete(key); }
+};
+
+class MemoryPreferences : public PreferencesStore {
+public:
+    std::optional<PrefValue> Find(std::string_view key) const override;
+    void Set(std::string_view key, PrefValue value) override;
+    void Delete(std::string_view key) override;
+
+    const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
+
+private:
+    std::map<std::string, PrefValue, std::less<>> values_;
+};
+
+// "42", "1.5" or the text itself: how the script runner prints a stored value.
+std::string FormatPrefValue(const PrefValue& value);
+
+}  // namespace sapper

@@ -1,0 +1,38 @@
+// Time-ordered delayed steps.
+#include "platform/scheduler.h"
+
+#include <algorithm>
+
+namespace sapper {
+
+Scheduler::Handle Scheduler::After(double delaySeconds, std::function<void()> step) {
+    const Handle handle = next_++;
+    const Key key{now_ + std::max(0.0, delaySeconds), handle};
+    steps_.emplace(key, std::move(step));
+    keys_.emplace(handle, key);
+    return handle;
+}
+
+bool Scheduler::Cancel(Handle handle) {
+    auto it = keys_.find(handle);
+    if (it == keys_.end()) return false;
+    steps_.erase(it->second);
+    keys_.erase(it);
+    return true;
+}
+
+void Scheduler::CancelAll() {
+    steps_.clear();
+    keys_.clear();
+}
+
+void Scheduler::Advance(double dt) {
+    now_ += std::max(0.0, dt);
+    while (!steps_.empty() && steps_.begin()->first.first <= now_) {
+        auto node = steps_.extract(steps_.begin());
+        keys_.erase(node.key().second);
+        node.mapped()();
+    }
+}
+
+}  // namespace sapper

@@ -1,0 +1,34 @@
+// Scene construction in the design's start-up order, and the frame loop.
+#include "scene/scene.h"
+
+#include "flow/loading_screen.h"
+
+namespace sapper {
+
+Scene::Scene(SceneServices services)
+    : services_(std::move(services)),
+      random_(static_cast<std::int32_t>(services_.clock.LocalMs())),
+      actions_(services_.log) {
+    loading_ = std::make_unique<LoadingScreen>(elements_);
+}
+
+Scene::~Scene() = default;
+
+void Scene::Start() {
+    if (started_) return;
+    started_ = true;
+    loading_->ShowVersion(services_.version);
+}
+
+void Scene::Update(double dt) {
+    if (dt < 0) dt = 0;
+    scheduler_.Advance(dt);
+    for (auto& work : frameWork_) work(dt);
+    fixedAccumulator_ += dt;
+    while (fixedAccumulator_ >= kFixedStep) {
+        fixedAccumulator_ -= kFixedStep;
+        for (auto& work : fixedWork_) work();
+    }
+}
+
+}  // namespace sapper

@@ -1,0 +1,84 @@
+// The composition root: builds every component, wires their references, and runs the frame.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/actions.h"
+#include "platform/clock.h"
+#include "platform/element.h"
+#include "platform/log.h"
+#include "platform/preferences_store.h"
+#include "platform/random.h"
+#include "platform/scheduler.h"
+
+namespace sapper {
+
+class LoadingScreen;
+
+// What the scene needs from the world around it.
+struct SceneServices {
+    PreferencesStore& prefs;
+    const Clock& clock;
+    const Log& log;
+    std::string version;
+};
+
+class Scene {
+public:
+    static constexpr double kFixedStep = 0.02;
+
+    // Create phase: every component is constructed and registered.
+    explicit Scene(SceneServices services);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Start phase, once, before the first frame.
+    void Start();
+    // One frame: scheduled steps, tweens, per-frame work, then fixed steps of 0.02 s.
+    void Update(double dt);
+
+    // Per-frame and fixed-step work of components, in registration order.
+    void OnFrame(std::function<void(double dt)> work) { frameWork_.push_back(std::move(work)); }
+    void OnFixedStep(std::function<void()> work) { fixedWork_.push_back(std::move(work)); }
+
+    // Scene-scoped single instances: the first one provided wins.
+    template <typename T>
+    void Provide(T& instance) {
+        instances_.try_emplace(std::type_index(typeid(T)), &instance);
+    }
+    template <typename T>
+    T* Instance() const {
+        auto it = instances_.find(std::type_index(typeid(T)));
+        return it == instances_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    PreferencesStore& prefs() { return services_.prefs; }
+    const Clock& clock() const { return services_.clock; }
+    const Log& log() const { return services_.log; }
+    Random& random() { return random_; }
+    Scheduler& scheduler() { return scheduler_; }
+    ui::ElementRegistry& elements() { return elements_; }
+    Actions& actions() { return actions_; }
+    bool started() const { return started_; }
+
+private:
+    SceneServices services_;
+    Random random_;
+    Scheduler scheduler_;
+    ui::ElementRegistry elements_;
+    Actions actions_;
+    std::vector<std::function<void(double)>> frameWork_;
+    std::vector<std::function<void()>> fixedWork_;
+    std::unordered_map<std::type_index, void*> instances_;
+    double fixedAccumulator_ = 0.0;
+    bool started_ = false;
+
+    std::unique_ptr<LoadingScreen> loading_;
+};
+
+}  // namespace sapper
