@@ -1,0 +1,22 @@
+// The game's sounds, one named operation each; every Part asks for sounds through these.
+#pragma once
+
+#include "platform/audio.h"
+
+namespace sapper {
+
+class SoundManager {
+public:
+    explicit SoundManager(Audio& audio) : audio_(audio) {}
+
+    void TileRevealSFX() { audio_.PlayEffect("TileRevealSFX"); }
+    void FlagDown() { audio_.PlayEffect("FlagDown"); }
+    void FlagShuffle() { audio_.PlayEffect("FlagShuffle"); }
+    void DingPop() { audio_.PlayEffect("DingPop"); }
+    void BombSFX() { audio_.PlayEffect("BombSFX"); }
+
+private:
+    Audio& audio_;
+};
+
+}  // namespace sapper
