@@ -5,10 +5,10 @@
 
 namespace sapper {
 
-Scene::Scene(SceneServices services)
-    : services_(std::move(services)),
-      random_(static_cast<std::int32_t>(services_.clock.LocalMs())),
-      actions_(services_.log) {
+Scene::Scene(const Platform& platform)
+    : platform_(platform),
+      random_(static_cast<std::int32_t>(platform_.clock.LocalMs())),
+      actions_(platform_.log) {
     loading_ = std::make_unique<LoadingScreen>(elements_);
 }
 
@@ -17,7 +17,7 @@ Scene::~Scene() = default;
 void Scene::Start() {
     if (started_) return;
     started_ = true;
-    loading_->ShowVersion(services_.version);
+    loading_->ShowVersion(platform_.appInfo.Version());
 }
 
 void Scene::Update(double dt) {

@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "platform/actions.h"
-#include "platform/clock.h"
 #include "platform/element.h"
-#include "platform/log.h"
-#include "platform/preferences_store.h"
+#include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
 
@@ -19,20 +17,12 @@ namespace sapper {
 
 class LoadingScreen;
 
-// What the scene needs from the world around it.
-struct SceneServices {
-    PreferencesStore& prefs;
-    const Clock& clock;
-    const Log& log;
-    std::string version;
-};
-
 class Scene {
 public:
     static constexpr double kFixedStep = 0.02;
 
     // Create phase: every component is constructed and registered.
-    explicit Scene(SceneServices services);
+    explicit Scene(const Platform& platform);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -57,9 +47,10 @@ public:
         return it == instances_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
-    PreferencesStore& prefs() { return services_.prefs; }
-    const Clock& clock() const { return services_.clock; }
-    const Log& log() const { return services_.log; }
+    const Platform& platform() const { return platform_; }
+    PreferencesStore& prefs() { return platform_.prefs; }
+    const Clock& clock() const { return platform_.clock; }
+    const Log& log() const { return platform_.log; }
     Random& random() { return random_; }
     Scheduler& scheduler() { return scheduler_; }
     ui::ElementRegistry& elements() { return elements_; }
@@ -67,7 +58,7 @@ public:
     bool started() const { return started_; }
 
 private:
-    SceneServices services_;
+    Platform platform_;
     Random random_;
     Scheduler scheduler_;
     ui::ElementRegistry elements_;
