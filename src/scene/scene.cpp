@@ -29,6 +29,7 @@ void Scene::Update(double dt) {
         fixedAccumulator_ -= kFixedStep;
         for (auto& work : fixedWork_) work();
     }
+    input_.EndFrame();
 }
 
 }  // namespace sapper

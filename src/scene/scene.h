@@ -9,6 +9,7 @@
 
 #include "platform/actions.h"
 #include "platform/element.h"
+#include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
@@ -55,6 +56,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     ui::ElementRegistry& elements() { return elements_; }
     Actions& actions() { return actions_; }
+    Input& input() { return input_; }
     bool started() const { return started_; }
 
 private:
@@ -63,6 +65,7 @@ private:
     Scheduler scheduler_;
     ui::ElementRegistry elements_;
     Actions actions_;
+    Input input_;
     std::vector<std::function<void(double)>> frameWork_;
     std::vector<std::function<void()>> fixedWork_;
     std::unordered_map<std::type_index, void*> instances_;

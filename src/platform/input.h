@@ -1,0 +1,35 @@
+// Pointer state as the shell or the script runner feeds it: fingers down, their positions and
+// per-frame movement, and the mouse wheel.
+#pragma once
+
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace sapper {
+
+class Input {
+public:
+    struct Touch {
+        int id = 0;
+        Vec2 position;
+        Vec2 delta;  // movement since the previous frame
+    };
+
+    void PointerDown(int id, Vec2 position);
+    void PointerMove(int id, Vec2 position);
+    void PointerUp(int id);
+    void Wheel(float delta) { wheelDelta_ += delta; }
+    // Called by the scene after each frame: movement and wheel start again from zero.
+    void EndFrame();
+
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const std::vector<Touch>& touches() const { return touches_; }
+    float wheelDelta() const { return wheelDelta_; }
+
+private:
+    std::vector<Touch> touches_;
+    float wheelDelta_ = 0.0f;
+};
+
+}  // namespace sapper
