@@ -1,0 +1,65 @@
+// The durable preferences store: one SQLite file in WAL mode, read through an in-memory cache.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/log.h"
+#include "platform/preferences_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace sapper {
+
+// Every Set and Delete is its own committed transaction before it returns. A file that is
+// not a database, fails its check or has another schema is moved aside and a fresh store
+// starts; if no file can be used at all, values live in memory for this run only.
+class SqlitePreferences : public PreferencesStore {
+  public:
+    SqlitePreferences(std::filesystem::path file, const Log& log);
+    ~SqlitePreferences() override;
+    SqlitePreferences(const SqlitePreferences&) = delete;
+    SqlitePreferences& operator=(const SqlitePreferences&) = delete;
+
+    std::optional<PrefValue> Find(std::string_view key) const override;
+    void Set(std::string_view key, PrefValue value) override;
+    void Delete(std::string_view key) override;
+
+    // False when the file could not be used and nothing is being saved.
+    bool IsDurable() const { return db_ != nullptr; }
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    struct DbCloser {
+        void operator()(sqlite3* db) const;
+    };
+    struct StmtFinalizer {
+        void operator()(sqlite3_stmt* stmt) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+    enum class OpenResult { Ready, Unusable, Busy };
+
+    void Open();
+    OpenResult TryOpen();
+    OpenResult Prepare();
+    bool CheckSchema();
+    bool LoadCache();
+    void MoveAside();
+    Statement Compile(const char* sql);
+    void WarnWrite(std::string_view what, std::string_view key);
+
+    std::filesystem::path file_;
+    const Log& log_;
+    std::unique_ptr<sqlite3, DbCloser> db_;
+    Statement upsert_;
+    Statement erase_;
+    std::map<std::string, PrefValue, std::less<>> cache_;
+};
+
+}  // namespace sapper
