@@ -19,7 +19,8 @@ constexpr const char* kCreateTable =
 // "Sapr": tells our file from some other program's database.
 constexpr int kApplicationId = 0x53617072;
 constexpr int kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 2000;
+// Another writer holds the lock for microseconds; waiting longer would stall frames.
+constexpr int kBusyTimeoutMs = 250;
 
 // The type column holds the variant's index.
 constexpr int kIntType = 0;
@@ -182,6 +183,22 @@ SqlitePreferences::OpenResult SqlitePreferences::Prepare() {
     };
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    // Until the file is known to be ours, closing must not fold its log into it or delete
+    // the log: both go aside as they are.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    Statement check = Compile("PRAGMA quick_check(1)");
+    if (!check) return fail(sqlite3_errcode(db_.get()));
+    rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return fail(rc);
+    std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    check.reset();
+    if (verdict != "ok") {
+        log_.Warn("preferences: " + file_.string() + " failed its check: " + verdict);
+        return OpenResult::Unusable;
+    }
+    std::optional<bool> empty = CheckSchema();
+    if (!empty) return OpenResult::Unusable;
 
     // synchronous=NORMAL in WAL mode: a commit is in the log file when it returns, so a
     // killed process loses nothing; only a power cut can drop the last commits.
@@ -194,27 +211,17 @@ SqlitePreferences::OpenResult SqlitePreferences::Prepare() {
     if (mode != "wal") log_.Warn("preferences: journal mode is " + mode + ", not wal");
     rc = sqlite3_exec(db_.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
+    if (*empty && !CreateSchema()) return fail(sqlite3_errcode(db_.get()));
 
-    Statement check = Compile("PRAGMA quick_check(1)");
-    if (!check) return fail(sqlite3_errcode(db_.get()));
-    rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) return fail(rc);
-    std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (verdict != "ok") {
-        log_.Warn("preferences: " + file_.string() + " failed its check: " + verdict);
-        return OpenResult::Unusable;
-    }
-    check.reset();
-
-    if (!CheckSchema()) return OpenResult::Unusable;
     if (!LoadCache()) return fail(sqlite3_errcode(db_.get()));
     upsert_ = Compile("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
     erase_ = Compile("DELETE FROM prefs WHERE key = ?1");
     if (!upsert_ || !erase_) return fail(sqlite3_errcode(db_.get()));
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenResult::Ready;
 }
 
-bool SqlitePreferences::CheckSchema() {
+std::optional<bool> SqlitePreferences::CheckSchema() {
     auto single = [&](const char* sql) -> std::optional<std::string> {
         Statement stmt = Compile(sql);
         if (!stmt || sqlite3_step(stmt.get()) != SQLITE_ROW) return std::nullopt;
@@ -224,27 +231,24 @@ bool SqlitePreferences::CheckSchema() {
     auto objects = single("SELECT count(*) FROM sqlite_schema");
     auto applicationId = single("PRAGMA application_id");
     auto version = single("PRAGMA user_version");
-    if (!objects || !applicationId || !version) return false;
-
-    if (*objects == "0" && *applicationId == "0" && *version == "0") {
-        std::string create = std::string("BEGIN; ") + kCreateTable +
-                             "; PRAGMA application_id=" + std::to_string(kApplicationId) +
-                             "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
-                             "; COMMIT;";
-        char* message = nullptr;
-        if (sqlite3_exec(db_.get(), create.c_str(), nullptr, nullptr, &message) == SQLITE_OK)
-            return true;
-        log_.Warn("preferences: could not create the table in " + file_.string() + ": " +
-                  (message ? message : "unknown error"));
-        sqlite3_free(message);
-        return false;
-    }
+    if (!objects || !applicationId || !version) return std::nullopt;
+    if (*objects == "0" && *applicationId == "0" && *version == "0") return true;
 
     auto table = single("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
     if (*applicationId == std::to_string(kApplicationId) &&
         *version == std::to_string(kSchemaVersion) && table == kCreateTable)
-        return true;
+        return false;
     log_.Warn("preferences: " + file_.string() + " is not a preferences file of this game");
+    return std::nullopt;
+}
+
+bool SqlitePreferences::CreateSchema() {
+    std::string create = std::string("BEGIN; ") + kCreateTable +
+                         "; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                         "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT;";
+    if (sqlite3_exec(db_.get(), create.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
 

@@ -48,7 +48,9 @@ class SqlitePreferences : public PreferencesStore {
     void Open();
     OpenResult TryOpen();
     OpenResult Prepare();
-    bool CheckSchema();
+    // True for a new, empty file; none when the file belongs to something else.
+    std::optional<bool> CheckSchema();
+    bool CreateSchema();
     bool LoadCache();
     void MoveAside();
     Statement Compile(const char* sql);
