@@ -3,7 +3,6 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -105,7 +104,6 @@ std::optional<PrefValue> SqlitePreferences::Find(std::string_view key) const {
 void SqlitePreferences::Set(std::string_view key, PrefValue value) {
     if (db_) {
         sqlite3_stmt* stmt = upsert_.get();
-        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_int(stmt, 2, static_cast<int>(value.index()));
         if (const auto* i = std::get_if<std::int32_t>(&value)) {
             sqlite3_bind_int(stmt, 3, *i);
@@ -115,9 +113,7 @@ void SqlitePreferences::Set(std::string_view key, PrefValue value) {
             const std::string& text = std::get<std::string>(value);
             sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         }
-        int rc = sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-        if (rc != SQLITE_DONE) WarnWrite("write", key);
+        Commit(stmt, key, "write");
     }
     // The cache keeps what the game asked for even when the file refused it, so the run
     // stays coherent; the log says what was not saved.
@@ -125,18 +121,17 @@ void SqlitePreferences::Set(std::string_view key, PrefValue value) {
 }
 
 void SqlitePreferences::Delete(std::string_view key) {
-    if (db_) {
-        sqlite3_stmt* stmt = erase_.get();
-        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        int rc = sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-        if (rc != SQLITE_DONE) WarnWrite("delete", key);
-    }
+    if (db_) Commit(erase_.get(), key, "delete");
     auto it = cache_.find(key);
     if (it != cache_.end()) cache_.erase(it);
 }
 
-void SqlitePreferences::WarnWrite(std::string_view what, std::string_view key) {
+void SqlitePreferences::Commit(sqlite3_stmt* stmt, std::string_view key, std::string_view what) {
+    // Outside a transaction the statement is its own commit: done means it is in the log.
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc == SQLITE_DONE) return;
     log_.Warn("preferences: could not " + std::string(what) + " \"" + std::string(key) + "\" in " +
               file_.string() + ": " + sqlite3_errmsg(db_.get()));
 }

@@ -54,7 +54,7 @@ class SqlitePreferences : public PreferencesStore {
     bool LoadCache();
     void MoveAside();
     Statement Compile(const char* sql);
-    void WarnWrite(std::string_view what, std::string_view key);
+    void Commit(sqlite3_stmt* stmt, std::string_view key, std::string_view what);
 
     std::filesystem::path file_;
     const Log& log_;

@@ -21,7 +21,7 @@ inline KillStep KillStepAt(int step) {
     switch (step % 7) {
         case 0:
         case 3:
-            result.value = PrefValue(step * 7919);
+            result.value = PrefValue((step % 100000) * 7919);
             break;
         case 1:
         case 4:
