@@ -32,7 +32,6 @@ class SqlitePreferences : public PreferencesStore {
 
     // False when the file could not be used and nothing is being saved.
     bool IsDurable() const { return db_ != nullptr; }
-    const std::filesystem::path& file() const { return file_; }
 
   private:
     struct DbCloser {
