@@ -1,0 +1,45 @@
+// sapper-cli: the game without a window, driven by a script.
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/script_runner.h"
+#include "cli/session.h"
+#include "kit/system_clock.h"
+#include "platform/log.h"
+#include "store/data_folder.h"
+#include "store/sqlite_preferences.h"
+
+int main(int argc, char** argv) {
+    using namespace sapper;
+    const cli::ParsedOptions parsed =
+        cli::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << parsed.error << '\n' << cli::kUsage << '\n';
+        return cli::kExitBadScript;
+    }
+    const cli::Options& options = parsed.options;
+
+    std::ifstream script;
+    if (options.script) {
+        script.open(*options.script);
+        if (!script) {
+            std::cerr << "cannot read the script " << options.script->string() << '\n';
+            return cli::kExitBadScript;
+        }
+    }
+
+    const Log log;
+    const auto file = options.dataFolder.value_or(DefaultDataFolder()) / kPreferencesFileName;
+    cli::SessionOptions sessionOptions;
+    // The device's clock is read once; from then on only the script moves time.
+    sessionOptions.startLocalMs = options.startLocalMs.value_or(SystemClock().LocalMs());
+    sessionOptions.seed = options.seed;
+    sessionOptions.remoteFile = options.remoteFile;
+    cli::Session session([&] { return std::make_unique<SqlitePreferences>(file, log); }, log,
+                         sessionOptions);
+    return cli::RunScript(options.script ? script : std::cin, session, std::cout, std::cerr);
+}
