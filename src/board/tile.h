@@ -80,6 +80,8 @@ class Tile {
 
   private:
     void Uncover();
+    // Sound and indicator after a flag or mark is taken away.
+    void AfterUnmark();
     void UpdateHoldTimer(float dt);
     void GrowCover();
     void FadeCover(float dt);
