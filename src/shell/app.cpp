@@ -1,0 +1,162 @@
+// Adapters are built before the scene that holds references to them and outlive it.
+#include "shell/app.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtDebug>
+
+#include "kit/system_clock.h"
+#include "platform/log.h"
+#include "scene/scene.h"
+#include "shell/bridge.h"
+#include "shell/build_info.h"
+#include "shell/frame_driver.h"
+#include "shell/network_status.h"
+#include "shell/pointer_router.h"
+#include "shell/qml_layout.h"
+#include "store/data_folder.h"
+#include "store/sqlite_preferences.h"
+
+namespace sapper::shell {
+
+namespace {
+
+// Core's log lines join Qt's messages, so a warning from either is seen the same way.
+void ToQtMessages(std::string_view line) {
+    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    if (text.startsWith(QLatin1String("warning: "))) {
+        qWarning().noquote() << text;
+    } else {
+        qInfo().noquote() << text;
+    }
+}
+
+bool Headless() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+// Stand-ins for the services that have no desktop adapter yet.
+struct SilentAudio : Audio {
+    void PlayEffect(std::string_view) override {}
+};
+struct SilentHaptics : Haptics {
+    void Play(std::string_view) override {}
+};
+struct NoLinks : Links {
+    void OpenUrl(std::string_view) override {}
+    void OpenMail(std::string_view, std::string_view) override {}
+};
+struct NoPublisher : PublisherKit {
+    bool IsRewardedVideoAvailable() const override { return false; }
+    void ShowRewardedVideo(std::string_view) override {
+        if (handlers.failed) handlers.failed();
+    }
+    void SetVideoHandlers(VideoHandlers h) override { handlers = std::move(h); }
+    void DesignEvent(std::string_view, float) override {}
+    void AttributionEvent(std::string_view) override {}
+    bool GetRemote(std::string_view, bool fallback) const override { return fallback; }
+    int GetRemote(std::string_view, int fallback) const override { return fallback; }
+    std::string GetRemote(std::string_view, const std::string& fallback) const override {
+        return fallback;
+    }
+    VideoHandlers handlers;
+};
+struct NoRemoteConfig : RemoteConfig {
+    bool GetBool(std::string_view, bool fallback) const override { return fallback; }
+    std::string GetString(std::string_view, const std::string& fallback) const override {
+        return fallback;
+    }
+};
+struct LocalGameServices : GameServices {
+    bool IsSignedIn() const override { return true; }
+    void SignIn() override {}
+    void SubmitScore(std::string_view, std::int64_t) override {}
+    void ShowLeaderboard(std::string_view) override {}
+};
+struct NoReview : Review {
+    void RequestReview() override {}
+};
+
+}  // namespace
+
+struct App::World {
+    explicit World(const ShellOptions& options)
+        : log(ToQtMessages), prefs(options.dataFolder / kPreferencesFileName, log) {}
+
+    Log log;
+    SqlitePreferences prefs;
+    SystemClock clock;
+    BuildInfo appInfo;
+    NetworkStatus network;
+    QmlLayout layout;
+    SilentAudio audio;
+    SilentHaptics haptics;
+    NoLinks links;
+    NoPublisher publisher;
+    NoRemoteConfig remoteConfig;
+    LocalGameServices gameServices;
+    NoReview review;
+};
+
+App::App(const ShellOptions& options) : world_(std::make_unique<World>(options)) {
+    World& w = *world_;
+    scene_ = std::make_unique<Scene>(Platform{
+        .prefs = w.prefs,
+        .clock = w.clock,
+        .log = w.log,
+        .appInfo = w.appInfo,
+        .audio = w.audio,
+        .haptics = w.haptics,
+        .network = w.network,
+        .links = w.links,
+        .publisher = w.publisher,
+        .remoteConfig = w.remoteConfig,
+        .gameServices = w.gameServices,
+        .review = w.review,
+        .layout = w.layout,
+    });
+    bridge_ = std::make_unique<Bridge>(*scene_);
+}
+
+App::~App() = default;
+
+bool App::Load() {
+    // Without a display there is no GPU context to render into; the software renderer grabs.
+    if (Headless()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    bridge_->AttachTo(*engine_);
+    engine_->addImportPath(QStringLiteral("qrc:/"));
+    engine_->load(QUrl(QStringLiteral("qrc:/Sapper/qml/Main.qml")));
+    if (engine_->rootObjects().isEmpty()) return false;
+    window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+    if (!window_) {
+        qCritical("The main QML file does not make a window");
+        return false;
+    }
+    QQuickItem* canvas = QmlLayout::FindItem(window_->contentItem(), QStringLiteral("canvas"));
+    if (!canvas) qWarning("The window has no item named \"canvas\"");
+    world_->layout.SetCanvas(canvas);
+
+    router_ = std::make_unique<PointerRouter>(scene_->input(), world_->layout);
+    window_->installEventFilter(router_.get());
+
+    scene_->Start();
+    bridge_->Sync();
+    return true;
+}
+
+void App::Run() {
+    if (!window_ || driver_) return;
+    driver_ = std::make_unique<FrameDriver>(*window_, [this](double dt) { Frame(dt); });
+}
+
+void App::Frame(double dt) {
+    scene_->Update(dt);
+    bridge_->Sync();
+}
+
+}  // namespace sapper::shell

@@ -1,0 +1,51 @@
+// The single QML entry to core: interface elements by path and named actions. Screens bind to
+// it; no screen has C++ of its own.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include "shell/element_proxy.h"
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace sapper {
+class Scene;
+}
+
+namespace sapper::shell {
+
+class Bridge : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Core)
+    QML_SINGLETON
+
+  public:
+    explicit Bridge(Scene& scene);
+
+    // Makes this bridge the singleton that engine's QML sees; call before loading QML.
+    void AttachTo(QQmlEngine& engine);
+    // The bridge attached to engine, for the engine and for C++ items living in it.
+    static Bridge* From(QQmlEngine* engine);
+    static Bridge* create(QQmlEngine* engine, QJSEngine*);
+
+    // The proxy of the element at path; an unknown path warns once and reads as defaults.
+    Q_INVOKABLE sapper::shell::ElementProxy* element(const QString& path);
+    // Runs the named action with an optional text or number argument; false for unknown names.
+    Q_INVOKABLE bool invoke(const QString& name, const QVariant& arg = QVariant());
+
+    // After each frame: hands the elements core changed to their proxies.
+    void Sync();
+
+    Scene& scene() { return scene_; }
+
+  private:
+    Scene& scene_;
+    QHash<QString, ElementProxy*> proxies_;
+};
+
+}  // namespace sapper::shell

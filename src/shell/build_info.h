@@ -1,0 +1,13 @@
+// The application's facts as the build states them.
+#pragma once
+
+#include "platform/app_info.h"
+
+namespace sapper::shell {
+
+class BuildInfo : public AppInfo {
+  public:
+    std::string Version() const override { return SAPPER_VERSION; }
+};
+
+}  // namespace sapper::shell

@@ -1,0 +1,30 @@
+// The window: the 1080 x 1920 reference canvas scaled to fit and centred, the screens on it.
+import QtQuick
+import Sapper
+
+Window {
+    id: window
+
+    width: 450
+    height: 800
+    visible: true
+    title: "Sapper"
+    color: "#0d141d"
+
+    Item {
+        id: canvas
+
+        objectName: "canvas"
+        width: 1080
+        height: 1920
+        transformOrigin: Item.TopLeft
+        scale: Math.min(window.width / width, window.height / height)
+        x: (window.width - width * scale) / 2
+        y: (window.height - height * scale) / 2
+        clip: true
+
+        LoadingScreen {
+            anchors.fill: parent
+        }
+    }
+}
