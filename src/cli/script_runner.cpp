@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "board/board.h"
+#include "cli/game_view.h"
 #include "cli/script_reader.h"
 #include "cli/session.h"
 #include "scene/scene.h"
@@ -21,6 +23,10 @@ namespace sapper::cli {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// Long enough for a press to act as a hold.
+constexpr double kHoldSeconds = 0.25;
+// The pointer id a script's touches use.
+constexpr int kFinger = 0;
 
 // Thrown by a handler; the run loop turns it into the exit code and a message naming the line.
 struct ScriptError : std::runtime_error {
@@ -90,8 +96,6 @@ struct Context {
     bool quit = false;
 };
 
-using Properties = std::vector<std::pair<std::string, std::string>>;
-
 // Something print and expect both read: the element, the state, a stored value.
 struct View {
     std::string_view name;
@@ -111,7 +115,12 @@ Properties ReadPref(Context& context, const std::string& key) {
     return {{key, value ? FormatPrefValue(*value) : ""}};
 }
 
+Properties ReadState(Context& context, const std::string&) {
+    return GameState(context.session.scene());
+}
+
 const View kViews[] = {
+    {"state", nullptr, true, ReadState},
     {"element", "element path", true, ReadElement},
     {"pref", "key", false, ReadPref},
 };
@@ -218,6 +227,60 @@ void PrefDel(Context& context, Args& args) {
     context.session.prefs().Delete(key);
 }
 
+Board& TheBoard(Context& context) {
+    Board* board = context.session.scene().Instance<Board>();
+    if (board == nullptr) Bad("there is no board");
+    return *board;
+}
+
+Tile& TouchedTile(Context& context, Args& args) {
+    const std::int32_t row = args.Int("row");
+    const std::int32_t col = args.Int("col");
+    args.End();
+    Board& board = TheBoard(context);
+    if (!board.OnBoard(row, col)) {
+        Bad("tile (" + std::to_string(row) + ", " + std::to_string(col) + ") is off the " +
+            std::to_string(board.boardWidth) + " x " + std::to_string(board.boardHeight) +
+            " board");
+    }
+    return board.TileAt(row, col);
+}
+
+void PressTile(Context& context, Tile& tile) {
+    context.session.scene().input().PointerDown(kFinger, tile.myCentre);
+    tile.OnTouchDown();
+}
+
+void ReleaseTile(Context& context, Tile& tile) {
+    tile.OnTouchUp();
+    context.session.scene().input().PointerUp(kFinger);
+}
+
+void Press(Context& context, Args& args) {
+    PressTile(context, TouchedTile(context, args));
+}
+
+void Release(Context& context, Args& args) {
+    ReleaseTile(context, TouchedTile(context, args));
+}
+
+// A touch held for the given time, then a frame for what the release set off.
+void Touch(Context& context, Args& args, double seconds) {
+    Tile& tile = TouchedTile(context, args);
+    PressTile(context, tile);
+    Advance(context, seconds);
+    ReleaseTile(context, tile);
+    context.session.Frame(kFrame);
+}
+
+void Tap(Context& context, Args& args) {
+    Touch(context, args, kFrame);
+}
+
+void Hold(Context& context, Args& args) {
+    Touch(context, args, kHoldSeconds);
+}
+
 void Restart(Context& context, Args& args) {
     args.End();
     context.session.Restart();
@@ -231,6 +294,11 @@ void Quit(Context& context, Args& args) {
 
 void Print(Context& context, Args& args) {
     const std::string& what = args.Word("what to print");
+    if (what == "board") {
+        args.End();
+        for (const auto& line : BoardLines(TheBoard(context))) context.out << line << '\n';
+        return;
+    }
     if (what == "events" || what == "sounds") {
         args.End();
         PrintLines(context,
@@ -272,7 +340,8 @@ struct Command {
 
 const Command kCommands[] = {
     {"wait", Wait},       {"frames", Frames},    {"clock set", ClockSet}, {"clock add", ClockAdd},
-    {"invoke", Invoke},   {"pref get", PrefGet}, {"pref set", PrefSet},   {"pref del", PrefDel},
+    {"invoke", Invoke},   {"tap", Tap},          {"hold", Hold},          {"press", Press},
+    {"release", Release}, {"pref get", PrefGet}, {"pref set", PrefSet},   {"pref del", PrefDel},
     {"restart", Restart}, {"print", Print},      {"expect", Expect},      {"quit", Quit},
 };
 

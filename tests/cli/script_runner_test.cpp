@@ -74,6 +74,9 @@ TEST_F(ScriptRunnerTest, BadLinesStopTheRunNamingTheLine) {
         {"expect element loading/version colour red",
          "element loading/version has no property \"colour\""},
         {"pref set k string \"open", "unclosed quote"},
+        {"tap 1", "missing col"},
+        {"tap 0 0", "there is no board"},
+        {"print board", "there is no board"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunText(std::string("# first\n\npref set before int 1\n") + c.line +
