@@ -1,0 +1,136 @@
+// A board wired to recording fakes of the game screen, audio and publisher kit.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/board.h"
+#include "board/game_manager.h"
+#include "board/game_screen.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/element.h"
+#include "platform/input.h"
+#include "platform/preferences_store.h"
+#include "platform/publisher_kit.h"
+#include "platform/random.h"
+#include "presentation/sound_manager.h"
+#include "services/analytics_manager.h"
+#include "stats/stats_manager.h"
+
+namespace sapper::testing {
+
+class RecordingAudio : public Audio {
+  public:
+    void PlayEffect(std::string_view name) override { played.emplace_back(name); }
+    int Count(std::string_view name) const {
+        int n = 0;
+        for (const auto& p : played) n += p == name ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> played;
+};
+
+class RecordingKit : public PublisherKit {
+  public:
+    bool IsRewardedVideoAvailable() const override { return false; }
+    void ShowRewardedVideo(std::string_view) override {}
+    void SetVideoHandlers(VideoHandlers) override {}
+    void DesignEvent(std::string_view name, float) override { events.emplace_back(name); }
+    void AttributionEvent(std::string_view) override {}
+    bool GetRemote(std::string_view, bool fallback) const override { return fallback; }
+    int GetRemote(std::string_view, int fallback) const override { return fallback; }
+    std::string GetRemote(std::string_view, const std::string& fallback) const override {
+        return fallback;
+    }
+    std::vector<std::string> events;
+};
+
+// Game flow's part: the outcome ends the game, as GameUI does.
+class FakeScreen : public GameScreen {
+  public:
+    FakeScreen(ui::ElementRegistry& registry, GameManager& gm) : GameScreen(registry), gm_(gm) {}
+
+    void GameOver(bool isWon) override {
+        gm_.IsGameOver = true;
+        outcomes.push_back(isWon);
+    }
+    void updateStartTime() override { ++startTimes; }
+    void SaveGame() override { ++saves; }
+    void BubbleFade() override { ++bubbleFades; }
+    void CheckZoom(bool) override {}
+    void LowerInputShield() override {}
+    void ShakeBoard() override { ++shakes; }
+
+    std::vector<bool> outcomes;
+    int startTimes = 0;
+    int saves = 0;
+    int bubbleFades = 0;
+    int shakes = 0;
+
+  private:
+    GameManager& gm_;
+};
+
+using Cells = std::vector<std::pair<int, int>>;
+
+class BoardTest : public ::testing::Test {
+  protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    // A game of the given size with mines exactly where asked, covers grown, first tap pending.
+    void Layout(int width, int height, const Cells& mines) {
+        board.boardWidth = width;
+        board.boardHeight = height;
+        board.mineCount = 0;
+        board.Restart();
+        for (auto [r, c] : mines) board.AddMine(r, c);
+        board.mineCount = static_cast<int>(mines.size());
+        board.SetAdjacentNumbers();
+        screen.displayCount = board.mineCount;
+        screen.ShowMineCount();
+        gm.IsFirstClick = true;
+        gm.IsGameOver = false;
+        Frames(17);
+    }
+    void Frames(int n, double dt = kFrame) {
+        for (int i = 0; i < n; ++i) board.Update(dt);
+    }
+    Tile& At(int r, int c) { return board.TileAt(r, c); }
+    char Face(int r, int c) const { return board.TileAt(r, c).Face(); }
+    // A quick press and release, then frames until the covers settle.
+    void Tap(int r, int c) {
+        At(r, c).OnTouchDown();
+        At(r, c).OnTouchUp();
+        Frames(15);
+    }
+    // Faces of the whole board, one string per col.
+    std::vector<std::string> Faces() const {
+        std::vector<std::string> lines;
+        for (int c = 0; c < board.boardHeight; ++c) {
+            std::string line;
+            for (int r = 0; r < board.boardWidth; ++r) line += Face(r, c);
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    MemoryPreferences prefs;
+    FakeClock clock;
+    RecordingAudio audio;
+    RecordingKit kit;
+    Input input;
+    ui::ElementRegistry registry;
+    Random random{7};
+    GameManager gm{clock};
+    FakeScreen screen{registry, gm};
+    StatsManager stats{prefs};
+    AnalyticsManager analytics{kit};
+    SoundManager sound{audio};
+    Board board{screen, gm, stats, analytics, sound, random, input, registry};
+};
+
+}  // namespace sapper::testing
