@@ -263,7 +263,9 @@ void Tile::LoseMineEmpty() {
     StartFade();
 }
 
-void Tile::LoseMineMarked() { LoseMineEmpty(); }
+void Tile::LoseMineMarked() {
+    LoseMineEmpty();
+}
 
 void Tile::WinLoseTileDefault() {
     SetState(MarkState::Covered);
