@@ -62,6 +62,7 @@ void Bridge::Sync() {
             proxy->Apply(changed->state());
         }
     }
+    emit synced();
 }
 
 }  // namespace sapper::shell

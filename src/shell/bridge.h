@@ -43,6 +43,10 @@ class Bridge : public QObject {
 
     Scene& scene() { return scene_; }
 
+  signals:
+    // Core's frame ran and its changes reached the proxies.
+    void synced();
+
   private:
     Scene& scene_;
     QHash<QString, ElementProxy*> proxies_;

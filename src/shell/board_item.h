@@ -1,0 +1,54 @@
+// The board: one item that draws every tile from core's board through the scene graph, from one
+// texture atlas, and hands presses on tiles to core.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QQuickItem>
+
+#include "shell/tile_atlas.h"
+
+namespace sapper {
+class Board;
+class GameManager;
+class Tile;
+}  // namespace sapper
+
+namespace sapper::shell {
+
+class BoardItem : public QQuickItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(BoardView)
+    // The surrounding view is being dragged: presses do not become taps or holds.
+    Q_PROPERTY(bool dragging READ dragging WRITE setDragging NOTIFY draggingChanged)
+
+  public:
+    explicit BoardItem(QQuickItem* parent = nullptr);
+
+    bool dragging() const { return dragging_; }
+    void setDragging(bool dragging);
+
+  signals:
+    void draggingChanged();
+
+  protected:
+    void componentComplete() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+
+  private:
+    void AfterFrame();
+    Tile* TileAt(QPointF position) const;
+    void Release();
+
+    TileAtlas atlas_;
+    Board* board_ = nullptr;
+    GameManager* gameManager_ = nullptr;
+    Tile* pressed_ = nullptr;
+    // A right click is a long press: its release waits until core has taken the hold.
+    bool releaseAfterHold_ = false;
+    bool dragging_ = false;
+};
+
+}  // namespace sapper::shell
