@@ -57,15 +57,11 @@ Board::Board(GameScreen& screen, GameManager& gameManager, StatsManager& stats,
     tileRectTransforms.assign(kPoolSize, kParked);
     tiles.reserve(kPoolSize);
     tileMines.reserve(kPoolSize);
-    discoverStack_.reserve(8 * kPoolSize);
+    discoverStack_.resize(kPoolSize);
 }
 
 int Board::MaxMines() const {
     return std::max(0, boardWidth * boardHeight - 9);
-}
-
-bool Board::OnBoard(int row, int col) const {
-    return row >= 0 && row < boardWidth && col >= 0 && col < boardHeight;
 }
 
 void Board::InitBoard() {

@@ -57,7 +57,9 @@ class Board {
     // The most mines a board of this size takes: every first tap must find room outside its
     // 3 x 3 block. Larger requests are clamped to it when the board is built.
     int MaxMines() const;
-    bool OnBoard(int row, int col) const;
+    bool OnBoard(int row, int col) const {
+        return row >= 0 && row < boardWidth && col >= 0 && col < boardHeight;
+    }
     // The tile at an on-board position.
     Tile& TileAt(int row, int col) { return *tiles[row * boardHeight + col]; }
     const Tile& TileAt(int row, int col) const { return *tiles[row * boardHeight + col]; }
@@ -118,7 +120,7 @@ class Board {
     Random& random_;
     const Input& input_;
     double flagRingTime_ = 0.0;
-    std::vector<int> discoverStack_;
+    std::vector<Tile*> discoverStack_;
 };
 
 }  // namespace sapper

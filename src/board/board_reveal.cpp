@@ -1,5 +1,6 @@
 // Uncovering tiles: the flood, the chord, the win test and the faces of a won or lost board.
 #include <array>
+#include <cstddef>
 #include <utility>
 
 #include "board/board.h"
@@ -22,24 +23,26 @@ constexpr std::array<Offset, 8> kFlagCountOrder{
 }  // namespace
 
 void Board::Discover(int row, int col) {
-    // Depth first with an explicit stack: an empty 30 x 30 board would nest 900 calls deep.
-    // Pushing neighbours in reverse and testing on the way out keeps the recursive visit order.
-    discoverStack_.clear();
-    auto push = [this](int r, int c) {
-        if (OnBoard(r, c)) discoverStack_.push_back(r * kMaxSide + c);
-    };
-    push(row, col);
-    while (!discoverStack_.empty()) {
-        const int r = discoverStack_.back() / kMaxSide;
-        const int c = discoverStack_.back() % kMaxSide;
-        discoverStack_.pop_back();
+    // With an explicit stack: an empty 30 x 30 board would nest 900 calls deep. Each tile opens
+    // when first reached, so it is stacked at most once; the opening order differs from a
+    // recursive walk, but every cover starts fading in the same frame.
+    auto opens = [this](int r, int c) {
+        if (!OnBoard(r, c)) return false;
         Tile& tile = TileAt(r, c);
-        if (tile.isVisited || tile.isFlagged) continue;
+        if (tile.isVisited || tile.isFlagged) return false;
         tile.LoadSprite(tile.adjacentMine);
         tile.isVisited = true;
-        if (tile.adjacentMine > 0) continue;
-        for (auto it = kRevealOrder.rbegin(); it != kRevealOrder.rend(); ++it) {
-            push(r + it->first, c + it->second);
+        return tile.adjacentMine == 0;
+    };
+    if (!opens(row, col)) return;
+    Tile** stack = discoverStack_.data();
+    std::size_t top = 0;
+    stack[top++] = &TileAt(row, col);
+    while (top > 0) {
+        const Tile& tile = *stack[--top];
+        for (auto [dr, dc] : kRevealOrder) {
+            if (opens(tile.row + dr, tile.col + dc))
+                stack[top++] = &TileAt(tile.row + dr, tile.col + dc);
         }
     }
 }

@@ -1,0 +1,138 @@
+// Costs of building an expert board, the first-tap move, a whole-board flood and one frame of
+// growing covers.
+#include <benchmark/benchmark.h>
+
+#include "board/board.h"
+#include "board/game_manager.h"
+#include "board/game_screen.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/element.h"
+#include "platform/input.h"
+#include "platform/preferences_store.h"
+#include "platform/publisher_kit.h"
+#include "platform/random.h"
+#include "presentation/sound_manager.h"
+#include "services/analytics_manager.h"
+#include "stats/stats_manager.h"
+
+namespace sapper {
+namespace {
+
+class SilentAudio : public Audio {
+  public:
+    void PlayEffect(std::string_view) override {}
+};
+
+class SilentKit : public PublisherKit {
+  public:
+    bool IsRewardedVideoAvailable() const override { return false; }
+    void ShowRewardedVideo(std::string_view) override {}
+    void SetVideoHandlers(VideoHandlers) override {}
+    void DesignEvent(std::string_view, float) override {}
+    void AttributionEvent(std::string_view) override {}
+    bool GetRemote(std::string_view, bool fallback) const override { return fallback; }
+    int GetRemote(std::string_view, int fallback) const override { return fallback; }
+    std::string GetRemote(std::string_view, const std::string& fallback) const override {
+        return fallback;
+    }
+};
+
+class Screen : public GameScreen {
+  public:
+    using GameScreen::GameScreen;
+    void GameOver(bool) override {}
+    void updateStartTime() override {}
+    void SaveGame() override {}
+    void BubbleFade() override {}
+    void CheckZoom(bool) override {}
+    void LowerInputShield() override {}
+    void ShakeBoard() override {}
+};
+
+struct Expert {
+    explicit Expert(int mines) {
+        board.boardWidth = 30;
+        board.boardHeight = 30;
+        board.mineCount = mines;
+        board.Restart();
+    }
+    void ClearMines() {
+        for (Tile& tile : board.tilePool) tile.isMine = false;
+    }
+
+    MemoryPreferences prefs;
+    FakeClock clock;
+    SilentAudio audio;
+    SilentKit kit;
+    Input input;
+    ui::ElementRegistry registry;
+    Random random{12345};
+    GameManager gm{clock};
+    Screen screen{registry};
+    StatsManager stats{prefs};
+    AnalyticsManager analytics{kit};
+    SoundManager sound{audio};
+    Board board{screen, gm, stats, analytics, sound, random, input, registry};
+};
+
+void InitBoard(benchmark::State& state) {
+    Expert expert(150);
+    for (auto _ : state) {
+        state.PauseTiming();
+        expert.ClearMines();
+        state.ResumeTiming();
+        expert.board.InitBoard();
+        benchmark::DoNotOptimize(expert.board.tileMines.data());
+    }
+}
+BENCHMARK(InitBoard);
+
+void FirstTapMove(benchmark::State& state) {
+    Expert expert(150);
+    for (auto _ : state) {
+        state.PauseTiming();
+        expert.ClearMines();
+        expert.board.InitBoard();
+        // Mines in the block, so the move has work to do.
+        for (int r = 14; r <= 16; ++r) {
+            for (int c = 14; c <= 16; ++c) {
+                if (!expert.board.TileAt(r, c).isMine) expert.board.AddMine(r, c);
+            }
+        }
+        state.ResumeTiming();
+        expert.board.MoveFirstClickMines(15, 15);
+        benchmark::DoNotOptimize(expert.board.tileMines.data());
+    }
+}
+BENCHMARK(FirstTapMove);
+
+void FloodEmptyBoard(benchmark::State& state) {
+    Expert expert(0);
+    for (auto _ : state) {
+        // Reopening the board is a tenth of the flood's cost; pausing the timer costs more.
+        for (Tile* tile : expert.board.tiles) tile->isVisited = false;
+        expert.board.Discover(15, 15);
+        benchmark::DoNotOptimize(expert.board.tiles.back()->isVisited);
+    }
+}
+BENCHMARK(FloodEmptyBoard);
+
+void FrameWhileCoversGrow(benchmark::State& state) {
+    Expert expert(150);
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame == 16) {
+            state.PauseTiming();
+            for (Tile& tile : expert.board.tilePool) tile.Restart();
+            frame = 0;
+            state.ResumeTiming();
+        }
+        expert.board.Update(1.0 / 60.0);
+        benchmark::DoNotOptimize(expert.board.tiles.front()->tilecoverT);
+    }
+}
+BENCHMARK(FrameWhileCoversGrow);
+
+}  // namespace
+}  // namespace sapper
