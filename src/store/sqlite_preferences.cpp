@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <bit>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -73,6 +74,14 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* row) {
     }
 }
 
+// Floats by their bits, so 0 and -0 differ as they do in the file and a NaN matches itself.
+bool SameValue(const PrefValue& a, const PrefValue& b) {
+    const auto* fa = std::get_if<float>(&a);
+    const auto* fb = std::get_if<float>(&b);
+    if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
+    return a == b;
+}
+
 }  // namespace
 
 void SqlitePreferences::DbCloser::operator()(sqlite3* db) const {
@@ -102,6 +111,11 @@ std::optional<PrefValue> SqlitePreferences::Find(std::string_view key) const {
 }
 
 void SqlitePreferences::Set(std::string_view key, PrefValue value) {
+    // The same typed value is durable already, unless its own write failed; callers that
+    // rewrite whole lists (statistics) rely on this costing nothing.
+    auto cached = cache_.find(key);
+    if (cached != cache_.end() && SameValue(cached->second, value) && !unsaved_.contains(key))
+        return;
     if (db_) {
         sqlite3_stmt* stmt = upsert_.get();
         sqlite3_bind_int(stmt, 2, static_cast<int>(value.index()));
@@ -113,7 +127,10 @@ void SqlitePreferences::Set(std::string_view key, PrefValue value) {
             const std::string& text = std::get<std::string>(value);
             sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         }
-        Commit(stmt, key, "write");
+        if (Commit(stmt, key, "write"))
+            unsaved_.erase(std::string(key));
+        else
+            unsaved_.insert(std::string(key));
     }
     // The cache keeps what the game asked for even when the file refused it, so the run
     // stays coherent; the log says what was not saved.
@@ -122,18 +139,20 @@ void SqlitePreferences::Set(std::string_view key, PrefValue value) {
 
 void SqlitePreferences::Delete(std::string_view key) {
     if (db_) Commit(erase_.get(), key, "delete");
+    if (auto unsaved = unsaved_.find(key); unsaved != unsaved_.end()) unsaved_.erase(unsaved);
     auto it = cache_.find(key);
     if (it != cache_.end()) cache_.erase(it);
 }
 
-void SqlitePreferences::Commit(sqlite3_stmt* stmt, std::string_view key, std::string_view what) {
+bool SqlitePreferences::Commit(sqlite3_stmt* stmt, std::string_view key, std::string_view what) {
     // Outside a transaction the statement is its own commit: done means it is in the log.
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
-    if (rc == SQLITE_DONE) return;
+    if (rc == SQLITE_DONE) return true;
     log_.Warn("preferences: could not " + std::string(what) + " \"" + std::string(key) + "\" in " +
               file_.string() + ": " + sqlite3_errmsg(db_.get()));
+    return false;
 }
 
 void SqlitePreferences::Open() {

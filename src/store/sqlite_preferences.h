@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -53,7 +54,8 @@ class SqlitePreferences : public PreferencesStore {
     bool LoadCache();
     void MoveAside();
     Statement Compile(const char* sql);
-    void Commit(sqlite3_stmt* stmt, std::string_view key, std::string_view what);
+    // False when the file refused it; the log says so.
+    bool Commit(sqlite3_stmt* stmt, std::string_view key, std::string_view what);
 
     std::filesystem::path file_;
     const Log& log_;
@@ -61,6 +63,8 @@ class SqlitePreferences : public PreferencesStore {
     Statement upsert_;
     Statement erase_;
     std::map<std::string, PrefValue, std::less<>> cache_;
+    // Keys whose cached value the file refused: the next Set of them must write again.
+    std::set<std::string, std::less<>> unsaved_;
 };
 
 }  // namespace sapper

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "store/data_folder.h"
@@ -251,6 +252,55 @@ TEST_F(SqlitePreferencesTest, UnusablePlaceKeepsValuesInMemory) {
     store.SetString("language", "de");
     EXPECT_EQ(store.GetString("language"), "de");
     EXPECT_TRUE(log.Contains("in memory only"));
+}
+
+// Changes when any other connection commits to the file.
+int DataVersion(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &stmt, nullptr);
+    int version = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    return version;
+}
+
+TEST_F(SqlitePreferencesTest, OnlyAChangedTypedValueIsCommitted) {
+    SqlitePreferences store(File(), log);
+    store.SetInt("coins", 5);
+    store.SetFloat("volume", 0.0f);
+    store.SetString("theme", "Night");
+    sqlite3* watcher = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &watcher), SQLITE_OK);
+    const std::vector<std::tuple<std::string, PrefValue, bool>> writes = {
+        {"coins", 5, false},
+        {"volume", 0.0f, false},
+        {"theme", std::string("Night"), false},
+        {"volume", -0.0f, true},  // equal as numbers, not as stored
+        {"coins", std::string("5"), true},
+        {"coins", 6, true},
+        {"fresh", 0, true},
+    };
+    for (const auto& [key, value, commits] : writes) {
+        int before = DataVersion(watcher);
+        store.Set(key, value);
+        EXPECT_EQ(DataVersion(watcher) != before, commits) << key;
+    }
+    sqlite3_close(watcher);
+    SqlitePreferences reopened(File(), log);
+    EXPECT_TRUE(std::signbit(reopened.GetFloat("volume", 1.0f)));
+    EXPECT_EQ(reopened.GetInt("coins"), 6);
+    EXPECT_TRUE(reopened.HasKey("fresh"));
+}
+
+TEST_F(SqlitePreferencesTest, ValueTheFileRefusedIsWrittenWhenSetAgain) {
+    SqlitePreferences store(File(), log);
+    store.SetInt("coins", 9);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("coins", 10);
+    sqlite3_close(holder);
+    store.SetInt("coins", 10);
+    EXPECT_EQ(SqlitePreferences(File(), log).GetInt("coins"), 10);
 }
 
 TEST(DataFolder, FollowsXdgDataHomeThenHome) {
