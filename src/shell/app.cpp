@@ -125,7 +125,9 @@ App::~App() = default;
 
 bool App::Load() {
     // Without a display there is no GPU context to render into; the software renderer grabs.
-    if (Headless()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (Headless() && QQuickWindow::sceneGraphBackend() != QLatin1String("software")) {
+        QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+    }
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
     bridge_->AttachTo(*engine_);
