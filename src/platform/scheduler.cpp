@@ -28,7 +28,9 @@ void Scheduler::CancelAll() {
 
 void Scheduler::Advance(double dt) {
     now_ += std::max(0.0, dt);
-    while (!steps_.empty() && steps_.begin()->first.first <= now_) {
+    // Summed frame times fall a hair short of round figures (thirty frames of 1/60 s make
+    // 0.49999999999999994 s); a step that close to due runs on this frame, not the next.
+    while (!steps_.empty() && steps_.begin()->first.first <= now_ + 1e-9) {
         auto node = steps_.extract(steps_.begin());
         keys_.erase(node.key().second);
         node.mapped()();

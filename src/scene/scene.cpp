@@ -8,7 +8,10 @@ namespace sapper {
 Scene::Scene(const Platform& platform)
     : platform_(platform),
       random_(static_cast<std::int32_t>(platform_.clock.LocalMs())),
-      actions_(platform_.log) {
+      actions_(platform_.log),
+      tweener_(platform_.log),
+      animator_(elements_, actions_, tweener_, platform_.log) {
+    tweener_.SetCapacity(2000, 50);
     loading_ = std::make_unique<LoadingScreen>(elements_);
 }
 
@@ -23,10 +26,12 @@ void Scene::Start() {
 void Scene::Update(double dt) {
     if (dt < 0) dt = 0;
     scheduler_.Advance(dt);
+    tweener_.Update(dt);
     for (auto& work : frameWork_) work(dt);
-    fixedAccumulator_ += dt;
-    while (fixedAccumulator_ >= kFixedStep) {
-        fixedAccumulator_ -= kFixedStep;
+    fixedElapsed_ += dt;
+    const auto due = static_cast<std::int64_t>(fixedElapsed_ / kFixedStep + 1e-9);
+    while (fixedSteps_ < due) {
+        ++fixedSteps_;
         for (auto& work : fixedWork_) work();
     }
     input_.EndFrame();

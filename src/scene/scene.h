@@ -8,18 +8,20 @@
 #include <vector>
 
 #include "platform/actions.h"
+#include "platform/animator.h"
 #include "platform/element.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
+#include "platform/tweener.h"
 
 namespace sapper {
 
 class LoadingScreen;
 
 class Scene {
-public:
+  public:
     static constexpr double kFixedStep = 0.02;
 
     // Create phase: every component is constructed and registered.
@@ -30,7 +32,8 @@ public:
 
     // Start phase, once, before the first frame.
     void Start();
-    // One frame: scheduled steps, tweens, per-frame work, then fixed steps of 0.02 s.
+    // One frame: scheduled steps, tweens, per-frame work, fixed steps of 0.02 s, then input
+    // starts its next frame.
     void Update(double dt);
 
     // Per-frame and fixed-step work of components, in registration order.
@@ -56,20 +59,26 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     ui::ElementRegistry& elements() { return elements_; }
     Actions& actions() { return actions_; }
+    Tweener& tweener() { return tweener_; }
+    Animator& animator() { return animator_; }
     Input& input() { return input_; }
     bool started() const { return started_; }
 
-private:
+  private:
     Platform platform_;
     Random random_;
     Scheduler scheduler_;
     ui::ElementRegistry elements_;
     Actions actions_;
+    Tweener tweener_;
+    Animator animator_;
     Input input_;
     std::vector<std::function<void(double)>> frameWork_;
     std::vector<std::function<void()>> fixedWork_;
     std::unordered_map<std::type_index, void*> instances_;
-    double fixedAccumulator_ = 0.0;
+    // Counted from the total so that rounding never loses a step (1 s is exactly 50 of them).
+    double fixedElapsed_ = 0.0;
+    std::int64_t fixedSteps_ = 0;
     bool started_ = false;
 
     std::unique_ptr<LoadingScreen> loading_;
