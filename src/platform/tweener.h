@@ -170,6 +170,8 @@ class Tweener {
 };
 
 // Element helpers: from the element's value when the tween starts, tagged with the element.
+// A tween holds the element by reference: whoever destroys an element first kills its tweens
+// (KillTarget with the element).
 using TweenValue = std::variant<float, Vec2, Color>;
 enum class ElementProperty { Alpha, Scale, Position, Color, Rotation, Fill };
 
