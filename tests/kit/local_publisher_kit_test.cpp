@@ -1,0 +1,155 @@
+// The local kit: the remote values file and its failures, the events file and the events kept
+// for scripts, and the simulated video's notification order.
+#include "kit/local_publisher_kit.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sapper {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = LocalPublisherKit::SentEvent::Kind;
+
+class LocalPublisherKitTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("kit_test_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        fs::path file = dir / name;
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    fs::path dir;
+    MemoryLog log;
+};
+
+TEST_F(LocalPublisherKitTest, ReadsValuesOfTheRequestedTypeOnly) {
+    LocalPublisherKit kit(log,
+                          Write("remote.json", R"({"I_PRICE_REVIVE": 100, "B_LEADERBOARD_PRESENT":
+                          false, "S_NAME": "winter", "I_FLOAT": 3.0, "I_TEXT": "12",
+                          "B_INT": 1, "I_HUGE": 4294967296, "I_NEG": -5, "X_LIST": [1]})"),
+                          std::nullopt);
+    EXPECT_EQ(kit.GetRemote("I_PRICE_REVIVE", 250), 100);
+    EXPECT_FALSE(kit.GetRemote("B_LEADERBOARD_PRESENT", true));
+    EXPECT_EQ(kit.GetRemote("S_NAME", std::string("x")), "winter");
+    EXPECT_EQ(kit.GetRemote("I_NEG", 0), -5);
+
+    // A value of the wrong type for the request, or beyond 32 bits, leaves the default.
+    EXPECT_EQ(kit.GetRemote("I_FLOAT", 7), 7);
+    EXPECT_EQ(kit.GetRemote("I_TEXT", 7), 7);
+    EXPECT_TRUE(kit.GetRemote("B_INT", true));
+    EXPECT_EQ(kit.GetRemote("I_HUGE", 7), 7);
+    EXPECT_EQ(kit.GetRemote("I_PRICE_REVIVE", std::string("d")), "d");
+    EXPECT_EQ(kit.GetRemote("I_MISSING", 9), 9);
+    EXPECT_TRUE(log.Contains("X_LIST"));
+}
+
+TEST_F(LocalPublisherKitTest, UnusableFileGivesDefaultsAndOneLogLine) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"missing", std::nullopt},
+        {"malformed", R"({"I_PRICE_REVIVE": 100,)"},
+        {"empty", ""},
+        {"not an object", "[1, 2]"},
+    };
+    for (const auto& [label, text] : cases) {
+        MemoryLog caseLog;
+        fs::path file = text ? Write("remote.json", *text) : dir / "absent.json";
+        LocalPublisherKit kit(caseLog, file, std::nullopt);
+        EXPECT_EQ(kit.GetRemote("I_PRICE_REVIVE", 250), 250) << label;
+        EXPECT_EQ(caseLog.lines.size(), 1u) << label;
+        fs::remove(file);
+    }
+}
+
+TEST_F(LocalPublisherKitTest, EventsGoToTheFileAndToTheScriptOnce) {
+    fs::path events = dir / "events.jsonl";
+    LocalPublisherKit kit(log, std::nullopt, events);
+    kit.DesignEvent("StandardGame:Won:easy", 42.0f);
+    kit.AttributionEvent("StandardGame:Won:easy");
+
+    using Event = LocalPublisherKit::SentEvent;
+    EXPECT_EQ(kit.TakeSentEvents(),
+              (std::vector<Event>{{Kind::Design, "StandardGame:Won:easy", 42},
+                                  {Kind::Attribution, "StandardGame:Won:easy", 0}}));
+    EXPECT_TRUE(kit.TakeSentEvents().empty());
+    kit.DesignEvent("Later", 0.5f);
+    EXPECT_EQ(kit.TakeSentEvents().size(), 1u);
+
+    std::ifstream in(events);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(
+        lines[0],
+        (nlohmann::json{{"kind", "design"}, {"name", "StandardGame:Won:easy"}, {"value", 42.0}}));
+    EXPECT_EQ(lines[1],
+              (nlohmann::json{{"kind", "attribution"}, {"name", "StandardGame:Won:easy"}}));
+    EXPECT_DOUBLE_EQ(lines[2]["value"].get<double>(), 0.5);
+}
+
+TEST_F(LocalPublisherKitTest, UnwritableEventsFileIsLoggedOnceAndEventsStillReachTheScript) {
+    LocalPublisherKit kit(log, std::nullopt, dir / "no" / "such" / "folder" / "events.jsonl");
+    kit.DesignEvent("A", 0);
+    kit.DesignEvent("B", 0);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(kit.TakeSentEvents().size(), 2u);
+}
+
+TEST_F(LocalPublisherKitTest, VideoOutcomesArriveInTheirOrder) {
+    LocalPublisherKit kit(log, std::nullopt, std::nullopt);
+    std::vector<std::string> heard;
+    kit.SetVideoHandlers({.started = [&] { heard.push_back("started"); },
+                          .rewardGranted = [&] { heard.push_back("reward"); },
+                          .closed = [&] { heard.push_back("closed"); },
+                          .failed = [&] { heard.push_back("failed"); }});
+    EXPECT_FALSE(kit.IsRewardedVideoAvailable());
+    kit.SetVideoReady(true);
+    EXPECT_TRUE(kit.IsRewardedVideoAvailable());
+
+    EXPECT_FALSE(kit.FinishVideo());  // nothing playing
+    kit.ShowRewardedVideo("AddHint");
+    EXPECT_EQ(kit.playingPlacement(), "AddHint");
+    kit.ShowRewardedVideo("FreeCoins");  // one at a time
+    EXPECT_EQ(kit.playingPlacement(), "AddHint");
+    EXPECT_TRUE(kit.FinishVideo());
+    EXPECT_FALSE(kit.playingPlacement());
+
+    kit.ShowRewardedVideo("FreeCoins");
+    EXPECT_TRUE(kit.CloseVideo());
+    kit.ShowRewardedVideo("DailyBonus");
+    EXPECT_TRUE(kit.FailVideo());
+    EXPECT_EQ(heard, (std::vector<std::string>{"started", "reward", "closed", "started", "closed",
+                                               "failed"}));
+}
+
+TEST_F(LocalPublisherKitTest, AHandlerMayReplaceTheHandlersAndShowTheNextVideo) {
+    LocalPublisherKit kit(log, std::nullopt, std::nullopt);
+    int closedAfter = 0;
+    kit.SetVideoHandlers({.closed = [&] {
+        kit.SetVideoHandlers({.closed = [&] { ++closedAfter; }});
+        kit.ShowRewardedVideo("Next");
+    }});
+    kit.ShowRewardedVideo("First");
+    kit.CloseVideo();
+    EXPECT_EQ(kit.playingPlacement(), "Next");
+    kit.CloseVideo();
+    EXPECT_EQ(closedAfter, 1);
+}
+
+}  // namespace
+}  // namespace sapper
