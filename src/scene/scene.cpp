@@ -1,7 +1,10 @@
 // Scene construction in the design's start-up order, and the frame loop.
 #include "scene/scene.h"
 
+#include "board/game_manager.h"
 #include "flow/loading_screen.h"
+#include "presentation/sound_manager.h"
+#include "services/analytics_manager.h"
 
 namespace sapper {
 
@@ -13,6 +16,12 @@ Scene::Scene(const Platform& platform)
       animator_(elements_, actions_, tweener_, platform_.log) {
     tweener_.SetCapacity(2000, 50);
     loading_ = std::make_unique<LoadingScreen>(elements_);
+    sound_ = std::make_unique<SoundManager>(platform_.audio);
+    Provide(*sound_);
+    analytics_ = std::make_unique<AnalyticsManager>(platform_.publisher);
+    Provide(*analytics_);
+    gameManager_ = std::make_unique<GameManager>(platform_.clock);
+    Provide(*gameManager_);
 }
 
 Scene::~Scene() = default;

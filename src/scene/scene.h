@@ -18,7 +18,10 @@
 
 namespace sapper {
 
+class AnalyticsManager;
+class GameManager;
 class LoadingScreen;
+class SoundManager;
 
 class Scene {
   public:
@@ -82,6 +85,9 @@ class Scene {
     bool started_ = false;
 
     std::unique_ptr<LoadingScreen> loading_;
+    std::unique_ptr<SoundManager> sound_;
+    std::unique_ptr<AnalyticsManager> analytics_;
+    std::unique_ptr<GameManager> gameManager_;
 };
 
 }  // namespace sapper
