@@ -1,10 +1,278 @@
-// Loading the statistics from the preferences store.
+// Recording wins and losses, loading and resetting them, and filling the statistics screen.
 #include "stats/stats_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <variant>
+
+#include "stats/duration_format.h"
 
 namespace sapper {
 
+namespace {
+
+std::optional<std::int32_t> FindInt(const PreferencesStore& prefs, std::string_view key) {
+    auto value = prefs.Find(key);
+    if (!value || !std::holds_alternative<std::int32_t>(*value)) return std::nullopt;
+    return std::get<std::int32_t>(*value);
+}
+
+// A stored value of the field's own type replaces it; anything else leaves it alone.
+template <typename T>
+void LoadField(const PreferencesStore& prefs, std::string_view key, T& field) {
+    auto value = prefs.Find(key);
+    if (value && std::holds_alternative<T>(*value)) field = std::get<T>(*value);
+}
+
+// The time sum is a 32-bit total that wraps, not undefined behaviour.
+std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// "F0": no decimals, halves away from zero.
+std::string WholePercent(float percentage) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f%%", std::round(static_cast<double>(percentage)));
+    return text;
+}
+
+}  // namespace
+
+std::string StatsManager::Difficulty::EntryKey(std::size_t i) const {
+    return prefix + "RecordedTimes" + std::to_string(i);
+}
+
+StatsManager::StatsManager(PreferencesStore& prefs, ui::ElementRegistry& elements)
+    : prefs_(prefs),
+      difficulties_{{
+          {"newBeginner", newBeginnerBestTime, newBeginnerAverageTime, newBeginnerGamesPlayed,
+           newBeginnerGamesWon, newBeginnerWinPercentage, newBeginnerCurrentWinStreak,
+           newBeginnerLongestWinStreak, newBeginnerCurrentLoseStreak, newBeginnerLongestLoseStreak,
+           newBeginnerRecordedTimes, newBeginnerAvgTimeTotal},
+          {"easy", easyBestTime, easyAverageTime, easyGamesPlayed, easyGamesWon, easyWinPercentage,
+           easyCurrentWinStreak, easyLongestWinStreak, easyCurrentLoseStreak, easyLongestLoseStreak,
+           easyRecordedTimes, easyAvgTimeTotal},
+          {"medium", mediumBestTime, mediumAverageTime, mediumGamesPlayed, mediumGamesWon,
+           mediumWinPercentage, mediumCurrentWinStreak, mediumLongestWinStreak,
+           mediumCurrentLoseStreak, mediumLongestLoseStreak, mediumRecordedTimes,
+           mediumAvgTimeTotal},
+          {"hard", hardBestTime, hardAverageTime, hardGamesPlayed, hardGamesWon, hardWinPercentage,
+           hardCurrentWinStreak, hardLongestWinStreak, hardCurrentLoseStreak, hardLongestLoseStreak,
+           hardRecordedTimes, hardAvgTimeTotal},
+          {"expert", expertBestTime, expertAverageTime, expertGamesPlayed, expertGamesWon,
+           expertWinPercentage, expertCurrentWinStreak, expertLongestWinStreak,
+           expertCurrentLoseStreak, expertLongestLoseStreak, expertRecordedTimes,
+           expertAvgTimeTotal},
+      }},
+      averageText_(elements, "stats/text/average"),
+      bestText_(elements, "stats/text/best"),
+      playedText_(elements, "stats/text/played"),
+      wonText_(elements, "stats/text/won"),
+      percentageText_(elements, "stats/text/percentage"),
+      winStreakText_(elements, "stats/text/winStreak"),
+      longestWinStreakText_(elements, "stats/text/longestWinStreak"),
+      loseStreakText_(elements, "stats/text/loseStreak") {
+    for (std::size_t i = 0; i < difficulties_.size(); ++i) {
+        const std::string tab = "stats/tab/" + std::to_string(i);
+        tabOn_.push_back(std::make_unique<ui::Element>(elements, tab + "/on"));
+        tabOff_.push_back(std::make_unique<ui::Element>(elements, tab + "/off"));
+    }
+}
+
+StatsManager::Difficulty* StatsManager::Find(std::string_view difficulty) {
+    for (Difficulty& d : difficulties_)
+        if (d.prefix == difficulty) return &d;
+    return nullptr;
+}
+
+void StatsManager::SetInt(const Difficulty& d, std::string_view suffix, std::int32_t value) {
+    prefs_.SetInt(d.Key(suffix), value);
+}
+
 void StatsManager::LoadStats() {
-    newBeginnerGamesPlayed = prefs_.GetInt("newBeginnerGamesPlayed");
+    for (Difficulty& d : difficulties_) Load(d);
+}
+
+void StatsManager::Load(Difficulty& d) {
+    d.recordedTimes.clear();
+    const std::int32_t count = FindInt(prefs_, d.Key("RecordedTimesCount")).value_or(0);
+    // Wins write their entries without gaps, so a missing one means the count is damaged:
+    // reading it as a 0 ms win would skew the average, and a huge count would exhaust memory.
+    for (std::int32_t i = 0; i < count; ++i) {
+        auto entry = FindInt(prefs_, d.EntryKey(static_cast<std::size_t>(i)));
+        if (!entry) break;
+        d.recordedTimes.push_back(*entry);
+    }
+    for (std::size_t i = static_cast<std::size_t>(std::max(count, 0));; ++i) {
+        const std::string key = d.EntryKey(i);
+        if (!prefs_.HasKey(key)) break;
+        prefs_.DeleteKey(key);
+    }
+    LoadField(prefs_, d.Key("BestTime"), d.bestTime);
+    LoadField(prefs_, d.Key("AverageTime"), d.averageTime);
+    LoadField(prefs_, d.Key("GamesPlayed"), d.gamesPlayed);
+    LoadField(prefs_, d.Key("GamesWon"), d.gamesWon);
+    LoadField(prefs_, d.Key("WinPercentage"), d.winPercentage);
+    LoadField(prefs_, d.Key("CurrentWinStreak"), d.currentWinStreak);
+    LoadField(prefs_, d.Key("LongestWinStreak"), d.longestWinStreak);
+    LoadField(prefs_, d.Key("CurrentLoseStreak"), d.currentLoseStreak);
+    LoadField(prefs_, d.Key("LongestLoseStreak"), d.longestLoseStreak);
+}
+
+bool StatsManager::SaveStatsWin(std::string_view difficulty, std::int32_t playTime) {
+    Difficulty* found = Find(difficulty);
+    if (!found) return false;
+    Difficulty& d = *found;
+
+    const bool newBest = playTime < d.bestTime;
+    if (newBest) {
+        d.bestTime = playTime;
+        SetInt(d, "BestTime", d.bestTime);
+    }
+
+    d.recordedTimes.push_back(playTime);
+    const auto count = static_cast<std::int32_t>(d.recordedTimes.size());
+    SetInt(d, "RecordedTimesCount", count);
+    // Every entry is written again; the store makes the unchanged ones free.
+    d.avgTimeTotal = 0;
+    for (std::size_t i = 0; i < d.recordedTimes.size(); ++i) {
+        prefs_.SetInt(d.EntryKey(i), d.recordedTimes[i]);
+        d.avgTimeTotal = WrappingAdd(d.avgTimeTotal, d.recordedTimes[i]);
+    }
+    d.averageTime = PresentTime(d.avgTimeTotal / count);
+    prefs_.SetString(d.Key("AverageTime"), d.averageTime);
+
+    SetInt(d, "GamesPlayed", ++d.gamesPlayed);
+    SetInt(d, "GamesWon", ++d.gamesWon);
+    StorePercentage(d);
+
+    SetInt(d, "CurrentWinStreak", ++d.currentWinStreak);
+    if (d.currentWinStreak > d.longestWinStreak) {
+        d.longestWinStreak = d.currentWinStreak;
+        SetInt(d, "LongestWinStreak", d.longestWinStreak);
+    }
+    d.currentLoseStreak = 0;
+    SetInt(d, "CurrentLoseStreak", 0);
+    return newBest;
+}
+
+void StatsManager::SaveStatsLose(std::string_view difficulty) {
+    Difficulty* found = Find(difficulty);
+    if (!found) return;
+    Difficulty& d = *found;
+
+    SetInt(d, "GamesPlayed", ++d.gamesPlayed);
+    StorePercentage(d);
+    d.currentWinStreak = 0;
+    SetInt(d, "CurrentWinStreak", 0);
+    SetInt(d, "CurrentLoseStreak", ++d.currentLoseStreak);
+    if (d.currentLoseStreak > d.longestLoseStreak) {
+        d.longestLoseStreak = d.currentLoseStreak;
+        SetInt(d, "LongestLoseStreak", d.longestLoseStreak);
+    }
+}
+
+void StatsManager::StorePercentage(Difficulty& d) {
+    d.winPercentage = static_cast<float>(d.gamesWon) / static_cast<float>(d.gamesPlayed) * 100.0f;
+    prefs_.SetFloat(d.Key("WinPercentage"), d.winPercentage);
+}
+
+void StatsManager::ResetStats() {
+    for (Difficulty& d : difficulties_) Reset(d);
+    SetStats(prefs_.GetInt("statsState"));
+}
+
+void StatsManager::Reset(Difficulty& d) {
+    d.recordedTimes.clear();
+    d.avgTimeTotal = 0;
+    SetInt(d, "RecordedTimesCount", 0);
+    for (std::size_t i = 0;; ++i) {
+        const std::string key = d.EntryKey(i);
+        if (!prefs_.HasKey(key)) break;
+        prefs_.DeleteKey(key);
+    }
+    d.bestTime = kNoBestTime;
+    SetInt(d, "BestTime", kNoBestTime);
+    d.averageTime = "-";
+    prefs_.SetString(d.Key("AverageTime"), d.averageTime);
+    d.gamesPlayed = d.gamesWon = 0;
+    d.currentWinStreak = d.longestWinStreak = d.currentLoseStreak = d.longestLoseStreak = 0;
+    for (std::string_view suffix : {"GamesPlayed", "GamesWon", "CurrentWinStreak",
+                                    "LongestWinStreak", "CurrentLoseStreak", "LongestLoseStreak"})
+        SetInt(d, suffix, 0);
+    d.winPercentage = 0.0f;
+    prefs_.SetFloat(d.Key("WinPercentage"), 0.0f);
+}
+
+void StatsManager::SetStats(int idx) {
+    prefs_.SetInt("statsState", idx);
+    for (std::size_t i = 0; i < tabOn_.size(); ++i) {
+        const bool chosen = static_cast<int>(i) == idx;
+        tabOn_[i]->SetActive(chosen);
+        tabOff_[i]->SetActive(!chosen);
+    }
+    switch (idx) {
+        case 0:
+            NewBeginner();
+            break;
+        case 1:
+            Easy();
+            break;
+        case 2:
+            Medium();
+            break;
+        case 3:
+            Hard();
+            break;
+        case 4:
+            Expert();
+            break;
+        default:
+            break;
+    }
+}
+
+void StatsManager::NewBeginner() {
+    ShowTexts(difficulties_[0]);
+}
+
+void StatsManager::Easy() {
+    ShowTexts(difficulties_[1]);
+}
+
+void StatsManager::Medium() {
+    ShowTexts(difficulties_[2]);
+}
+
+void StatsManager::Hard() {
+    ShowTexts(difficulties_[3]);
+}
+
+void StatsManager::Expert() {
+    ShowTexts(difficulties_[4]);
+}
+
+void StatsManager::ShowTexts(const Difficulty& d) {
+    averageText_.SetText(d.averageTime);
+    bestText_.SetText(d.bestTime == kNoBestTime ? std::string("-") : PresentTime(d.bestTime));
+    playedText_.SetText(std::to_string(d.gamesPlayed));
+    wonText_.SetText(std::to_string(d.gamesWon));
+    percentageText_.SetText(WholePercent(d.winPercentage));
+    winStreakText_.SetText(std::to_string(d.currentWinStreak));
+    longestWinStreakText_.SetText(std::to_string(d.longestWinStreak));
+    loseStreakText_.SetText(std::to_string(d.currentLoseStreak));
+}
+
+void StatsManager::Start() {
+    SetStats(prefs_.GetInt("statsState"));
+}
+
+void StatsManager::RegisterActions(Actions& actions) {
+    actions.Register("StatsManager.SetStats",
+                     [this](const ActionArg& arg) { SetStats(arg.Int()); });
+    actions.Register("StatsManager.ResetStats", [this] { ResetStats(); });
 }
 
 }  // namespace sapper

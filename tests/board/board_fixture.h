@@ -127,7 +127,7 @@ class BoardTest : public ::testing::Test {
     Random random{7};
     GameManager gm{clock};
     FakeScreen screen{registry, gm};
-    StatsManager stats{prefs};
+    StatsManager stats{prefs, registry};
     AnalyticsManager analytics{kit};
     SoundManager sound{audio};
     Board board{screen, gm, stats, analytics, sound, random, input, registry};

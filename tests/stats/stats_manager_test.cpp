@@ -1,0 +1,297 @@
+// Statistics: wins, losses, streaks and averages as stored, loading with its clean-up, reset,
+// and the statistics screen's tabs and texts.
+#include "stats/stats_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace sapper {
+namespace {
+
+// The statistics screen as drawn from one registry.
+struct Screen {
+    std::string Text(const std::string& name) const {
+        return registry.Find("stats/text/" + name)->text();
+    }
+    bool Shown(const std::string& path) const { return registry.Find(path)->active(); }
+
+    ui::ElementRegistry registry;
+};
+
+class StatsManagerTest : public ::testing::Test {
+  protected:
+    void Wins(std::string_view difficulty, std::initializer_list<std::int32_t> times) {
+        for (std::int32_t t : times) stats.SaveStatsWin(difficulty, t);
+    }
+    std::string Text(const std::string& name) const { return screen.Text(name); }
+    bool Shown(const std::string& path) const { return screen.Shown(path); }
+    // Recorded-time entry keys of every difficulty, counts left out.
+    std::vector<std::string> EntryKeys() const {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : prefs.values()) {
+            auto at = key.find("RecordedTimes");
+            if (at != std::string::npos && key.substr(at) != "RecordedTimesCount")
+                keys.push_back(key);
+        }
+        return keys;
+    }
+
+    MemoryPreferences prefs;
+    Screen screen;
+    StatsManager stats{prefs, screen.registry};
+};
+
+TEST_F(StatsManagerTest, FirstWinIsStoredUnderTheDifficultysKeys) {
+    EXPECT_TRUE(stats.SaveStatsWin("easy", 42500));
+    EXPECT_EQ(stats.easyBestTime, 42500);
+    EXPECT_EQ(stats.easyAverageTime, "42s");
+    EXPECT_EQ(stats.easyRecordedTimes, std::vector<std::int32_t>{42500});
+    EXPECT_EQ(prefs.GetInt("easyBestTime"), 42500);
+    EXPECT_EQ(prefs.GetString("easyAverageTime"), "42s");
+    EXPECT_EQ(prefs.GetInt("easyGamesPlayed"), 1);
+    EXPECT_EQ(prefs.GetInt("easyGamesWon"), 1);
+    EXPECT_EQ(prefs.GetFloat("easyWinPercentage"), 100.0f);
+    EXPECT_EQ(prefs.GetInt("easyCurrentWinStreak"), 1);
+    EXPECT_EQ(prefs.GetInt("easyLongestWinStreak"), 1);
+    EXPECT_EQ(prefs.GetInt("easyCurrentLoseStreak", -1), 0);
+    EXPECT_EQ(prefs.GetInt("easyRecordedTimesCount"), 1);
+    EXPECT_EQ(prefs.GetInt("easyRecordedTimes0"), 42500);
+    EXPECT_FALSE(prefs.HasKey("easyAvgTimeTotal"));
+    for (const auto& [key, value] : prefs.values())
+        EXPECT_EQ(key.rfind("easy", 0), 0u) << key << " belongs to another difficulty";
+}
+
+TEST_F(StatsManagerTest, AverageIsTheTruncatedMeanOfEveryWinInDisplayForm) {
+    struct Case {
+        std::vector<std::int32_t> wins;
+        std::int32_t total;
+        std::string average;
+    };
+    const std::vector<Case> cases = {
+        {{30000, 45001}, 75001, "37s"},
+        {{61000}, 61000, "1m 1s"},
+        {{3600000}, 3600000, "1h 0m 0s"},
+        {{1000, 2000, 2999}, 5999, "1s"},  // 1999 ms
+    };
+    for (const Case& c : cases) {
+        MemoryPreferences store;
+        Screen other;
+        StatsManager fresh(store, other.registry);
+        for (std::int32_t t : c.wins) fresh.SaveStatsWin("hard", t);
+        EXPECT_EQ(fresh.hardAvgTimeTotal, c.total);
+        EXPECT_EQ(fresh.hardAverageTime, c.average);
+        EXPECT_EQ(store.GetString("hardAverageTime"), c.average);
+    }
+}
+
+TEST_F(StatsManagerTest, OnlyAStrictlyFasterWinIsANewBest) {
+    EXPECT_TRUE(stats.SaveStatsWin("medium", 40000));
+    EXPECT_FALSE(stats.SaveStatsWin("medium", 40000));
+    EXPECT_FALSE(stats.SaveStatsWin("medium", 50000));
+    EXPECT_EQ(stats.mediumBestTime, 40000);
+    EXPECT_TRUE(stats.SaveStatsWin("medium", 39999));
+    EXPECT_EQ(prefs.GetInt("mediumBestTime"), 39999);
+}
+
+TEST_F(StatsManagerTest, LossAfterThreeWinsEndsTheStreak) {
+    Wins("expert", {100000, 200000, 300000});
+    stats.SaveStatsLose("expert");
+    EXPECT_EQ(prefs.GetInt("expertGamesPlayed"), 4);
+    EXPECT_EQ(prefs.GetInt("expertGamesWon"), 3);
+    EXPECT_EQ(prefs.GetFloat("expertWinPercentage"), 75.0f);
+    EXPECT_EQ(prefs.GetInt("expertCurrentWinStreak", -1), 0);
+    EXPECT_EQ(prefs.GetInt("expertLongestWinStreak"), 3);
+    EXPECT_EQ(prefs.GetInt("expertCurrentLoseStreak"), 1);
+    EXPECT_EQ(prefs.GetInt("expertLongestLoseStreak"), 1);
+    EXPECT_EQ(stats.expertRecordedTimes.size(), 3u);
+
+    stats.SetStats(4);
+    EXPECT_EQ(Text("average"), "3m 20s");
+    EXPECT_EQ(Text("best"), "1m 40s");
+    EXPECT_EQ(Text("played"), "4");
+    EXPECT_EQ(Text("won"), "3");
+    EXPECT_EQ(Text("percentage"), "75%");
+    EXPECT_EQ(Text("winStreak"), "0");
+    EXPECT_EQ(Text("longestWinStreak"), "3");
+    EXPECT_EQ(Text("loseStreak"), "1");
+}
+
+TEST_F(StatsManagerTest, LongestStreaksKeepTheirPeak) {
+    Wins("newBeginner", {1000});
+    stats.SaveStatsLose("newBeginner");
+    stats.SaveStatsLose("newBeginner");
+    Wins("newBeginner", {1000, 1000, 1000});
+    stats.SaveStatsLose("newBeginner");
+    EXPECT_EQ(stats.newBeginnerGamesPlayed, 7);
+    EXPECT_EQ(stats.newBeginnerLongestWinStreak, 3);
+    EXPECT_EQ(stats.newBeginnerLongestLoseStreak, 2);
+    EXPECT_EQ(stats.newBeginnerCurrentLoseStreak, 1);
+    EXPECT_EQ(prefs.GetInt("newBeginnerLongestLoseStreak"), 2);
+}
+
+TEST_F(StatsManagerTest, OtherIdentifiersAreIgnored) {
+    for (const char* id : {"custom", "", "Easy", "easyx"}) {
+        EXPECT_FALSE(stats.SaveStatsWin(id, 1000)) << id;
+        stats.SaveStatsLose(id);
+    }
+    EXPECT_TRUE(prefs.values().empty());
+    EXPECT_EQ(stats.easyGamesPlayed, 0);
+}
+
+TEST_F(StatsManagerTest, PercentageShowsWholeNumbersWithHalvesRoundedUp) {
+    struct Case {
+        int won, lost;
+        std::string text;
+    };
+    const std::vector<Case> cases = {{1, 7, "13%"}, {1, 2, "33%"}, {2, 1, "67%"}, {0, 1, "0%"}};
+    for (const Case& c : cases) {
+        MemoryPreferences store;
+        Screen other;
+        StatsManager fresh(store, other.registry);
+        for (int i = 0; i < c.won; ++i) fresh.SaveStatsWin("easy", 1000);
+        for (int i = 0; i < c.lost; ++i) fresh.SaveStatsLose("easy");
+        fresh.SetStats(1);
+        EXPECT_EQ(other.Text("percentage"), c.text) << c.won << " of " << c.won + c.lost;
+    }
+}
+
+TEST_F(StatsManagerTest, LoadingReadsBackWhatWasRecorded) {
+    Wins("hard", {90000, 80000});
+    stats.SaveStatsLose("hard");
+    Wins("easy", {5000});
+
+    Screen other;
+    StatsManager loaded(prefs, other.registry);
+    loaded.LoadStats();
+    EXPECT_EQ(loaded.hardRecordedTimes, (std::vector<std::int32_t>{90000, 80000}));
+    EXPECT_EQ(loaded.hardBestTime, 80000);
+    EXPECT_EQ(loaded.hardAverageTime, "1m 25s");
+    EXPECT_EQ(loaded.hardGamesPlayed, 3);
+    EXPECT_EQ(loaded.hardGamesWon, 2);
+    EXPECT_FLOAT_EQ(loaded.hardWinPercentage, 200.0f / 3.0f);
+    EXPECT_EQ(loaded.hardLongestWinStreak, 2);
+    EXPECT_EQ(loaded.hardCurrentLoseStreak, 1);
+    EXPECT_EQ(loaded.easyRecordedTimes, std::vector<std::int32_t>{5000});
+    EXPECT_EQ(loaded.mediumBestTime, StatsManager::kNoBestTime);
+    EXPECT_EQ(loaded.mediumAverageTime, "-");
+
+    // The next win averages over the loaded times too.
+    loaded.SaveStatsWin("hard", 100000);
+    EXPECT_EQ(loaded.hardAvgTimeTotal, 270000);
+    EXPECT_EQ(prefs.GetString("hardAverageTime"), "1m 30s");
+}
+
+TEST_F(StatsManagerTest, LoadingDeletesEntriesPastTheCount) {
+    prefs.SetInt("mediumRecordedTimesCount", 2);
+    for (int i = 0; i < 5; ++i) prefs.SetInt("mediumRecordedTimes" + std::to_string(i), 1000 * i);
+    prefs.SetInt("mediumRecordedTimes6", 6000);  // beyond a gap: not reached
+    stats.LoadStats();
+    EXPECT_EQ(stats.mediumRecordedTimes, (std::vector<std::int32_t>{0, 1000}));
+    EXPECT_EQ(EntryKeys(), (std::vector<std::string>{"mediumRecordedTimes0", "mediumRecordedTimes1",
+                                                     "mediumRecordedTimes6"}));
+}
+
+TEST_F(StatsManagerTest, DamagedStoreValuesDoNotBecomeStatistics) {
+    // A count beyond the entries stops at the first missing one instead of inventing 0 ms
+    // wins (or running out of memory); a value of the wrong type leaves the field alone.
+    prefs.SetInt("easyRecordedTimesCount", 2000000000);
+    prefs.SetInt("easyRecordedTimes0", 30000);
+    prefs.SetString("easyBestTime", "fast");
+    prefs.SetInt("easyGamesWon", 4);
+    stats.LoadStats();
+    EXPECT_EQ(stats.easyRecordedTimes, std::vector<std::int32_t>{30000});
+    EXPECT_EQ(stats.easyBestTime, StatsManager::kNoBestTime);
+    EXPECT_EQ(stats.easyGamesWon, 4);
+    stats.SaveStatsWin("easy", 40000);
+    EXPECT_EQ(prefs.GetInt("easyRecordedTimesCount"), 2);
+    EXPECT_EQ(prefs.GetString("easyAverageTime"), "35s");
+}
+
+TEST_F(StatsManagerTest, ResetLeavesNoTimesAndShowsEmptyStatistics) {
+    Wins("easy", {42000, 43000, 44000});
+    Wins("expert", {500000});
+    stats.SaveStatsLose("expert");
+    stats.SetStats(4);
+    stats.ResetStats();
+
+    EXPECT_TRUE(EntryKeys().empty());
+    for (const char* p : {"newBeginner", "easy", "medium", "hard", "expert"}) {
+        const std::string prefix = p;
+        EXPECT_EQ(prefs.GetInt(prefix + "RecordedTimesCount", -1), 0) << p;
+        EXPECT_EQ(prefs.GetInt(prefix + "BestTime"), StatsManager::kNoBestTime) << p;
+        EXPECT_EQ(prefs.GetString(prefix + "AverageTime"), "-") << p;
+        for (const char* suffix : {"GamesPlayed", "GamesWon", "CurrentWinStreak",
+                                   "LongestWinStreak", "CurrentLoseStreak", "LongestLoseStreak"})
+            EXPECT_EQ(prefs.GetInt(prefix + suffix, -1), 0) << prefix + suffix;
+        EXPECT_EQ(prefs.GetFloat(prefix + "WinPercentage", -1.0f), 0.0f) << p;
+    }
+    EXPECT_TRUE(stats.easyRecordedTimes.empty());
+    EXPECT_TRUE(Shown("stats/tab/4/on"));
+    EXPECT_EQ(Text("best"), "-");
+    EXPECT_EQ(Text("average"), "-");
+    for (const char* name : {"played", "won", "winStreak", "longestWinStreak", "loseStreak"})
+        EXPECT_EQ(Text(name), "0") << name;
+    EXPECT_EQ(Text("percentage"), "0%");
+
+    // A fresh start after the reset.
+    EXPECT_TRUE(stats.SaveStatsWin("easy", 60000));
+    EXPECT_EQ(prefs.GetString("easyAverageTime"), "1m 0s");
+}
+
+TEST_F(StatsManagerTest, SetStatsSwitchesTabsAndRemembersTheChoice) {
+    Wins("medium", {70000});
+    stats.SetStats(2);
+    EXPECT_EQ(prefs.GetInt("statsState"), 2);
+    for (int i = 0; i < 5; ++i) {
+        const std::string tab = "stats/tab/" + std::to_string(i);
+        EXPECT_EQ(Shown(tab + "/on"), i == 2) << tab;
+        EXPECT_EQ(Shown(tab + "/off"), i != 2) << tab;
+    }
+    EXPECT_EQ(Text("best"), "1m 10s");
+    EXPECT_EQ(Text("played"), "1");
+
+    // Outside 0-4 every tab shows its "off" face and the texts stay.
+    stats.SetStats(5);
+    EXPECT_EQ(prefs.GetInt("statsState"), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(Shown("stats/tab/" + std::to_string(i) + "/on"));
+        EXPECT_TRUE(Shown("stats/tab/" + std::to_string(i) + "/off"));
+    }
+    EXPECT_EQ(Text("best"), "1m 10s");
+
+    stats.SetStats(0);
+    EXPECT_EQ(Text("best"), "-");
+    EXPECT_EQ(Text("played"), "0");
+}
+
+TEST_F(StatsManagerTest, StartAndButtonsShowTheRememberedTab) {
+    stats.Start();
+    EXPECT_TRUE(Shown("stats/tab/0/on"));
+
+    prefs.SetInt("statsState", 3);
+    Wins("hard", {1000});
+    Screen other;
+    StatsManager later(prefs, other.registry);
+    later.LoadStats();
+    later.Start();
+    EXPECT_TRUE(other.Shown("stats/tab/3/on"));
+    EXPECT_EQ(other.Text("played"), "1");
+
+    MemoryLog log;
+    Actions actions(log);
+    later.RegisterActions(actions);
+    EXPECT_TRUE(actions.Invoke("StatsManager.SetStats", ActionArg{"1"}));
+    EXPECT_TRUE(other.Shown("stats/tab/1/on"));
+    EXPECT_EQ(prefs.GetInt("statsState"), 1);
+    actions.Invoke("StatsManager.SetStats", ActionArg{"3"});
+    EXPECT_TRUE(actions.Invoke("StatsManager.ResetStats"));
+    EXPECT_EQ(later.hardGamesPlayed, 0);
+    EXPECT_TRUE(other.Shown("stats/tab/3/on"));
+    EXPECT_EQ(other.Text("played"), "0");
+}
+
+}  // namespace
+}  // namespace sapper
