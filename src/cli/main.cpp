@@ -13,6 +13,13 @@
 #include "store/data_folder.h"
 #include "store/sqlite_preferences.h"
 
+namespace {
+
+// Beside the store: the local publisher kit's record of the analytics events sent.
+constexpr const char* kEventsFileName = "events.jsonl";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace sapper;
     const cli::ParsedOptions parsed =
@@ -33,12 +40,14 @@ int main(int argc, char** argv) {
     }
 
     const Log log;
-    const auto file = options.dataFolder.value_or(DefaultDataFolder()) / kPreferencesFileName;
+    const auto folder = options.dataFolder.value_or(DefaultDataFolder());
+    const auto file = folder / kPreferencesFileName;
     cli::SessionOptions sessionOptions;
     // The device's clock is read once; from then on only the script moves time.
     sessionOptions.startLocalMs = options.startLocalMs.value_or(SystemClock().LocalMs());
     sessionOptions.seed = options.seed;
     sessionOptions.remoteFile = options.remoteFile;
+    sessionOptions.eventsFile = folder / kEventsFileName;
     cli::Session session([&] { return std::make_unique<SqlitePreferences>(file, log); }, log,
                          sessionOptions);
     return cli::RunScript(options.script ? script : std::cin, session, std::cout, std::cerr);

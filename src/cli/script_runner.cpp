@@ -16,6 +16,7 @@
 #include "cli/game_view.h"
 #include "cli/script_reader.h"
 #include "cli/session.h"
+#include "kit/local_publisher_kit.h"
 #include "scene/scene.h"
 
 namespace sapper::cli {
@@ -281,6 +282,20 @@ void Hold(Context& context, Args& args) {
     Touch(context, args, kHoldSeconds);
 }
 
+void VideoReady(Context& context, Args& args) {
+    const std::string& state = args.Word("on or off");
+    args.End();
+    if (state != "on" && state != "off") Bad("video ready takes on or off, not " + Quoted(state));
+    context.session.publisher().SetVideoReady(state == "on");
+}
+
+// Ends the playing video one way; there must be one.
+template <bool (LocalPublisherKit::*end)()>
+void EndVideo(Context& context, Args& args) {
+    args.End();
+    if (!(context.session.publisher().*end)()) Bad("no rewarded video is playing");
+}
+
 void Restart(Context& context, Args& args) {
     args.End();
     context.session.Restart();
@@ -339,10 +354,26 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"wait", Wait},       {"frames", Frames},    {"clock set", ClockSet}, {"clock add", ClockAdd},
-    {"invoke", Invoke},   {"tap", Tap},          {"hold", Hold},          {"press", Press},
-    {"release", Release}, {"pref get", PrefGet}, {"pref set", PrefSet},   {"pref del", PrefDel},
-    {"restart", Restart}, {"print", Print},      {"expect", Expect},      {"quit", Quit},
+    {"wait", Wait},
+    {"frames", Frames},
+    {"clock set", ClockSet},
+    {"clock add", ClockAdd},
+    {"invoke", Invoke},
+    {"tap", Tap},
+    {"hold", Hold},
+    {"press", Press},
+    {"release", Release},
+    {"pref get", PrefGet},
+    {"pref set", PrefSet},
+    {"pref del", PrefDel},
+    {"video ready", VideoReady},
+    {"video finish", EndVideo<&LocalPublisherKit::FinishVideo>},
+    {"video close", EndVideo<&LocalPublisherKit::CloseVideo>},
+    {"video fail", EndVideo<&LocalPublisherKit::FailVideo>},
+    {"restart", Restart},
+    {"print", Print},
+    {"expect", Expect},
+    {"quit", Quit},
 };
 
 void RunLine(Context& context, const std::vector<std::string>& words) {

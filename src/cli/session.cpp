@@ -1,100 +1,51 @@
-// The headless run: outside-world fakes, the fake clock and the scene's lifetime.
+// The headless run: the recording fakes, the fake clock and the scene's lifetime.
 #include "cli/session.h"
 
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
+#include "kit/local_publisher_kit.h"
+#include "platform/fakes.h"
 #include "scene/scene.h"
 
 namespace sapper::cli {
 
 namespace {
 
-// Until the shared recording fakes land: the outside world as this runner needs it.
-class RecordingAudio : public Audio {
-  public:
-    void PlayEffect(std::string_view name) override { played.emplace_back(name); }
-    std::vector<std::string> played;
-};
-
-class RecordingPublisher : public PublisherKit {
-  public:
-    bool IsRewardedVideoAvailable() const override { return false; }
-    void ShowRewardedVideo(std::string_view) override {
-        if (handlers_.failed) handlers_.failed();
+// "design NAME VALUE", the value as an integer when it is whole, or "attribution NAME".
+std::string EventLine(const LocalPublisherKit::SentEvent& event) {
+    if (event.kind == LocalPublisherKit::SentEvent::Kind::Attribution) {
+        return "attribution " + event.name;
     }
-    void SetVideoHandlers(VideoHandlers handlers) override { handlers_ = std::move(handlers); }
-    void DesignEvent(std::string_view name, float value) override {
-        char number[32];
-        if (std::floor(value) == value && std::abs(value) < 1e9f) {
-            std::snprintf(number, sizeof number, "%lld", std::llround(value));
-        } else {
-            std::snprintf(number, sizeof number, "%g", static_cast<double>(value));
-        }
-        sent.push_back("design " + std::string(name) + " " + number);
+    const double value = event.value;
+    char number[48];
+    if (std::floor(value) == value && std::abs(value) < 1e15) {
+        std::snprintf(number, sizeof number, "%lld", static_cast<long long>(value));
+    } else {
+        std::snprintf(number, sizeof number, "%g", value);
     }
-    void AttributionEvent(std::string_view name) override {
-        sent.push_back("attribution " + std::string(name));
-    }
-    bool GetRemote(std::string_view, bool fallback) const override { return fallback; }
-    int GetRemote(std::string_view, int fallback) const override { return fallback; }
-    std::string GetRemote(std::string_view, const std::string& fallback) const override {
-        return fallback;
-    }
-    std::vector<std::string> sent;
-
-  private:
-    VideoHandlers handlers_;
-};
-
-struct QuietHaptics : Haptics {
-    void Play(std::string_view) override {}
-};
-struct Reachable : Network {
-    bool IsReachable() const override { return true; }
-};
-struct NoLinks : Links {
-    void OpenUrl(std::string_view) override {}
-    void OpenMail(std::string_view, std::string_view) override {}
-};
-struct NoRemoteConfig : RemoteConfig {
-    bool GetBool(std::string_view, bool fallback) const override { return fallback; }
-    std::string GetString(std::string_view, const std::string& fallback) const override {
-        return fallback;
-    }
-};
-struct NoGameServices : GameServices {
-    bool IsSignedIn() const override { return true; }
-    void SignIn() override {}
-    void SubmitScore(std::string_view, std::int64_t) override {}
-    void ShowLeaderboard(std::string_view) override {}
-};
-struct NoReview : Review {
-    void RequestReview() override {}
-};
-struct PhoneLayout : Layout {
-    Vec2 ScreenSize() const override { return {1080, 1920}; }
-    std::optional<Rect> ElementRect(std::string_view) const override { return std::nullopt; }
-    Rect BoardViewport() const override { return {}; }
-};
-struct BuildInfo : AppInfo {
-    std::string Version() const override { return SAPPER_VERSION; }
-};
+    return "design " + event.name + " " + number;
+}
 
 }  // namespace
 
+// The outside world other than the store and the clock; it outlives restarts, as the device
+// and the publisher's service do.
 struct Session::World {
-    RecordingAudio audio;
-    RecordingPublisher publisher;
-    QuietHaptics haptics;
-    Reachable network;
-    NoLinks links;
-    NoRemoteConfig remoteConfig;
-    NoGameServices gameServices;
-    NoReview review;
-    PhoneLayout layout;
-    BuildInfo appInfo;
+    World(const Log& log, const SessionOptions& options)
+        : publisher(log, options.remoteFile, options.eventsFile) {}
+
+    FakeAppInfo appInfo;
+    FakeAudio audio;
+    FakeHaptics haptics;
+    FakeNetwork network;
+    FakeLinks links;
+    LocalPublisherKit publisher;
+    FakeRemoteConfig remoteConfig;
+    FakeGameServices gameServices;
+    FakeReview review;
+    FixedLayout layout;
 };
 
 Session::Session(StoreOpener openStore, const Log& log, const SessionOptions& options)
@@ -102,7 +53,8 @@ Session::Session(StoreOpener openStore, const Log& log, const SessionOptions& op
       log_(log),
       options_(options),
       clock_(options.startLocalMs),
-      world_(std::make_unique<World>()) {
+      world_(std::make_unique<World>(log, options)) {
+    world_->appInfo.version = SAPPER_VERSION;
     prefs_ = openStore_();
     StartScene();
 }
@@ -144,12 +96,20 @@ void Session::Restart() {
     StartScene();
 }
 
+LocalPublisherKit& Session::publisher() {
+    return world_->publisher;
+}
+
 std::vector<std::string> Session::TakeSounds() {
-    return std::exchange(world_->audio.played, {});
+    return world_->audio.played.TakeSinceLast();
 }
 
 std::vector<std::string> Session::TakeEvents() {
-    return std::exchange(world_->publisher.sent, {});
+    std::vector<std::string> lines;
+    for (const auto& event : world_->publisher.TakeSentEvents()) {
+        lines.push_back(EventLine(event));
+    }
+    return lines;
 }
 
 }  // namespace sapper::cli

@@ -15,8 +15,9 @@
 #include "platform/preferences_store.h"
 
 namespace sapper {
+class LocalPublisherKit;
 class Scene;
-}
+}  // namespace sapper
 
 namespace sapper::cli {
 
@@ -25,6 +26,8 @@ struct SessionOptions {
     // Without a seed the scene seeds itself as the application does.
     std::optional<std::int32_t> seed;
     std::optional<std::filesystem::path> remoteFile;
+    // Where analytics events are appended; kept in memory only without one.
+    std::optional<std::filesystem::path> eventsFile;
 };
 
 class Session {
@@ -48,6 +51,8 @@ class Session {
     Scene& scene() { return *scene_; }
     FakeClock& clock() { return clock_; }
     PreferencesStore& prefs() { return *prefs_; }
+    // The simulated rewarded videos are ended from here.
+    LocalPublisherKit& publisher();
 
     // Sounds played and analytics events sent since the previous call, as the runner prints them.
     std::vector<std::string> TakeSounds();

@@ -74,6 +74,8 @@ TEST_F(ScriptRunnerTest, BadLinesStopTheRunNamingTheLine) {
         {"expect element loading/version colour red",
          "element loading/version has no property \"colour\""},
         {"pref set k string \"open", "unclosed quote"},
+        {"video ready maybe", "video ready takes on or off"},
+        {"video finish", "no rewarded video is playing"},
         {"tap 1", "missing col"},
         {"tap 0 0", "there is no board"},
         {"print board", "there is no board"},
