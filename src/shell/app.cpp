@@ -7,7 +7,9 @@
 #include <QQuickWindow>
 #include <QtDebug>
 
+#include "kit/local_publisher_kit.h"
 #include "kit/system_clock.h"
+#include "platform/fakes.h"
 #include "platform/log.h"
 #include "scene/scene.h"
 #include "shell/bridge.h"
@@ -33,58 +35,20 @@ void ToQtMessages(std::string_view line) {
     }
 }
 
+constexpr const char* kEventsFileName = "events.jsonl";
+
 bool Headless() {
     const QString platform = QGuiApplication::platformName();
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
-// Stand-ins for the services that have no desktop adapter yet.
-struct SilentAudio : Audio {
-    void PlayEffect(std::string_view) override {}
-};
-struct SilentHaptics : Haptics {
-    void Play(std::string_view) override {}
-};
-struct NoLinks : Links {
-    void OpenUrl(std::string_view) override {}
-    void OpenMail(std::string_view, std::string_view) override {}
-};
-struct NoPublisher : PublisherKit {
-    bool IsRewardedVideoAvailable() const override { return false; }
-    void ShowRewardedVideo(std::string_view) override {
-        if (handlers.failed) handlers.failed();
-    }
-    void SetVideoHandlers(VideoHandlers h) override { handlers = std::move(h); }
-    void DesignEvent(std::string_view, float) override {}
-    void AttributionEvent(std::string_view) override {}
-    bool GetRemote(std::string_view, bool fallback) const override { return fallback; }
-    int GetRemote(std::string_view, int fallback) const override { return fallback; }
-    std::string GetRemote(std::string_view, const std::string& fallback) const override {
-        return fallback;
-    }
-    VideoHandlers handlers;
-};
-struct NoRemoteConfig : RemoteConfig {
-    bool GetBool(std::string_view, bool fallback) const override { return fallback; }
-    std::string GetString(std::string_view, const std::string& fallback) const override {
-        return fallback;
-    }
-};
-struct LocalGameServices : GameServices {
-    bool IsSignedIn() const override { return true; }
-    void SignIn() override {}
-    void SubmitScore(std::string_view, std::int64_t) override {}
-    void ShowLeaderboard(std::string_view) override {}
-};
-struct NoReview : Review {
-    void RequestReview() override {}
-};
-
 }  // namespace
 
 struct App::World {
     explicit World(const ShellOptions& options)
-        : log(ToQtMessages), prefs(options.dataFolder / kPreferencesFileName, log) {}
+        : log(ToQtMessages),
+          prefs(options.dataFolder / kPreferencesFileName, log),
+          publisher(log, options.remoteFile, options.dataFolder / kEventsFileName) {}
 
     Log log;
     SqlitePreferences prefs;
@@ -92,13 +56,14 @@ struct App::World {
     BuildInfo appInfo;
     NetworkStatus network;
     QmlLayout layout;
-    SilentAudio audio;
-    SilentHaptics haptics;
-    NoLinks links;
-    NoPublisher publisher;
-    NoRemoteConfig remoteConfig;
-    LocalGameServices gameServices;
-    NoReview review;
+    LocalPublisherKit publisher;
+    // Until their desktop adapters exist, these record what the game asked of them.
+    FakeAudio audio;
+    FakeHaptics haptics;
+    FakeLinks links;
+    FakeRemoteConfig remoteConfig;
+    FakeGameServices gameServices;
+    FakeReview review;
 };
 
 App::App(const ShellOptions& options) : world_(std::make_unique<World>(options)) {
@@ -158,6 +123,8 @@ void App::Run() {
 
 void App::Frame(double dt) {
     scene_->Update(dt);
+    // The kit keeps sent events for the script runner; nothing in the window reads them.
+    world_->publisher.TakeSentEvents();
     bridge_->Sync();
 }
 
