@@ -70,7 +70,7 @@ struct Expert {
     Random random{12345};
     GameManager gm{clock};
     Screen screen{registry};
-    StatsManager stats{prefs};
+    StatsManager stats{prefs, registry};
     AnalyticsManager analytics{kit};
     SoundManager sound{audio};
     Board board{screen, gm, stats, analytics, sound, random, input, registry};

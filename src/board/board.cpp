@@ -58,6 +58,8 @@ Board::Board(GameScreen& screen, GameManager& gameManager, StatsManager& stats,
     tiles.reserve(kPoolSize);
     tileMines.reserve(kPoolSize);
     discoverStack_.resize(kPoolSize);
+    // The grid matches the size from the start, so the board can be read before a game.
+    SetTiles();
 }
 
 int Board::MaxMines() const {

@@ -42,7 +42,7 @@ class Tile {
 
     // The index into the board's tileSprites that the tile shows; usually m_state, but the losing
     // mine shows Red and a restarting tile shows num_0 while its state is already Covered.
-    int imageIndex = static_cast<int>(MarkState::num_0);
+    int imageIndex = static_cast<int>(MarkState::Covered);
     // The tile's button responds to presses.
     bool interactable = true;
 

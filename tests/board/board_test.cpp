@@ -24,6 +24,10 @@ int MinesOnBoard(const Board& board) {
 }
 
 TEST_F(BoardTest, GridBindsPoolInRowMajorOrderAndParksTheRest) {
+    // Readable before the first game is built.
+    ASSERT_EQ(board.tiles.size(), 81u);
+    EXPECT_EQ(Face(8, 8), '#');
+
     Layout(4, 3, {});
     EXPECT_EQ(&At(2, 1), &board.tilePool[2 * 3 + 1]);
     EXPECT_EQ(At(2, 1).row, 2);
