@@ -14,6 +14,8 @@ public:
     void FlagShuffle() { audio_.PlayEffect("FlagShuffle"); }
     void DingPop() { audio_.PlayEffect("DingPop"); }
     void BombSFX() { audio_.PlayEffect("BombSFX"); }
+    void ZoomIn() { audio_.PlayEffect("ZoomIn"); }
+    void ZoomOut() { audio_.PlayEffect("ZoomOut"); }
 
 private:
     Audio& audio_;

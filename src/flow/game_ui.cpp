@@ -1,0 +1,378 @@
+// The game-flow controller's life: creation and start, building a fresh board for each game type,
+// entering the home board's game, the end of a game, the new-game dialog and the actions.
+#include "flow/game_ui.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "board/game_manager.h"
+#include "platform/actions.h"
+#include "platform/animator.h"
+#include "platform/log.h"
+#include "platform/preferences_store.h"
+#include "platform/tweener.h"
+#include "presentation/sound_manager.h"
+#include "services/analytics_manager.h"
+#include "stats/stats_manager.h"
+
+namespace sapper {
+
+namespace {
+
+ui::Element Button(ui::ElementRegistry& registry, const char* name) {
+    return ui::Element(registry, std::string("game/button/") + name);
+}
+
+std::vector<std::string_view> SplitFields(std::string_view text) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('_', start);
+        fields.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return fields;
+        start = end + 1;
+    }
+}
+
+bool ParseInt(std::string_view text, int& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
+    : GameScreen(refs.elements),
+      slider_width(refs.elements, "newgame/slider/width", 5, 30, 9),
+      slider_height(refs.elements, "newgame/slider/height", 5, 30, 9),
+      slider_mines(refs.elements, "newgame/slider/mines", 3, 38, 9),
+      widthLabel(refs.elements, "newgame/label/width", {.text = "9"}),
+      heightLabel(refs.elements, "newgame/label/height", {.text = "9"}),
+      minesLabel(refs.elements, "newgame/label/mines", {.text = "9"}),
+      clock(refs.elements, "game/topbar/clock", {.text = "00:00", .fontSize = kClockFontSize}),
+      smiley(refs.elements, "game/topbar/smiley", {.sprite = "smiley_happy"}),
+      flagOn(refs.elements, "game/topbar/flagOn", {.active = false}),
+      flagOff(refs.elements, "game/topbar/flagOff"),
+      timeStandard(refs.elements, "game/topbar/timeStandard"),
+      timeDaily(refs.elements, "game/topbar/timeDaily", {.active = false}),
+      timeEvent(refs.elements, "game/topbar/timeEvent", {.active = false}),
+      dailyBackground(refs.elements, "game/topbar/dailyBackground", {.active = false}),
+      backButton(Button(refs.elements, "back")),
+      infoButton(Button(refs.elements, "info")),
+      shopButton(Button(refs.elements, "shop")),
+      newGameButton(Button(refs.elements, "newGame")),
+      hintButton(Button(refs.elements, "hint")),
+      bullseyeButton(Button(refs.elements, "bullseye")),
+      skipButton(Button(refs.elements, "skip")),
+      boardZoom(refs.elements, "game/board/zoom"),
+      clickShield(refs.elements, "game/clickShield", {.active = false}),
+      homePanel(refs.elements, "home/panel"),
+      newGameDialog(refs.elements, "newgame/dialog", {.active = false}),
+      newGameMarks{ui::Element(refs.elements, "newgame/selector/newBeginner"),
+                   ui::Element(refs.elements, "newgame/selector/easy", {.active = false}),
+                   ui::Element(refs.elements, "newgame/selector/medium", {.active = false}),
+                   ui::Element(refs.elements, "newgame/selector/hard", {.active = false}),
+                   ui::Element(refs.elements, "newgame/selector/expert", {.active = false}),
+                   ui::Element(refs.elements, "newgame/selector/custom", {.active = false})},
+      board(*this, refs.gameManager, refs.stats, refs.analytics, refs.sound, refs.random,
+            refs.input, refs.elements),
+      prefs_(refs.prefs),
+      clock_(refs.clock),
+      log_(refs.log),
+      random_(refs.random),
+      dvr_(refs.dvr),
+      gameManager_(refs.gameManager),
+      stats_(refs.stats),
+      analytics_(refs.analytics),
+      sound_(refs.sound),
+      animator_(refs.animator),
+      tweener_(refs.tweener) {
+    gameManager_.IsFlagMode = false;
+    gameManager_.IsGameOver = false;
+    gameManager_.IsFirstClick = true;
+    if (!prefs_.HasKey("GamesPlayed")) prefs_.SetInt("GamesPlayed", 0);
+    gamesPlayed = prefs_.GetInt("GamesPlayed");
+    totalPlayTime = prefs_.GetInt("TotalPlayTime");
+    DailyEventParams();
+    GameTypeFix();
+    DefineTransitions();
+    RegisterActions(actions);
+}
+
+void GameUI::DefineTransitions() {
+    // Until the screen navigation arrives: where each transition leaves the home panel.
+    const std::pair<const char*, bool> homeShownAfter[] = {
+        {"trans_home", true},
+        {"trans_home_tutorial", true},
+        {"trans_menu_game", false},
+        {"trans_dialog_home_game", false},
+        {"trans_basicfade_game", false},
+    };
+    for (const auto& [name, shown] : homeShownAfter) {
+        if (!animator_.Has(name)) {
+            animator_.Define(name, {.shows = {{.path = homePanel.path(), .active = shown}}});
+        }
+    }
+}
+
+void GameUI::Start() {
+    if (!prefs_.HasKey("gameDifficulty")) prefs_.SetString("gameDifficulty", "easy");
+    gameDifficulty = prefs_.GetString("gameDifficulty");
+    animator_.Play(prefs_.HasKey("completedTutorial") ? "trans_home" : "trans_home_tutorial");
+    LoadCustomSettings();
+    SetUpHomeStandardGame(gameDifficulty);
+}
+
+bool GameUI::IsInGame() const {
+    return !homePanel.active();
+}
+
+void GameUI::Restart() {
+    SetTopBarDetails();
+    clickShield.SetActive(true);
+    viewedBoard = false;
+    NewBestTime = false;
+    gameWonLost = 0;
+    FlagModeOff();
+    EnableButtons();
+    Smiley("happy");
+    // The board builds no more mines than fit around a first tap; the counter must agree.
+    displayCount = std::min(board.mineCount, board.MaxMines());
+    ShowMineCount();
+    gameManager_.IsGameOver = false;
+    gameManager_.Resume(*this);
+    pauseTime = 0;
+    lastMoveTime = 0;
+    playTime = 0;
+    clock.SetText("00:00");
+    clock.SetFontSize(kClockFontSize);
+    gameManager_.IsFirstClick = true;
+    stats_.LoadStats();
+    LoadCustomSettings();
+    board.Restart();
+    CheckTooManyFlagsOnRestartContinue();
+    zoomScale = zoomOutMax;
+    boardZoom.SetScale(zoomScale);
+    StartZoomIn();
+}
+
+void GameUI::BuildStandard(std::string_view difficulty) {
+    ApplyStandard(difficulty);
+    gameType = "standard";
+    prefs_.SetString("gameType", gameType);
+    Restart();
+}
+
+void GameUI::NewStandardGame(std::string_view difficulty) {
+    BuildStandard(difficulty);
+    const bool dialogOpen = newGameDialog.active();
+    if (!IsInGame()) {
+        animator_.Play(dialogOpen ? "trans_dialog_home_game" : "trans_menu_game");
+    }
+    if (dialogOpen) newGameDialog.SetActive(false);
+}
+
+void GameUI::SetUpHomeStandardGame(std::string_view difficulty) {
+    BuildStandard(difficulty);
+}
+
+void GameUI::StandardGameEvent(bool continued) {
+    if (gameDifficulty == "custom") {
+        continued
+            ? analytics_.CustomGameContinued(CustomBoardWidth, CustomBoardHeight, CustomBoardMines)
+            : analytics_.CustomGameStarted(CustomBoardWidth, CustomBoardHeight, CustomBoardMines);
+    } else {
+        continued ? analytics_.StandardGameContinued(gameDifficulty)
+                  : analytics_.StandardGameStarted(gameDifficulty);
+    }
+}
+
+void GameUI::SmileyRestart() {
+    Restart();
+    StandardGameEvent(false);
+}
+
+void GameUI::NewDailyGame() {
+    DailyBoardSize();
+    gameType = "daily";
+    prefs_.SetString("gameType", gameType);
+    Restart();
+    analytics_.DailyGameStarted(currentDailyDate.year, currentDailyDate.month,
+                                currentDailyDate.day);
+    animator_.Play("trans_basicfade_game");
+}
+
+void GameUI::NewEventGame(int level) {
+    EventBoardSize(level);
+    gameType = "event";
+    prefs_.SetString("gameType", gameType);
+    Restart();
+    animator_.Play("trans_basicfade_game");
+}
+
+bool GameUI::RestoreStandardRecord() {
+    if (!prefs_.HasKey("StandardProgressParams")) return false;
+    const std::string record = prefs_.GetString("StandardProgressParams");
+    const auto fields = SplitFields(record);
+    int height = 0, width = 0, mines = 0, firstTap = 0, elapsed = 0, row = 0, col = 0;
+    if (fields.size() < 10 || !ParseInt(fields[1], height) || !ParseInt(fields[2], width) ||
+        !ParseInt(fields[3], mines) || !ParseInt(fields[4], firstTap) ||
+        !ParseInt(fields[5], elapsed) || !ParseInt(fields[8], row) || !ParseInt(fields[9], col)) {
+        log_.Warn("saved standard game: unreadable record \"" + record + "\"; starting afresh");
+        return false;
+    }
+    gameType = fields[0];
+    GameTypeFix();
+    gameDifficulty = fields.size() >= 11 ? fields[10] : fields[0];
+    board.boardHeight = height;
+    board.boardWidth = width;
+    board.mineCount = mines;
+    playTime = elapsed;
+    lastMoveTime = playTime;
+    gameManager_.LastClickRow = row;
+    gameManager_.LastClickCol = col;
+    gameManager_.IsFirstClick = firstTap != 0;
+    prefs_.SetString("gameType", gameType);
+    prefs_.SetString("gameDifficulty", gameDifficulty);
+    WriteBoardSize();
+    CheckTooManyFlagsOnRestartContinue();
+    return true;
+}
+
+void GameUI::TapToStart() {
+    sound_.ZoomIn();
+    StandardGameEvent(RestoreStandardRecord());
+    // Resumed before the clock is set back from the saved time: a pause taken on the home screen
+    // must not be subtracted from time that was never counted.
+    gameManager_.Resume(*this);
+    if (!gameManager_.IsFirstClick) {
+        timeStart = clock_.RealTime() - playTime / 1000.0;
+        pauseTime = 0;
+    }
+    animator_.Play("trans_menu_game");
+}
+
+void GameUI::GameOver(bool isWon) {
+    gameManager_.IsGameOver = true;
+    if (isWon) {
+        gameWonLost = 1;
+        UpdateTime();
+        ShowClock();
+        Smiley("cool");
+        if (zoomScale != zoomOutMin) StartZoomOut();
+    } else {
+        sound_.BombSFX();
+        gameWonLost = 2;
+        // The loss pause is taken although the game is over, so that a second chance continues
+        // the clock from the moment of the loss.
+        if (!gameManager_.IsPause) {
+            gameManager_.IsPause = true;
+            timeOnPause = clock_.RealTime();
+        }
+        Smiley("sad");
+    }
+}
+
+void GameUI::SecondChanceReward() {
+    board.ReinstateTile(EndTileRow, EndTileCol);
+    Smiley("happy");
+    gameWonLost = 0;
+    gameManager_.IsGameOver = false;
+    gameManager_.Resume(*this);
+}
+
+void GameUI::SaveGame() {
+    // The saved records are written by the records component once it exists; until then a game
+    // is not kept across runs.
+}
+
+void GameUI::BubbleFade() {
+    animator_.Play("bubbleFade");
+}
+
+void GameUI::CheckZoom(bool) {
+    zoomOutMin = zoomOutMax = zoomScale = 1.0f;
+    boardZoom.SetScale(zoomScale);
+}
+
+void GameUI::LowerInputShield() {
+    clickShield.SetActive(false);
+}
+
+void GameUI::ShakeBoard() {
+    tweener_.Play(ShakeScale(boardZoom, 0.5,
+                             {.strength = {0.05f, 0.05f}, .vibrations = 20, .randomness = 0.0f},
+                             random_));
+}
+
+void GameUI::NewGame() {
+    newGameDialog.SetActive(true);
+}
+
+void GameUI::NewGameSelector(std::string_view difficulty) {
+    for (std::size_t i = 0; i < kStandardDifficulties.size(); ++i) {
+        newGameMarks[i].SetActive(difficulty == kStandardDifficulties[i]);
+    }
+    newGameDifficulty = difficulty;
+}
+
+void GameUI::PlayNewGameButton() {
+    NewStandardGame(newGameDifficulty);
+    StandardGameEvent(false);
+}
+
+void GameUI::NewGameCancelButton() {
+    newGameDialog.SetActive(false);
+}
+
+void GameUI::RegisterActions(Actions& actions) {
+    const std::pair<const char*, void (GameUI::*)()> plain[] = {
+        {"NewBeginnerGame", &GameUI::NewBeginnerGame},
+        {"EasyGame", &GameUI::EasyGame},
+        {"MediumGame", &GameUI::MediumGame},
+        {"HardGame", &GameUI::HardGame},
+        {"ExpertGame", &GameUI::ExpertGame},
+        {"BeginnerGame", &GameUI::BeginnerGame},
+        {"DebugGame", &GameUI::DebugGame},
+        {"CustomGame", &GameUI::CustomGame},
+        {"Restart", &GameUI::Restart},
+        {"SmileyRestart", &GameUI::SmileyRestart},
+        {"NewDailyGame", &GameUI::NewDailyGame},
+        {"TapToStart", &GameUI::TapToStart},
+        {"FlagToggle", &GameUI::FlagToggle},
+        {"FlagModeOn", &GameUI::FlagModeOn},
+        {"FlagModeOff", &GameUI::FlagModeOff},
+        {"SecondChanceReward", &GameUI::SecondChanceReward},
+        {"NewGame", &GameUI::NewGame},
+        {"PlayNewGameButton", &GameUI::PlayNewGameButton},
+        {"NewGameCancelButton", &GameUI::NewGameCancelButton},
+    };
+    for (const auto& [name, op] : plain) {
+        actions.Register(std::string("GameUI.") + name,
+                         std::function<void()>([this, op = op] { (this->*op)(); }));
+    }
+    const std::pair<const char*, void (GameUI::*)(std::string_view)> texts[] = {
+        {"NewStandardGame", &GameUI::NewStandardGame},
+        {"SetUpHomeStandardGame", &GameUI::SetUpHomeStandardGame},
+        {"NewGameSelector", &GameUI::NewGameSelector},
+        {"Smiley", &GameUI::Smiley},
+    };
+    for (const auto& [name, op] : texts) {
+        actions.Register(std::string("GameUI.") + name,
+                         [this, op = op](const ActionArg& arg) { (this->*op)(arg.text); });
+    }
+    const std::pair<const char*, void (GameUI::*)(float)> numbers[] = {
+        {"WidthSlider", &GameUI::WidthSlider},
+        {"HeightSlider", &GameUI::HeightSlider},
+        {"MinesSlider", &GameUI::MinesSlider},
+    };
+    for (const auto& [name, op] : numbers) {
+        actions.Register(std::string("GameUI.") + name, [this, op = op](const ActionArg& arg) {
+            (this->*op)(static_cast<float>(arg.Number()));
+        });
+    }
+    actions.Register("GameUI.NewEventGame",
+                     [this](const ActionArg& arg) { NewEventGame(arg.Int()); });
+}
+
+}  // namespace sapper

@@ -1,0 +1,260 @@
+// The game-flow controller: game types and difficulty presets, the custom board and its sliders,
+// the daily and event board sizes, building and entering a game, the game clock and top bar.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "board/board.h"
+#include "board/game_screen.h"
+#include "platform/clock.h"
+#include "platform/element.h"
+
+namespace sapper {
+
+class Actions;
+class AnalyticsManager;
+class Animator;
+class DVR;
+class GameManager;
+class Input;
+class Log;
+class PreferencesStore;
+class Random;
+class SoundManager;
+class StatsManager;
+class Tweener;
+
+// What the controller works with, set up by the scene.
+struct GameUIRefs {
+    PreferencesStore& prefs;
+    const Clock& clock;
+    const Log& log;
+    Random& random;
+    const DVR& dvr;
+    GameManager& gameManager;
+    StatsManager& stats;
+    AnalyticsManager& analytics;
+    SoundManager& sound;
+    Animator& animator;
+    Tweener& tweener;
+    const Input& input;
+    ui::ElementRegistry& elements;
+};
+
+class GameUI : public GameScreen {
+  public:
+    // A slider of the custom-board panel. Its element carries the value in `fill` and the range
+    // in `size` (x the minimum, y the maximum); values are whole numbers, never above the maximum.
+    struct Slider {
+        Slider(ui::ElementRegistry& registry, std::string path, float minValue, float maxValue,
+               float value);
+        void SetRange(float minValue, float maxValue);
+        // Clamped into the range and truncated to a whole number.
+        void SetValue(float v);
+
+        float minValue;
+        float maxValue;
+        float value;
+        ui::Element element;
+    };
+
+    // One row of a daily or event board-size table: each size is base plus 0 to extra.
+    struct BoardParams {
+        int heightBase, heightExtra, widthBase, widthExtra, minesBase, minesExtra;
+    };
+    using BoardParamsTable = std::array<BoardParams, 14>;
+    static const BoardParamsTable kTweakedBoardParams;
+    static const BoardParamsTable kClassicBoardParams;
+
+    static constexpr std::array<const char*, 6> kStandardDifficulties = {
+        "newBeginner", "easy", "medium", "hard", "expert", "custom"};
+    // Clock label font sizes below and from one hour.
+    static constexpr float kClockFontSize = 27.0f;
+    static constexpr float kClockHoursFontSize = 18.0f;
+
+    // The creation-time steps: slider ranges, the shared flags, the counters, the table variant
+    // and the older type form. Registers the actions "GameUI.<Operation>".
+    GameUI(const GameUIRefs& refs, Actions& actions);
+
+    // The start-phase steps: difficulty, opening transition, custom settings, the home board.
+    void Start();
+    // Per frame: the clock and the zoom animations.
+    void Update(double dt);
+
+    // Game modes and presets.
+    void NewBeginnerGame();
+    void EasyGame();
+    void MediumGame();
+    void HardGame();
+    void ExpertGame();
+    void BeginnerGame();
+    void DebugGame();
+    void CustomGame();
+    void NewStandardGame(std::string_view difficulty);
+    void SetUpHomeStandardGame(std::string_view difficulty);
+    void WidthSlider(float v);
+    void HeightSlider(float v);
+    void MinesSlider(float v);
+    void CheckMinesValue();
+    void SaveCustomSliders();
+    void LoadCustomSettings();
+    void DailyEventParams();
+    void GameTypeFix();
+    // The date-seeded daily size for currentDailyDate, then a reseed from the tick count.
+    void DailyBoardSize();
+    // The size of an event level (1-based) from its band, drawn from the running generator.
+    void EventBoardSize(int level);
+    // The digits of day, month and year read as one integer: 5 March 2023 gives 532023.
+    static std::int32_t DailySeed(const DateTime& date);
+
+    // Building and entering a game.
+    void Restart();
+    void SmileyRestart();
+    void NewDailyGame();
+    void NewEventGame(int level);
+    void TapToStart();
+    void SecondChanceReward();
+    bool IsInGame() const;
+
+    // The new-game dialog.
+    void NewGame();
+    void NewGameSelector(std::string_view difficulty);
+    void PlayNewGameButton();
+    void NewGameCancelButton();
+
+    // Clock.
+    void updateStartTime() override;
+    void UpdateTime();
+    // Formats, each of a duration in milliseconds.
+    static std::string GetMinSecString(std::int32_t ms);
+    static std::string GetHourMinSecString(std::int32_t ms);
+    static std::string AutoTimeFormat(std::int32_t ms);
+    static std::string PresentTime(std::int32_t ms);
+    static std::string GetSecs(std::int32_t ms);
+    static std::string GetMins(std::int32_t ms);
+    static std::string GetHours(std::int32_t ms);
+    // Total minutes x 100 + seconds: 59 min 59 s gives 5959, 1 h 2 min 3 s gives 6203.
+    static std::int64_t LeaderboardFormat(std::int32_t ms);
+
+    // Top bar.
+    void Smiley(std::string_view state);
+    void FlagToggle();
+    void FlagModeOn();
+    void FlagModeOff();
+    void SetTopBarDetails();
+    void EnableButtons();
+    void DisableButtons();
+
+    // Zoom animations of the board's scale, within zoomOutMin .. zoomOutMax.
+    void StartZoomOut();
+    void StartZoomIn();
+    void ZoomOutAnim();
+    void ZoomInAnim();
+
+    // What the board asks of the game screen.
+    void GameOver(bool isWon) override;
+    void SaveGame() override;
+    void BubbleFade() override;
+    void CheckZoom(bool restored) override;
+    void LowerInputShield() override;
+    void ShakeBoard() override;
+
+    // Custom board.
+    int CustomBoardWidth = 9;
+    int CustomBoardHeight = 9;
+    int CustomBoardMines = 9;
+    Slider slider_width;
+    Slider slider_height;
+    Slider slider_mines;
+    ui::Element widthLabel;   // "newgame/label/width"
+    ui::Element heightLabel;  // "newgame/label/height"
+    ui::Element minesLabel;   // "newgame/label/mines"
+    const BoardParamsTable* dailyBoardParams = &kTweakedBoardParams;
+
+    // Game lifecycle.
+    int gameWonLost = 0;  // 0 playing, 1 won, 2 lost
+    bool viewedBoard = false;
+    bool NewBestTime = false;
+    std::int32_t gamesPlayed = 0;
+    std::int32_t totalPlayTime = 0;  // seconds
+    DateTime currentDailyDate;
+
+    // Clock: monotonic Clock::RealTime() seconds, so a device clock set back or forward never
+    // moves the game clock.
+    double timeStart = 0.0;
+    double timeNow = 0.0;
+
+    // Zoom of the board's scroll area.
+    float zoomScale = 1.0f;
+    float zoomOutMin = 1.0f;
+    float zoomOutMax = 1.0f;
+    double zoomStartTime = 0.0;
+    double zoomDuration = 0.5;
+    bool zoomAnim = false;
+    bool zoomInAnim = false;
+
+    std::string newGameDifficulty = "newBeginner";
+
+    ui::Element clock;                        // "game/topbar/clock"
+    ui::Element smiley;                       // "game/topbar/smiley", sprite "smiley_<state>"
+    ui::Element flagOn;                       // "game/topbar/flagOn"
+    ui::Element flagOff;                      // "game/topbar/flagOff"
+    ui::Element timeStandard;                 // "game/topbar/timeStandard"
+    ui::Element timeDaily;                    // "game/topbar/timeDaily"
+    ui::Element timeEvent;                    // "game/topbar/timeEvent"
+    ui::Element dailyBackground;              // "game/topbar/dailyBackground"
+    ui::Element backButton;                   // "game/button/back"
+    ui::Element infoButton;                   // "game/button/info"
+    ui::Element shopButton;                   // "game/button/shop"
+    ui::Element newGameButton;                // "game/button/newGame"
+    ui::Element hintButton;                   // "game/button/hint"
+    ui::Element bullseyeButton;               // "game/button/bullseye"
+    ui::Element skipButton;                   // "game/button/skip"
+    ui::Element boardZoom;                    // "game/board/zoom", scale = zoomScale
+    ui::Element clickShield;                  // "game/clickShield", active while input is shielded
+    ui::Element homePanel;                    // "home/panel", the home screen's parent panel
+    ui::Element newGameDialog;                // "newgame/dialog"
+    std::array<ui::Element, 6> newGameMarks;  // "newgame/selector/<difficulty>"
+
+    Board board;
+
+  private:
+    struct Preset {
+        const char* difficulty;
+        int width, height, mines;
+        int statsPage;  // -1: none
+    };
+    static const std::array<Preset, 8> kPresets;
+
+    void ApplyPreset(std::string_view difficulty);
+    bool ApplyStandard(std::string_view difficulty);
+    void WriteBoardSize();
+    void DrawSize(const BoardParams& row);
+    // The started or continued event: the custom size for "custom", else the difficulty.
+    void StandardGameEvent(bool continued);
+    void BuildStandard(std::string_view difficulty);
+    // Restores the saved standard game's values at the home board's tap; false without one.
+    bool RestoreStandardRecord();
+    void ShowClock();
+    void ZoomStep(float target);
+    void RegisterActions(Actions& actions);
+    void DefineTransitions();
+    std::array<ui::Element*, 10> GameButtons();
+
+    PreferencesStore& prefs_;
+    const Clock& clock_;
+    const Log& log_;
+    Random& random_;
+    const DVR& dvr_;
+    GameManager& gameManager_;
+    StatsManager& stats_;
+    AnalyticsManager& analytics_;
+    SoundManager& sound_;
+    Animator& animator_;
+    Tweener& tweener_;
+};
+
+}  // namespace sapper
