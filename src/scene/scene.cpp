@@ -5,6 +5,7 @@
 #include "flow/loading_screen.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
+#include "stats/stats_manager.h"
 
 namespace sapper {
 
@@ -22,6 +23,9 @@ Scene::Scene(const Platform& platform)
     Provide(*analytics_);
     gameManager_ = std::make_unique<GameManager>(platform_.clock);
     Provide(*gameManager_);
+    stats_ = std::make_unique<StatsManager>(platform_.prefs, elements_);
+    stats_->RegisterActions(actions_);
+    Provide(*stats_);
 }
 
 Scene::~Scene() = default;
@@ -30,6 +34,7 @@ void Scene::Start() {
     if (started_) return;
     started_ = true;
     loading_->ShowVersion(platform_.appInfo.Version());
+    stats_->Start();
 }
 
 void Scene::Update(double dt) {

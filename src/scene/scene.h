@@ -22,6 +22,7 @@ class AnalyticsManager;
 class GameManager;
 class LoadingScreen;
 class SoundManager;
+class StatsManager;
 
 class Scene {
   public:
@@ -88,6 +89,7 @@ class Scene {
     std::unique_ptr<SoundManager> sound_;
     std::unique_ptr<AnalyticsManager> analytics_;
     std::unique_ptr<GameManager> gameManager_;
+    std::unique_ptr<StatsManager> stats_;
 };
 
 }  // namespace sapper
