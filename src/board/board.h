@@ -11,6 +11,7 @@
 namespace sapper {
 
 class AnalyticsManager;
+struct BoardCodes;
 class GameManager;
 class GameScreen;
 class Input;
@@ -68,6 +69,8 @@ class Board {
     void InitBoard();
     void Restart();
     void ReloadBoard();
+    // Restores every pooled tile from a saved board string, then lays the grid out again.
+    void Reload(const BoardCodes& saved);
     void SetTiles();
     void SetMines();
     void AddMine(int row, int col);

@@ -69,6 +69,8 @@ class Tile {
 
     // Faces.
     void Restart();
+    // Restores the tile from its saved board-string code; a flag lowers the mine counter.
+    void Reload(int _state);
     void SetImage(MarkState image) { imageIndex = static_cast<int>(image); }
     void SetState(MarkState state);
     void LoadSprite(int index);

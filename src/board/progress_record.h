@@ -1,0 +1,51 @@
+// The progress record of a saved game (size, clock, first-tap state, completion) and the store
+// keys of the saved games; the writer always writes the full form, the reader trusts nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sapper {
+
+struct ProgressRecord {
+    std::string gameType;  // "standard", "daily" or "event"
+    int boardHeight = 0;
+    int boardWidth = 0;
+    int mineCount = 0;
+    // No tile has been uncovered yet: the next uncovering tap moves mines out of its block.
+    bool firstClickPending = true;
+    std::int32_t playTime = 0;  // milliseconds, pauses excluded
+    std::int32_t pauseTime = 0;
+    // Daily and event only: 100 won, 0 lost, else the board's progress in whole percent.
+    int completion = 0;
+    int lastClickRow = 0;
+    int lastClickCol = 0;
+    std::string gameDifficulty;  // standard only
+
+    bool operator==(const ProgressRecord&) const = default;
+};
+
+// "standard_9_9_10_0_42137_0_0_3_5_easy": eleven fields for a standard game (height before
+// width, completion always 0, difficulty last), ten for daily and event games.
+std::string WriteProgressRecord(const ProgressRecord& record);
+
+// Nothing unless every field is well formed and the size is one a board can have. A standard
+// record of the older ten-field form carries its difficulty in field 0; it reads as a standard
+// record of that difficulty.
+std::optional<ProgressRecord> ReadProgressRecord(std::string_view text);
+
+// Where one saved game lives: its progress record and its board string.
+struct RecordKeys {
+    std::string progress;
+    std::string board;
+};
+
+RecordKeys StandardRecordKeys();
+// Year, month and day without leading zeros: 7 March 2025 is "..._2025_3_7".
+RecordKeys DailyRecordKeys(int year, int month, int day);
+// The 1-based event level.
+RecordKeys EventRecordKeys(int level);
+
+}  // namespace sapper
