@@ -111,7 +111,7 @@ void FloodEmptyBoard(benchmark::State& state) {
     Expert expert(0);
     for (auto _ : state) {
         // Reopening the board is a tenth of the flood's cost; pausing the timer costs more.
-        for (Tile* tile : expert.board.tiles) tile->isVisited = false;
+        for (Tile& tile : expert.board.tilePool) tile.isVisited = false;
         expert.board.Discover(15, 15);
         benchmark::DoNotOptimize(expert.board.tiles.back()->isVisited);
     }

@@ -26,8 +26,11 @@ void Board::Discover(int row, int col) {
     // With an explicit stack: an empty 30 x 30 board would nest 900 calls deep. Each tile opens
     // when first reached, so it is stacked at most once; the opening order differs from a
     // recursive walk, but every cover starts fading in the same frame.
-    auto opens = [this](int r, int c) {
-        if (!OnBoard(r, c)) return false;
+    const auto width = static_cast<unsigned>(boardWidth);
+    const auto height = static_cast<unsigned>(boardHeight);
+    auto opens = [&](int r, int c) {
+        // Off the board either way, negative included, in one comparison per axis.
+        if (static_cast<unsigned>(r) >= width || static_cast<unsigned>(c) >= height) return false;
         Tile& tile = TileAt(r, c);
         if (tile.isVisited || tile.isFlagged) return false;
         tile.LoadSprite(tile.adjacentMine);
