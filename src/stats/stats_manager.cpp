@@ -195,7 +195,8 @@ void StatsManager::Reset(Difficulty& d) {
     }
     d.bestTime = kNoBestTime;
     SetInt(d, "BestTime", kNoBestTime);
-    d.averageTime = "-";
+    // Moved in: GCC 12's -Wrestrict misreads assigning the literal here.
+    d.averageTime = std::string("-");
     prefs_.SetString(d.Key("AverageTime"), d.averageTime);
     d.gamesPlayed = d.gamesWon = 0;
     d.currentWinStreak = d.longestWinStreak = d.currentLoseStreak = d.longestLoseStreak = 0;
