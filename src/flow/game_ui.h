@@ -227,7 +227,7 @@ class GameUI : public GameScreen {
         int width, height, mines;
         int statsPage;  // -1: none
     };
-    static const std::array<Preset, 8> kPresets;
+    static const std::array<Preset, 7> kPresets;
 
     void ApplyPreset(std::string_view difficulty);
     bool ApplyStandard(std::string_view difficulty);

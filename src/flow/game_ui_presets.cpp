@@ -32,7 +32,7 @@ constexpr std::array<Band, 5> kEventBands{{
 
 }  // namespace
 
-const std::array<GameUI::Preset, 8> GameUI::kPresets{{
+const std::array<GameUI::Preset, 7> GameUI::kPresets{{
     {"newBeginner", 8, 5, 6, 0},
     {"easy", 9, 9, 10, 1},
     {"medium", 16, 16, 40, 2},

@@ -2,9 +2,11 @@
 #include "scene/scene.h"
 
 #include "board/game_manager.h"
+#include "flow/game_ui.h"
 #include "flow/loading_screen.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
+#include "services/dvr.h"
 #include "stats/stats_manager.h"
 
 namespace sapper {
@@ -26,6 +28,17 @@ Scene::Scene(const Platform& platform)
     stats_ = std::make_unique<StatsManager>(platform_.prefs, elements_);
     stats_->RegisterActions(actions_);
     Provide(*stats_);
+    dvr_ = std::make_unique<DVR>(platform_.publisher);
+    Provide(*dvr_);
+    gameUI_ = std::make_unique<GameUI>(
+        GameUIRefs{platform_.prefs, platform_.clock, platform_.log, random_, *dvr_, *gameManager_,
+                   *stats_, *analytics_, *sound_, animator_, tweener_, input_, elements_},
+        actions_);
+    Provide(*gameUI_);
+    Provide<GameScreen>(*gameUI_);
+    Provide(gameUI_->board);
+    OnFrame([this](double dt) { gameUI_->Update(dt); });
+    OnFrame([this](double dt) { gameUI_->board.Update(dt); });
 }
 
 Scene::~Scene() = default;
@@ -35,6 +48,7 @@ void Scene::Start() {
     started_ = true;
     loading_->ShowVersion(platform_.appInfo.Version());
     stats_->Start();
+    gameUI_->Start();
 }
 
 void Scene::Update(double dt) {

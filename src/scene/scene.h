@@ -19,6 +19,8 @@
 namespace sapper {
 
 class AnalyticsManager;
+class DVR;
+class GameUI;
 class GameManager;
 class LoadingScreen;
 class SoundManager;
@@ -90,6 +92,8 @@ class Scene {
     std::unique_ptr<AnalyticsManager> analytics_;
     std::unique_ptr<GameManager> gameManager_;
     std::unique_ptr<StatsManager> stats_;
+    std::unique_ptr<DVR> dvr_;
+    std::unique_ptr<GameUI> gameUI_;
 };
 
 }  // namespace sapper

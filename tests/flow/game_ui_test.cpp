@@ -1,0 +1,344 @@
+// The game-flow controller in a whole scene: presets and the custom board, daily and event
+// sizes, the older type form, entering the home board's game, the clock, formats and top bar.
+#include "flow/game_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <tuple>
+
+#include "board/game_manager.h"
+#include "platform/fakes.h"
+#include "scene/scene.h"
+
+namespace sapper {
+namespace {
+
+class GameUITest : public ::testing::Test {
+  protected:
+    void Build() {
+        scene = std::make_unique<Scene>(fake.platform());
+        ui = scene->Instance<GameUI>();
+        gm = scene->Instance<GameManager>();
+    }
+    void StartScene() {
+        Build();
+        scene->Start();
+    }
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+            fake.clock.Advance(1.0 / 60);
+            scene->Update(1.0 / 60);
+        }
+    }
+    // What the first uncovering tap does to the clock.
+    void FirstTap() {
+        gm->IsFirstClick = false;
+        ui->updateStartTime();
+    }
+    void Invoke(std::string_view name, std::string arg = "") {
+        ASSERT_TRUE(scene->actions().Invoke(name, {arg})) << name;
+    }
+    std::tuple<int, int, int> Size() const {
+        return {ui->board.boardWidth, ui->board.boardHeight, ui->board.mineCount};
+    }
+    std::vector<FakePublisherKit::Event> Events() { return fake.publisher.TakeEvents(); }
+
+    FakePlatform fake;
+    std::unique_ptr<Scene> scene;
+    GameUI* ui = nullptr;
+    GameManager* gm = nullptr;
+};
+
+TEST_F(GameUITest, PresetsSetTheSizeAndItsKeys) {
+    StartScene();
+    const std::vector<std::tuple<std::string, int, int, int>> presets = {{"newBeginner", 8, 5, 6},
+                                                                         {"easy", 9, 9, 10},
+                                                                         {"medium", 16, 16, 40},
+                                                                         {"hard", 30, 16, 99},
+                                                                         {"expert", 30, 30, 150}};
+    for (const auto& [difficulty, w, h, m] : presets) {
+        Invoke("GameUI.NewStandardGame", difficulty);
+        EXPECT_EQ(Size(), std::make_tuple(w, h, m)) << difficulty;
+        EXPECT_EQ(fake.prefs.GetInt("boardWidth"), w);
+        EXPECT_EQ(fake.prefs.GetInt("boardHeight"), h);
+        EXPECT_EQ(fake.prefs.GetInt("mineCount"), m);
+        EXPECT_EQ(fake.prefs.GetString("gameDifficulty"), difficulty);
+        EXPECT_EQ(ui->displayCount, m);
+    }
+    // An unknown name keeps the size but still makes the game standard.
+    ui->gameType = "daily";
+    Invoke("GameUI.NewStandardGame", "huge");
+    EXPECT_EQ(Size(), std::make_tuple(30, 30, 150));
+    EXPECT_EQ(ui->gameType, "standard");
+    EXPECT_EQ(fake.prefs.GetString("gameType"), "standard");
+}
+
+TEST_F(GameUITest, MinesMaximumFollowsTheCustomSize) {
+    StartScene();
+    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 38.0f);  // the range set at creation
+    Invoke("GameUI.WidthSlider", "9");
+    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 38.88f);
+
+    Invoke("GameUI.WidthSlider", "20");
+    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 86.4f);
+    Invoke("GameUI.MinesSlider", "80");
+    Invoke("GameUI.WidthSlider", "9");
+    EXPECT_EQ(ui->CustomBoardMines, 38);  // lowered, never above 38.88
+    EXPECT_EQ(ui->minesLabel.text(), "38");
+
+    Invoke("GameUI.WidthSlider", "5");
+    Invoke("GameUI.HeightSlider", "5");
+    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 12.0f);
+    EXPECT_EQ(ui->CustomBoardMines, 12);
+    Invoke("GameUI.MinesSlider", "1");
+    EXPECT_EQ(ui->CustomBoardMines, 3);
+    Invoke("GameUI.WidthSlider", "31");
+    EXPECT_EQ(ui->CustomBoardWidth, 30);
+}
+
+TEST_F(GameUITest, CustomBoardIsSavedAndRestoredInTheNextRun) {
+    StartScene();
+    Invoke("GameUI.WidthSlider", "20");
+    Invoke("GameUI.HeightSlider", "20");
+    Invoke("GameUI.MinesSlider", "150");
+    Invoke("GameUI.NewStandardGame", "custom");
+    EXPECT_EQ(Size(), std::make_tuple(20, 20, 150));
+    EXPECT_EQ(fake.prefs.GetInt("CustomBoardMinesMax"), 192);
+
+    StartScene();
+    EXPECT_EQ(ui->CustomBoardWidth, 20);
+    EXPECT_EQ(ui->CustomBoardHeight, 20);
+    EXPECT_EQ(ui->CustomBoardMines, 150);
+    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 192.0f);
+    EXPECT_EQ(ui->slider_mines.element.fill(), 150.0f);
+}
+
+TEST_F(GameUITest, DailySizeIsFixedByTheDateAlone) {
+    EXPECT_EQ(GameUI::DailySeed({.year = 2023, .month = 3, .day = 5}), 532023);
+    EXPECT_EQ(GameUI::DailySeed({.year = 2023, .month = 12, .day = 31}), 31122023);
+
+    auto sizeOf = [&](DateTime date, int noise) {
+        for (int i = 0; i < noise; ++i) scene->random().Value();
+        ui->currentDailyDate = date;
+        ui->DailyBoardSize();
+        return Size();
+    };
+    StartScene();
+    const auto march5 = sizeOf({.year = 2023, .month = 3, .day = 5}, 0);
+    EXPECT_EQ(sizeOf({.year = 2023, .month = 3, .day = 5}, 17), march5);
+    EXPECT_EQ(sizeOf({.year = 2026, .month = 1, .day = 11}, 3),
+              sizeOf({.year = 2026, .month = 11, .day = 1}, 5));
+    EXPECT_EQ(fake.prefs.GetInt("boardWidth"), ui->board.boardWidth);
+
+    // The generator is reseeded afterwards: what follows is not fixed by the date.
+    ui->currentDailyDate = {.year = 2023, .month = 3, .day = 5};
+    ui->DailyBoardSize();
+    const float after = scene->random().Value();
+    fake.clock.Advance(1.234);
+    ui->DailyBoardSize();
+    EXPECT_NE(scene->random().Value(), after);
+}
+
+// The rows of the table that could have produced a size.
+std::set<int> RowsFitting(const GameUI::BoardParamsTable& table, std::tuple<int, int, int> size) {
+    auto [w, h, m] = size;
+    std::set<int> rows;
+    for (int i = 0; i < 14; ++i) {
+        const auto& r = table[i];
+        if (h >= r.heightBase && h <= r.heightBase + r.heightExtra && w >= r.widthBase &&
+            w <= r.widthBase + r.widthExtra && m >= r.minesBase &&
+            m <= r.minesBase + r.minesExtra) {
+            rows.insert(i);
+        }
+    }
+    return rows;
+}
+
+TEST_F(GameUITest, EventLevelsDrawFromTheirBand) {
+    StartScene();
+    const std::vector<std::pair<int, std::set<int>>> bands = {
+        {1, {0, 1, 2}},    {9, {0, 1, 2}}, {10, {3, 4, 5}}, {29, {6, 7, 8}},
+        {39, {9, 10, 11}}, {40, {12, 13}}, {57, {12, 13}}};
+    for (const auto& [level, band] : bands) {
+        std::set<int> seen;
+        for (int i = 0; i < 200; ++i) {
+            ui->EventBoardSize(level);
+            const auto rows = RowsFitting(*ui->dailyBoardParams, Size());
+            ASSERT_FALSE(rows.empty()) << level;
+            bool inBand = false;
+            for (int row : rows) inBand = inBand || band.count(row);
+            EXPECT_TRUE(inBand) << "level " << level;
+            if (rows.size() == 1) seen.insert(*rows.begin());
+        }
+        EXPECT_EQ(seen, band) << "level " << level;
+    }
+}
+
+TEST_F(GameUITest, TableVariantIsChosenOnceAtCreation) {
+    fake.publisher.SetRemote("B_DAILY_EVENTS_TWEAKED_DIFFICULTY", false);
+    StartScene();
+    EXPECT_EQ(ui->dailyBoardParams, &GameUI::kClassicBoardParams);
+    fake.publisher.SetRemote("B_DAILY_EVENTS_TWEAKED_DIFFICULTY", true);
+    EXPECT_EQ(ui->dailyBoardParams, &GameUI::kClassicBoardParams);
+    EXPECT_EQ(
+        GameUI::kClassicBoardParams[13].widthBase + GameUI::kClassicBoardParams[13].widthExtra, 34);
+}
+
+TEST_F(GameUITest, OlderTypeFormBecomesStandardWhileTheStoredDifficultyWins) {
+    fake.prefs.SetString("gameType", "medium");
+    fake.prefs.SetString("gameDifficulty", "hard");
+    Build();
+    EXPECT_EQ(ui->gameType, "standard");
+    EXPECT_EQ(ui->gameDifficulty, "easy");
+    EXPECT_EQ(fake.prefs.GetString("gameType"), "medium");  // nothing written back
+    scene->Start();
+    EXPECT_EQ(ui->gameDifficulty, "hard");
+}
+
+TEST_F(GameUITest, HomeBoardTapSendsStartedOrContinued) {
+    StartScene();
+    Events();
+    Invoke("GameUI.TapToStart");
+    EXPECT_EQ(Events(),
+              (std::vector<FakePublisherKit::Event>{{.name = "StandardGame:Started:easy"}}));
+    EXPECT_EQ(scene->animator().state(), "trans_menu_game");
+
+    Invoke("GameUI.WidthSlider", "12");
+    Invoke("GameUI.MinesSlider", "20");
+    Invoke("GameUI.NewGame");
+    Invoke("GameUI.NewGameSelector", "custom");
+    EXPECT_TRUE(scene->elements().Find("newgame/selector/custom")->active());
+    EXPECT_FALSE(scene->elements().Find("newgame/selector/newBeginner")->active());
+    Invoke("GameUI.PlayNewGameButton");
+    EXPECT_EQ(Events(),
+              (std::vector<FakePublisherKit::Event>{{.name = "CustomGame:Started:12:9:20"}}));
+    EXPECT_FALSE(ui->newGameDialog.active());
+}
+
+TEST_F(GameUITest, ContinuedGameCountsNeitherTheHomeScreenNorAPauseThere) {
+    fake.prefs.SetString("StandardProgressParams", "standard_16_16_40_0_65000_0_0_3_4_medium");
+    StartScene();
+    Events();
+    Run(3600);  // an hour on the home screen
+    gm->IsFirstClick = false;
+    gm->Pause(*ui);  // and the application lost focus there
+    Run(5);
+    Invoke("GameUI.TapToStart");
+    EXPECT_EQ(Events(),
+              (std::vector<FakePublisherKit::Event>{{.name = "StandardGame:Continued:medium"}}));
+    EXPECT_EQ(ui->gameDifficulty, "medium");
+    EXPECT_EQ(Size(), std::make_tuple(16, 16, 40));
+    EXPECT_EQ(gm->LastClickRow, 3);
+    EXPECT_EQ(gm->LastClickCol, 4);
+    Run(1);
+    EXPECT_NEAR(ui->playTime, 66000, 20);
+    EXPECT_EQ(ui->clock.text(), "01:06");
+}
+
+TEST_F(GameUITest, ClockCountsPlayOnlyOnTheMonotonicTimer) {
+    StartScene();
+    Invoke("GameUI.TapToStart");
+    Run(5);
+    EXPECT_EQ(ui->playTime, 0);  // nothing before the first uncovering tap
+    EXPECT_EQ(ui->clock.text(), "00:00");
+
+    FirstTap();
+    Run(10);
+    gm->Pause(*ui);
+    Run(30);
+    gm->Resume(*ui);
+    Run(2);
+    EXPECT_NEAR(ui->playTime, 12000, 20);
+
+    // The device clock set back a day, then forward a week: the game clock does not move.
+    fake.clock.SetLocalMs(fake.clock.LocalMs() - 86'400'000);
+    Run(1);
+    fake.clock.SetLocalMs(fake.clock.LocalMs() + 7 * 86'400'000LL);
+    Run(1);
+    EXPECT_NEAR(ui->playTime, 14000, 20);
+
+    // A loss stops the clock; a second chance ten seconds later continues from the loss.
+    ui->GameOver(false);
+    const auto atLoss = ui->playTime;
+    Run(10);
+    EXPECT_EQ(ui->playTime, atLoss);
+    ui->SecondChanceReward();
+    Run(1);
+    EXPECT_NEAR(ui->playTime, atLoss + 1000, 20);
+    EXPECT_EQ(ui->smiley.sprite(), "smiley_happy");
+}
+
+TEST_F(GameUITest, ClockLabelSwitchesToHoursAndBackOnRestart) {
+    StartScene();
+    Invoke("GameUI.TapToStart");
+    FirstTap();
+    Run(3723);
+    EXPECT_EQ(ui->clock.text(), "01:02:03");
+    EXPECT_EQ(ui->clock.fontSize(), GameUI::kClockHoursFontSize);
+    Invoke("GameUI.SmileyRestart");
+    EXPECT_EQ(ui->clock.text(), "00:00");
+    EXPECT_EQ(ui->clock.fontSize(), GameUI::kClockFontSize);
+    EXPECT_TRUE(gm->IsFirstClick);
+    EXPECT_EQ(ui->playTime, 0);
+}
+
+TEST(GameUIFormat, EveryFormat) {
+    struct Case {
+        std::int32_t ms;
+        const char *minSec, *hourMinSec, *autoFormat, *present;
+        std::int64_t leaderboard;
+    };
+    const Case cases[] = {
+        {0, "00:00", "00:00:00", "00:00", "0s", 0},
+        {59'999, "00:59", "00:00:59", "00:59", "59s", 59},
+        {60'000, "01:00", "00:01:00", "01:00", "1m 0s", 100},
+        {3'599'999, "59:59", "00:59:59", "59:59", "59m 59s", 5959},
+        {3'600'000, "00:00", "01:00:00", "01:00:00", "1h 0m 0s", 6000},
+        {3'723'000, "02:03", "01:02:03", "01:02:03", "1h 2m 3s", 6203},
+        {90'000'000, "00:00", "01:00:00", "01:00:00", "1h 0m 0s", 150000},  // 25 h
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameUI::GetMinSecString(c.ms), c.minSec) << c.ms;
+        EXPECT_EQ(GameUI::GetHourMinSecString(c.ms), c.hourMinSec) << c.ms;
+        EXPECT_EQ(GameUI::AutoTimeFormat(c.ms), c.autoFormat) << c.ms;
+        EXPECT_EQ(GameUI::PresentTime(c.ms), c.present) << c.ms;
+        EXPECT_EQ(GameUI::LeaderboardFormat(c.ms), c.leaderboard) << c.ms;
+    }
+}
+
+TEST_F(GameUITest, TopBarFollowsFlagModeButtonsAndGameType) {
+    StartScene();
+    Invoke("GameUI.FlagToggle");
+    EXPECT_TRUE(gm->IsFlagMode);
+    EXPECT_TRUE(ui->flagOn.active());
+    EXPECT_FALSE(ui->flagOff.active());
+    Invoke("GameUI.FlagToggle");
+    EXPECT_FALSE(gm->IsFlagMode);
+    EXPECT_TRUE(ui->flagOff.active());
+
+    ui->DisableButtons();
+    EXPECT_FALSE(scene->elements().Find("game/button/skip")->interactable());
+    EXPECT_FALSE(ui->smiley.interactable());
+    Invoke("GameUI.FlagModeOn");
+    ui->displayCount = -1;
+    ui->CheckTooManyFlagsOnRestartContinue();
+    ui->Smiley("sad");
+    ui->Smiley("puzzled");  // unknown: unchanged
+    EXPECT_EQ(ui->smiley.sprite(), "smiley_sad");
+
+    ui->currentDailyDate = {.year = 2024, .month = 2, .day = 29};
+    Invoke("GameUI.NewDailyGame");
+    EXPECT_TRUE(ui->timeDaily.active() && ui->dailyBackground.active());
+    EXPECT_FALSE(ui->timeStandard.active());
+    EXPECT_TRUE(ui->smiley.interactable());
+    EXPECT_FALSE(gm->IsFlagMode);
+    EXPECT_FALSE(ui->tooManyFlags.active());
+    EXPECT_EQ(ui->mineText.text(), GameScreen::FormatMineCount(ui->board.mineCount));
+    EXPECT_EQ(Events(),
+              (std::vector<FakePublisherKit::Event>{{.name = "DailyGame:Started:2024:2:29"}}));
+}
+
+}  // namespace
+}  // namespace sapper
