@@ -1,9 +1,11 @@
-// Reading the board, the shared game flags and the game screen out of a scene.
+// Reading the board, the shared game flags, the game screen and the game-flow controller out of
+// a scene.
 #include "cli/game_view.h"
 
 #include "board/board.h"
 #include "board/game_manager.h"
 #include "board/game_screen.h"
+#include "flow/game_ui.h"
 #include "scene/scene.h"
 
 namespace sapper::cli {
@@ -55,6 +57,7 @@ Properties GameState(const Scene& scene) {
                      Field("IsPause", &GameManager::IsPause),
                      Field("IsGameOver", &GameManager::IsGameOver),
                      Field("IsFirstClick", &GameManager::IsFirstClick));
+    Add<GameUI>(out, scene, Field("gameWonLost", &GameUI::gameWonLost));
     Add<GameScreen>(out, scene, Field("playTime", &GameScreen::playTime),
                     Field("pauseTime", &GameScreen::pauseTime),
                     Field("displayCount", &GameScreen::displayCount));
