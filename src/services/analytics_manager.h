@@ -1,6 +1,7 @@
 // Builds every analytics event name and hands the events to the publisher's kit.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,7 @@
 namespace sapper {
 
 class AnalyticsManager {
-public:
+  public:
     explicit AnalyticsManager(PublisherKit& kit) : kit_(kit) {}
 
     void DesignedBeginnerGameStarted(int layout);
@@ -19,8 +20,43 @@ public:
     void CustomGameContinued(int width, int height, int mines);
     void DailyGameStarted(int year, int month, int day);
 
-private:
+    // Game results. playTime is in milliseconds; won events carry it in whole seconds.
+    void StandardGameWon(std::string_view type, std::int32_t playTime);
+    void StandardGameAverageTimeBeaten(std::string_view type);
+    void StandardGameLost(std::string_view type);
+    void CustomGameWon(int width, int height, int mines, std::int32_t playTime);
+    void CustomGameLost(int width, int height, int mines);
+    void DailyGameContinued(int year, int month, int day);
+    void DailyGameWon(int year, int month, int day, std::int32_t playTime);
+    void DailyGameLost(int year, int month, int day);
+    void DailyGameMonthComplete(int year, int month);
+    void EventGameStarted(std::string_view eventName, int level);
+    void EventGameContinued(std::string_view eventName, int level);
+    void EventGameWon(std::string_view eventName, int level, std::int32_t playTime);
+    void EventGameLost(std::string_view eventName, int level);
+    void DesignedBeginnerGameWon(int layout);
+    void DesignedBeginnerGameLost(int layout);
+    // Games-played milestones, sent when a game ends with the count before it at 5, 10, 20, 30.
+    void GamesPlayed5();
+    void GamesPlayed10();
+    void GamesPlayed20();
+    void GamesPlayed30();
+    // The settings in use, sent at every board restart.
+    void SettingsTheme(std::string_view theme);
+    void SettingsLanguage(std::string_view language);
+    void SettingsQuestionMark(bool on);
+    void SettingsSound(bool on);
+    void SettingsBatterySaver(bool on);
+
+  private:
     void Design(const std::string& name, float value = 0.0f);
+    // The design event with the play time in whole seconds, then its attribution event.
+    void Won(const std::string& name, std::int32_t playTime, bool attribution);
+    // Attribution first, then the design event with 0.
+    void Milestone(const std::string& name);
+    static std::string Date(int year, int month, int day);
+    static std::string Level(std::string_view eventName, int level);
+    static const char* OnOff(bool on) { return on ? "On" : "Off"; }
     // "width:height:mines"
     static std::string CustomSize(int width, int height, int mines);
 
