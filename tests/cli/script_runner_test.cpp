@@ -77,8 +77,8 @@ TEST_F(ScriptRunnerTest, BadLinesStopTheRunNamingTheLine) {
         {"video ready maybe", "video ready takes on or off"},
         {"video finish", "no rewarded video is playing"},
         {"tap 1", "missing col"},
-        {"tap 0 0", "there is no board"},
-        {"print board", "there is no board"},
+        {"tap 0 -1", "tile (0, -1) is off the"},
+        {"press 30 0", "tile (30, 0) is off the"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunText(std::string("# first\n\npref set before int 1\n") + c.line +
