@@ -86,6 +86,8 @@ void Session::Frame(double dt) {
     scene_->Update(dt);
 }
 
+// The scene takes no quit notification yet; once it does, it is forwarded from here so that
+// quit and restart save as the application does.
 void Session::Quit() {}
 
 void Session::Restart() {
