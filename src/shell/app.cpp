@@ -18,6 +18,7 @@
 #include "shell/network_status.h"
 #include "shell/pointer_router.h"
 #include "shell/qml_layout.h"
+#include "shell/sprite_provider.h"
 #include "store/data_folder.h"
 #include "store/sqlite_preferences.h"
 
@@ -97,6 +98,7 @@ bool App::Load() {
     engine_ = std::make_unique<QQmlApplicationEngine>();
     bridge_->AttachTo(*engine_);
     engine_->addImportPath(QStringLiteral("qrc:/"));
+    engine_->addImageProvider(QStringLiteral("sprite"), new SpriteProvider);
     engine_->load(QUrl(QStringLiteral("qrc:/Sapper/qml/Main.qml")));
     if (engine_->rootObjects().isEmpty()) return false;
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());

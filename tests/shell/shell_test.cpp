@@ -12,10 +12,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "board/board.h"
+#include "flow/game_ui.h"
 #include "platform/element.h"
 #include "platform/input.h"
 #include "scene/scene.h"
 #include "shell/app.h"
+#include "shell/board_item.h"
 #include "shell/bridge.h"
 #include "shell/qml_layout.h"
 
@@ -56,12 +59,56 @@ class ShellTest : public ::testing::Test {
         return QmlLayout::FindItem(app_->window()->contentItem(), QString::fromLatin1(name));
     }
 
-    // Saved next to the test program so a failing look can be opened.
+    // Saved next to the test program, at the reference canvas's own size, so a look can be
+    // opened and judged.
     QImage Screenshot(const QString& name) {
+        app_->window()->resize(1080, 1920);
+        Frames(1);
         QImage image = app_->window()->grabWindow();
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
         image.save(QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
         return image;
+    }
+
+    // Presses and releases a board tile through the window, as a mouse would.
+    void Click(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+        const Board& board = *app_->scene().Instance<Board>();
+        const float step = board.tileSize + board.SPACE;
+        const QPointF at = BoardView()->mapToScene(
+            QPointF(row * step + board.tileSize / 2, col * step + board.tileSize / 2));
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(app_->window(), &press);
+        Frames(1);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, button, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(app_->window(), &release);
+        Frames(1);
+    }
+
+    BoardItem* BoardView() const { return app_->window()->findChild<BoardItem*>(); }
+
+    Bridge& Core() { return app_->bridge(); }
+
+    GameUI& Game() { return *app_->scene().Instance<GameUI>(); }
+
+    // Starts the waiting home board and lets the covers grow in.
+    void EnterGame() {
+        Frames(10);
+        ASSERT_TRUE(app_->bridge().invoke(QStringLiteral("GameUI.TapToStart")));
+        Frames(60);
+        ASSERT_NE(BoardView(), nullptr);
+    }
+
+    // Uncovers every safe tile, the first tap (which moves mines away) first.
+    void ClearBoard() {
+        Click(0, 0);
+        Board& board = *app_->scene().Instance<Board>();
+        for (int row = 0; row < board.boardWidth; ++row) {
+            for (int col = 0; col < board.boardHeight; ++col) {
+                const Tile& tile = board.TileAt(row, col);
+                if (!tile.isMine && !tile.isVisited) Click(row, col);
+            }
+        }
     }
 
     QtMessageHandler previous_ = nullptr;
@@ -78,7 +125,7 @@ TEST_F(ShellTest, OpensOnTheLoadingScreenWithTheVersionAndNoWarnings) {
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->property("text").toString(), QStringLiteral("v" SAPPER_VERSION));
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2),
+    EXPECT_EQ(image.pixelColor(image.width() / 2, 4),
               app_->bridge().element(QStringLiteral("loading/background"))->color());
 }
 
@@ -133,6 +180,76 @@ TEST_F(ShellTest, LayoutAndPointersUseReferenceUnits) {
     ASSERT_EQ(app_->scene().input().touchCount(), 1);
     EXPECT_NEAR(app_->scene().input().touches()[0].position.x, 100.0f, 0.5f);
     EXPECT_NEAR(app_->scene().input().touches()[0].position.y, 400.0f, 0.5f);
+}
+
+TEST_F(ShellTest, OpensOnAFreshBoardOfTheStoredDifficulty) {
+    EnterGame();
+    Screenshot(QStringLiteral("easy_fresh"));
+
+    EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
+    const Board& board = *app_->scene().Instance<Board>();
+    EXPECT_EQ(board.boardWidth, 9);
+    EXPECT_EQ(board.boardHeight, 9);
+    EXPECT_EQ(BoardView()->implicitWidth(), board.boardAreaSize.x);
+    EXPECT_EQ(Item("game/topbar/mineText")->childItems().value(0)->property("text").toString(),
+              QStringLiteral("010"));
+}
+
+TEST_F(ShellTest, TapsOnTheBoardPlayToAWin) {
+    EnterGame();
+    ClearBoard();
+    Frames(90);
+    Screenshot(QStringLiteral("easy_won"));
+
+    EXPECT_EQ(Game().gameWonLost, 1);
+    EXPECT_EQ(app_->bridge().element(QStringLiteral("game/topbar/smiley"))->sprite(),
+              QStringLiteral("smiley_cool"));
+    EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
+}
+
+TEST_F(ShellTest, ATapOnAMineLoses) {
+    EnterGame();
+    Click(4, 4);
+    const Board& board = *app_->scene().Instance<Board>();
+    const auto mine = std::find_if(board.tiles.begin(), board.tiles.end(),
+                                   [](const Tile* t) { return t->isMine; });
+    ASSERT_NE(mine, board.tiles.end());
+    Click((*mine)->row, (*mine)->col);
+    Frames(90);
+    Screenshot(QStringLiteral("easy_lost"));
+
+    EXPECT_EQ(Game().gameWonLost, 2);
+    EXPECT_EQ((*mine)->imageIndex, static_cast<int>(MarkState::Red));
+    EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
+}
+
+TEST_F(ShellTest, RightClickFlagsAsALongPressDoes) {
+    EnterGame();
+    Click(2, 3, Qt::RightButton);
+    Frames(15);
+
+    const Board& board = *app_->scene().Instance<Board>();
+    EXPECT_TRUE(board.TileAt(2, 3).isFlagged);
+    EXPECT_FALSE(board.TileAt(2, 3).isVisited);
+    EXPECT_EQ(app_->bridge().element(QStringLiteral("game/topbar/mineText"))->text(),
+              QStringLiteral("009"));
+}
+
+TEST_F(ShellTest, CustomSlidersFollowCore) {
+    EnterGame();
+    Core().invoke(QStringLiteral("GameUI.NewGame"));
+    Core().invoke(QStringLiteral("GameUI.NewGameSelector"), QStringLiteral("custom"));
+    Core().invoke(QStringLiteral("GameUI.WidthSlider"), 20);
+    Core().invoke(QStringLiteral("GameUI.MinesSlider"), 60);
+    Frames(5);
+    Screenshot(QStringLiteral("custom_sliders"));
+
+    QQuickItem* width = Item("newgame/slider/width");
+    ASSERT_NE(width, nullptr);
+    EXPECT_TRUE(width->isVisible());
+    EXPECT_EQ(width->property("value").toDouble(), 20.0);
+    EXPECT_EQ(Core().element(QStringLiteral("newgame/label/width"))->text(), QStringLiteral("20"));
+    EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
 }
 
 }  // namespace

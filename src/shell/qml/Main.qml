@@ -26,5 +26,13 @@ Window {
         LoadingScreen {
             anchors.fill: parent
         }
+
+        GameScreen {
+            anchors.fill: parent
+        }
+
+        NewGameDialog {
+            anchors.fill: parent
+        }
     }
 }

@@ -1,0 +1,149 @@
+// The new-game dialog: the six difficulties with core's selection mark, the custom board's
+// sliders while "custom" is selected, and play or cancel.
+import QtQuick
+import Sapper
+
+Item {
+    id: dialog
+
+    readonly property var panel: Core.element("newgame/dialog")
+    readonly property var customMark: Core.element("newgame/selector/custom")
+
+    objectName: panel.path
+    visible: panel.active
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#000000"
+        opacity: 0.55
+    }
+
+    // The dialog takes every press that misses its buttons.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+    }
+
+    Bevel {
+        id: box
+
+        anchors.centerIn: parent
+        width: 960
+        height: column.height + 80
+        edge: 14
+
+        Column {
+            id: column
+
+            x: 50
+            y: 40
+            width: parent.width - 100
+            spacing: 22
+
+            Repeater {
+                // How many mines each row's badge shows; the presets themselves are core's.
+                model: [{"name": "newBeginner", "pips": 1}, {"name": "easy", "pips": 2},
+                        {"name": "medium", "pips": 3}, {"name": "hard", "pips": 4},
+                        {"name": "expert", "pips": 5}, {"name": "custom", "pips": 0}]
+
+                delegate: Item {
+                    id: choice
+
+                    required property var modelData
+                    readonly property var mark: Core.element("newgame/selector/" + modelData.name)
+
+                    width: column.width
+                    height: 130
+
+                    Bevel {
+                        anchors.fill: parent
+                        edge: 8
+                        sunken: press.pressed || choice.mark.active
+                        face: choice.mark.active ? "#d8e6ff" : "#c0c0c0"
+                    }
+
+                    Row {
+                        x: 40
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 14
+
+                        Repeater {
+                            model: choice.modelData.pips
+
+                            Sprite {
+                                name: "mine"
+                                width: 84
+                                height: 84
+                            }
+                        }
+
+                        Sprite {
+                            name: "newgame"
+                            visible: choice.modelData.pips === 0
+                            width: 84
+                            height: 84
+                        }
+                    }
+
+                    Sprite {
+                        objectName: choice.mark.path
+                        name: "tick"
+                        visible: choice.mark.active
+                        anchors.right: parent.right
+                        anchors.rightMargin: 40
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 90
+                        height: 90
+                    }
+
+                    MouseArea {
+                        id: press
+
+                        anchors.fill: parent
+                        onClicked: Core.invoke("GameUI.NewGameSelector", choice.modelData.name)
+                    }
+                }
+            }
+
+            Column {
+                width: column.width
+                visible: dialog.customMark.active
+
+                SliderRow {
+                    name: "width"
+                    symbol: "↔"
+                    width: parent.width
+                }
+                SliderRow {
+                    name: "height"
+                    symbol: "↕"
+                    width: parent.width
+                }
+                SliderRow {
+                    name: "mines"
+                    sprite: "mine"
+                    width: parent.width
+                }
+            }
+
+            Item {
+                width: column.width
+                height: 170
+
+                DialogButton {
+                    sprite: "close"
+                    action: "GameUI.NewGameCancelButton"
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                }
+
+                DialogButton {
+                    sprite: "play"
+                    action: "GameUI.PlayNewGameButton"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                }
+            }
+        }
+    }
+}
