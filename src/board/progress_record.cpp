@@ -12,8 +12,9 @@ namespace sapper {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kDifficulties{"newBeginner", "easy",   "medium",
-                                                        "hard",        "expert", "custom"};
+// Every difficulty a standard game is built with, the diagnostics presets included.
+constexpr std::array<std::string_view, 8> kDifficulties{
+    "newBeginner", "easy", "medium", "hard", "expert", "custom", "beginner", "debug"};
 
 bool IsDifficulty(std::string_view word) {
     return std::find(kDifficulties.begin(), kDifficulties.end(), word) != kDifficulties.end();

@@ -3,10 +3,9 @@
 #include "flow/game_ui.h"
 
 #include <algorithm>
-#include <charconv>
-#include <vector>
 
 #include "board/game_manager.h"
+#include "board/progress_record.h"
 #include "platform/actions.h"
 #include "platform/animator.h"
 #include "platform/log.h"
@@ -22,21 +21,6 @@ namespace {
 
 ui::Element Button(ui::ElementRegistry& registry, const char* name) {
     return ui::Element(registry, std::string("game/button/") + name);
-}
-
-std::vector<std::string_view> SplitFields(std::string_view text) {
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find('_', start);
-        fields.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) return fields;
-        start = end + 1;
-    }
-}
-
-bool ParseInt(std::string_view text, int& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace
@@ -120,7 +104,7 @@ void GameUI::Start() {
     gameDifficulty = prefs_.GetString("gameDifficulty");
     animator_.Play(prefs_.HasKey("completedTutorial") ? "trans_home" : "trans_home_tutorial");
     LoadCustomSettings();
-    SetUpHomeStandardGame(gameDifficulty);
+    ContinueStandardGame();
 }
 
 bool GameUI::IsInGame() const {
@@ -203,6 +187,7 @@ void GameUI::NewDailyGame() {
 }
 
 void GameUI::NewEventGame(int level) {
+    currentEventLevel = level;
     EventBoardSize(level);
     gameType = "event";
     prefs_.SetString("gameType", gameType);
@@ -212,29 +197,15 @@ void GameUI::NewEventGame(int level) {
 
 bool GameUI::RestoreStandardRecord() {
     if (!prefs_.HasKey("StandardProgressParams")) return false;
-    const std::string record = prefs_.GetString("StandardProgressParams");
-    const auto fields = SplitFields(record);
-    int height = 0, width = 0, mines = 0, firstTap = 0, elapsed = 0, row = 0, col = 0;
-    if (fields.size() < 10 || !ParseInt(fields[1], height) || !ParseInt(fields[2], width) ||
-        !ParseInt(fields[3], mines) || !ParseInt(fields[4], firstTap) ||
-        !ParseInt(fields[5], elapsed) || !ParseInt(fields[8], row) || !ParseInt(fields[9], col)) {
-        log_.Warn("saved standard game: unreadable record \"" + record + "\"; starting afresh");
+    const std::string text = prefs_.GetString("StandardProgressParams");
+    const auto record = ReadProgressRecord(text);
+    if (!record || record->gameType != "standard") {
+        log_.Warn("saved standard game: unreadable record \"" + text + "\"; starting afresh");
         return false;
     }
-    gameType = fields[0];
-    GameTypeFix();
-    gameDifficulty = fields.size() >= 11 ? fields[10] : fields[0];
-    board.boardHeight = height;
-    board.boardWidth = width;
-    board.mineCount = mines;
-    playTime = elapsed;
-    lastMoveTime = playTime;
-    gameManager_.LastClickRow = row;
-    gameManager_.LastClickCol = col;
-    gameManager_.IsFirstClick = firstTap != 0;
-    prefs_.SetString("gameType", gameType);
+    gameDifficulty = record->gameDifficulty;
+    RestoreRecord(*record);
     prefs_.SetString("gameDifficulty", gameDifficulty);
-    WriteBoardSize();
     CheckTooManyFlagsOnRestartContinue();
     return true;
 }
@@ -279,11 +250,6 @@ void GameUI::SecondChanceReward() {
     gameWonLost = 0;
     gameManager_.IsGameOver = false;
     gameManager_.Resume(*this);
-}
-
-void GameUI::SaveGame() {
-    // The saved records are written by the records component once it exists; until then a game
-    // is not kept across runs.
 }
 
 void GameUI::BubbleFade() {

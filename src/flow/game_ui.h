@@ -22,6 +22,8 @@ class GameManager;
 class Input;
 class Log;
 class PreferencesStore;
+struct ProgressRecord;
+struct RecordKeys;
 class Random;
 class SoundManager;
 class StatsManager;
@@ -119,6 +121,16 @@ class GameUI : public GameScreen {
     void SecondChanceReward();
     bool IsInGame() const;
 
+    // Saving and continuing (flow/game_ui_records.cpp). A saved game that does not read back
+    // whole is deleted with a log line and a fresh game of its type is built instead.
+    void SaveStandardProgress();
+    void SaveDailyProgress();
+    void SaveEventProgress();
+    std::string GetStringFromCurrentBoard() const;
+    // The saved standard game into the home board's window, or a fresh board without one.
+    void ContinueStandardGame();
+    void ReloadStandardFromHome(std::string_view boardKey);
+
     // The new-game dialog.
     void NewGame();
     void NewGameSelector(std::string_view difficulty);
@@ -181,6 +193,7 @@ class GameUI : public GameScreen {
     std::int32_t gamesPlayed = 0;
     std::int32_t totalPlayTime = 0;  // seconds
     DateTime currentDailyDate;
+    int currentEventLevel = 1;  // 1-based
 
     // Clock: monotonic Clock::RealTime() seconds, so a device clock set back or forward never
     // moves the game clock.
@@ -238,6 +251,11 @@ class GameUI : public GameScreen {
     void BuildStandard(std::string_view difficulty);
     // Restores the saved standard game's values at the home board's tap; false without one.
     bool RestoreStandardRecord();
+    ProgressRecord CurrentRecord(int completion) const;
+    // The daily or event save: the record with its completion, the board unless lost.
+    void SaveCompletionProgress(const RecordKeys& keys);
+    // The steps every continued game shares: type, size, clock and first-tap state.
+    void RestoreRecord(const ProgressRecord& record);
     void ShowClock();
     void ZoomStep(float target);
     void RegisterActions(Actions& actions);
