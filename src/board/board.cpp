@@ -45,6 +45,7 @@ Board::Board(GameScreen& screen, GameManager& gameManager, StatsManager& stats,
              AnalyticsManager& analytics, SoundManager& sound, Random& random, const Input& input,
              ui::ElementRegistry& registry)
     : flagRing(registry, "game/board/flagRing", {.active = false}),
+      boosterFaces(registry),
       screen_(screen),
       gameManager_(gameManager),
       stats_(stats),
@@ -254,6 +255,8 @@ void Board::Update(double dt) {
         flagRingTime_ -= dt;
         if (flagRingTime_ <= 0.0) flagRing.SetActive(false);
     }
+    UpdateHintScroll();
+    UpdateIdleNudge();
 }
 
 }  // namespace sapper

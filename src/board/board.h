@@ -2,14 +2,17 @@
 // adjacent numbers, flag-mode faces, the reveal and chord, and the end-of-game faces.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "board/boosters.h"
 #include "board/tile.h"
 #include "platform/element.h"
 #include "platform/geometry.h"
 
 namespace sapper {
 
+class Actions;
 class AnalyticsManager;
 struct BoardCodes;
 class GameManager;
@@ -54,6 +57,39 @@ class Board {
     float tileSize = 100.0f;
     Vec2 boardAreaSize;
     ui::Element flagRing;  // "game/board/flagRing"
+
+    // Boosters (board/boosters.cpp, board/hint_finder.cpp).
+    struct BoosterFaces {
+        explicit BoosterFaces(ui::ElementRegistry& registry);
+        ui::Element hintCountText;      // "game/boosters/hint/count"
+        ui::Element hintPrice;          // "game/boosters/hint/price"
+        ui::Element bullseyeCountText;  // "game/boosters/bullseye/count"
+        ui::Element bullseyePrice;      // "game/boosters/bullseye/price"
+        ui::Element skipCountText;      // "game/boosters/skip/count"
+        ui::Element skipPrice;          // "game/boosters/skip/price"
+        ui::Element hintNudge;          // "game/boosters/hint/nudge": active while it wiggles
+        ui::Element shopToast;          // "game/toast/shop"
+        ui::Element hintSquare;         // "game/board/hintSquare"
+        ui::Element ripple;             // "game/board/ripple"
+        ui::Element helpBubble;         // "game/board/helpBubble"
+        ui::Element helpBubbleArrow;    // "game/board/helpBubble/arrow", relative to the bubble
+        ui::Element bullseyeEffect;     // "top/bullseye"
+    };
+    BoosterFaces boosterFaces;
+    float hintDuration = 0.5f;
+    bool hintAnim = false;
+    double startTime = 0.0;  // scheduler seconds
+    float hintStartX = 0.0f;
+    float hintStartY = 0.0f;
+    float hintTargetX = 0.0f;
+    float hintTargetY = 0.0f;
+
+    // Auto-complete (board/auto_complete.cpp).
+    Tile* lastAutoTile = nullptr;
+    int autoRange = 1;
+    int autoCheckCount = 0;
+    float autoSpeedMin = 1.0f;
+    float autoSpeedMax = 3.0f;
 
     // The most mines a board of this size takes: every first tap must find room outside its
     // 3 x 3 block. Larger requests are clamped to it when the board is built.
@@ -106,15 +142,58 @@ class Board {
     void ReinstateTile(int row, int col);
     void FlagAll();
 
-    // Per-frame tile work: hold timers, growing and fading covers, the flag ring.
+    // Per-frame tile work: hold timers, growing and fading covers, the flag ring; the hint's
+    // scroll and the idle nudge.
     void Update(double dt);
+
+    // Boosters. Connecting reads the first-hint flag and registers "Board.HintButton",
+    // "Board.BullseyeButton" and "Board.SkipButton".
+    void ConnectBoosters(const BoosterLinks& links, Actions& actions);
+    void UpdateHintState();
+    void UpdateBullseyeState();
+    void UpdateSkipState();
+    void UpdateGameBoosterStates();
+    void HintButton() { Hint(); }
+    void Hint();
+    void BullseyeButton();
+    void SkipButton();
+    void FindHint();
+    void CalculateHintTargetXY();
+    bool EdgeCheck(int row, int col) const;
+    Tile& LookForBullseyeTile();
+    Tile& LookForSkipTile();
+    void StartSkip(int tileRow, int tileCol);
+    void HintSquare(const Tile& tile);
+    void BullseyeSquare(const Tile& tile);
+    void ShowHelpBubble(const Tile& tile);
+    // Places a one-off effect at a tile centre, as every board effect is placed.
+    Vec2 EffectPosition(const Tile& tile) const { return tile.myCentre - boardAreaSize * 0.5f; }
+
+    // Auto-complete.
+    void AutoClickTile(int row, int col);
+    bool CanAutoClick(int row, int col);
+    void AutoCompleteNextMove(int dir, int range);
+    void AutoClickElseWhere();
+    void AutoCompleteWait(float waitTime);
 
     GameScreen& screen() { return screen_; }
     GameManager& gameManager() { return gameManager_; }
     SoundManager& sound() { return sound_; }
     const Input& input() const { return input_; }
+    const std::optional<BoosterLinks>& boosters() const { return boosters_; }
 
   private:
+    bool BoostersUsable() const;
+    // Takes one from the stock, or pays the price; false (with the shop toast) when neither.
+    bool PayForBooster(int count, int price, void (BoosterWallet::*take)(int));
+    void ShowShopToast();
+    void HintUsedEvent();
+    void FlyBullseye(Tile& tile);
+    void UpdateHintScroll();
+    void UpdateIdleNudge();
+    // Shows an effect element and hides it a second later.
+    void FlashEffect(ui::Element& effect, Vec2 position);
+
     GameScreen& screen_;
     GameManager& gameManager_;
     StatsManager& stats_;
@@ -124,6 +203,7 @@ class Board {
     const Input& input_;
     double flagRingTime_ = 0.0;
     std::vector<Tile*> discoverStack_;
+    std::optional<BoosterLinks> boosters_;
 };
 
 }  // namespace sapper

@@ -80,6 +80,13 @@ class Tile {
     void LoseMineMarked();
     void WinLoseTileDefault();
 
+    // Boosters (board/boosters.cpp).
+    void Hinted(float duration);
+    void ExecuteHint();
+    void HintedReset();
+    void ExecuteBullseye();
+    void BullseyeTile();
+
   private:
     void Uncover();
     // Sound and indicator after a flag or mark is taken away.

@@ -16,6 +16,12 @@ public:
     void BombSFX() { audio_.PlayEffect("BombSFX"); }
     void ZoomIn() { audio_.PlayEffect("ZoomIn"); }
     void ZoomOut() { audio_.PlayEffect("ZoomOut"); }
+    void HintSFX() { audio_.PlayEffect("HintSFX"); }
+    void Bullseye() { audio_.PlayEffect("Bullseye"); }
+    void BullseyeHit() { audio_.PlayEffect("BullseyeHit"); }
+    void ButtonPopSFX() { audio_.PlayEffect("ButtonPopSFX"); }
+    void CoinCount() { audio_.PlayEffect("CoinCount"); }
+    void Revive() { audio_.PlayEffect("Revive"); }
 
 private:
     Audio& audio_;

@@ -39,6 +39,42 @@ void AnalyticsManager::DailyGameStarted(int year, int month, int day) {
     Design("DailyGame:Started:" + Date(year, month, day));
 }
 
+void AnalyticsManager::StandardGameHintUsed(std::string_view difficulty) {
+    Design("StandardGame:HintUsed:" + std::string(difficulty));
+}
+
+void AnalyticsManager::DailyGameHintUsed() {
+    Design("DailyGame:HintUsed");
+}
+
+void AnalyticsManager::EventGameHintUsed() {
+    Design("EventGame:HintUsed");
+}
+
+void AnalyticsManager::SoftCurrencyPurchase(std::string_view type) {
+    Design("SoftCurrencyPurchase:" + std::string(type));
+}
+
+void AnalyticsManager::CheckSpend(PreferencesStore& prefs, std::int32_t lifetimeSpend) {
+    struct Window {
+        std::int32_t from, to;  // inclusive
+        const char* event;
+        const char* key;
+    };
+    static constexpr Window kWindows[] = {
+        {1000, 2999, "Coins:Spent1k", "CoinsSpent1k"},
+        {3000, 4999, "Coins:Spent3k", "CoinsSpent3k"},
+        {5000, 9999, "Coins:Spent5k", "CoinsSpent5k"},
+        {10000, 19999, "Coins:Spent10k", "CoinsSpent10k"},
+        {20000, INT32_MAX, "Coins:Spent20k", "CoinsSpent20k"},
+    };
+    for (const Window& w : kWindows) {
+        if (lifetimeSpend < w.from || lifetimeSpend > w.to || prefs.HasKey(w.key)) continue;
+        Design(w.event);
+        prefs.SetInt(w.key, 1);
+    }
+}
+
 void AnalyticsManager::Won(const std::string& name, std::int32_t playTime, bool attribution) {
     Design(name, static_cast<float>(playTime / 1000));
     if (attribution) kit_.AttributionEvent(name);

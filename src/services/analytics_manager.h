@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/preferences_store.h"
 #include "platform/publisher_kit.h"
 
 namespace sapper {
@@ -19,6 +20,14 @@ class AnalyticsManager {
     void CustomGameStarted(int width, int height, int mines);
     void CustomGameContinued(int width, int height, int mines);
     void DailyGameStarted(int year, int month, int day);
+    void StandardGameHintUsed(std::string_view difficulty);
+    void DailyGameHintUsed();
+    void EventGameHintUsed();
+    // A purchase with coins; `type` is the item name ("Revive", "HintBoosterX1", ...).
+    void SoftCurrencyPurchase(std::string_view type);
+    // The coins-spent milestone whose window holds lifetimeSpend, once per installation; a spend
+    // that jumps a whole window never sends that window's milestone.
+    void CheckSpend(PreferencesStore& prefs, std::int32_t lifetimeSpend);
 
     // Game results. playTime is in milliseconds; won events carry it in whole seconds.
     void StandardGameWon(std::string_view type, std::int32_t playTime);
