@@ -86,9 +86,10 @@ void Session::Frame(double dt) {
     scene_->Update(dt);
 }
 
-// The scene takes no quit notification yet; once it does, it is forwarded from here so that
-// quit and restart save as the application does.
-void Session::Quit() {}
+// Quit and restart save as the application does.
+void Session::Quit() {
+    scene_->Quit();
+}
 
 void Session::Restart() {
     Quit();

@@ -130,6 +130,8 @@ class GameUI : public GameScreen {
     // The saved standard game into the home board's window, or a fresh board without one.
     void ContinueStandardGame();
     void ReloadStandardFromHome(std::string_view boardKey);
+    // The application quits: a game screen that shows is saved.
+    void OnApplicationQuit();
 
     // The new-game dialog.
     void NewGame();

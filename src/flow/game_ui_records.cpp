@@ -75,6 +75,10 @@ void GameUI::SaveGame() {
     }
 }
 
+void GameUI::OnApplicationQuit() {
+    if (IsInGame()) SaveGame();
+}
+
 void GameUI::SaveStandardProgress() {
     const RecordKeys keys = StandardRecordKeys();
     if (gameManager_.IsGameOver) {

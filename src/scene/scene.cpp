@@ -51,6 +51,10 @@ void Scene::Start() {
     gameUI_->Start();
 }
 
+void Scene::Quit() {
+    gameUI_->OnApplicationQuit();
+}
+
 void Scene::Update(double dt) {
     if (dt < 0) dt = 0;
     scheduler_.Advance(dt);

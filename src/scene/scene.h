@@ -41,6 +41,8 @@ class Scene {
     // One frame: scheduled steps, tweens, per-frame work, fixed steps of 0.02 s, then input
     // starts its next frame.
     void Update(double dt);
+    // The application quits; the scene may still be destroyed later.
+    void Quit();
 
     // Per-frame and fixed-step work of components, in registration order.
     void OnFrame(std::function<void(double dt)> work) { frameWork_.push_back(std::move(work)); }

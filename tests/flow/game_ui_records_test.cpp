@@ -256,6 +256,17 @@ TEST_F(GameUIRecordsTest, DailyAndEventKeepAWonRecordAndDropALostOne) {
     }
 }
 
+TEST_F(GameUIRecordsTest, QuittingSavesAGameScreenOnly) {
+    NewRun();
+    scene->Quit();  // from the home screen
+    EXPECT_FALSE(fake.prefs.HasKey("StandardProgressParams"));
+    scene->actions().Invoke("GameUI.TapToStart", {});
+    Tap(4, 4);
+    Run(30);
+    scene->Quit();
+    EXPECT_NEAR(std::stoi(Fields("StandardProgressParams")[5]), 30500, 50);
+}
+
 TEST_F(GameUIRecordsTest, FinishedStandardGameLeavesNoRecord) {
     NewRun();
     scene->actions().Invoke("GameUI.TapToStart", {});
