@@ -96,6 +96,7 @@ TEST(ProgressRecordTest, RejectsMalformedRecords) {
     // The limits themselves are boards.
     EXPECT_TRUE(ReadProgressRecord("standard_9_9_72_0_0_0_0_0_0_easy"));
     EXPECT_TRUE(ReadProgressRecord("event_30_30_0_0_0_0_0_0_0"));
+    EXPECT_TRUE(ReadProgressRecord("standard_5_5_4_0_0_0_0_0_0_beginner"));  // diagnostics preset
 }
 
 TEST(ProgressRecordTest, KeysNameTheDateWithoutLeadingZerosAndTheLevel) {
