@@ -1,0 +1,300 @@
+// The wallet's balance, spend and multipliers, the booster counts and their labels, and the
+// flying-coins credit timeline.
+#include "economy/game_economy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "board/board.h"
+#include "platform/actions.h"
+#include "platform/layout.h"
+#include "platform/preferences_store.h"
+#include "platform/random.h"
+#include "platform/scheduler.h"
+#include "platform/tweener.h"
+#include "presentation/sound_manager.h"
+#include "services/analytics_manager.h"
+#include "services/dvr.h"
+
+namespace sapper {
+
+namespace {
+
+constexpr float kCoinJitter = 20.0f;
+constexpr double kCoinGrow = 0.5;
+constexpr double kCoinPop = 0.25;
+constexpr double kCoinFade = 0.1;
+constexpr double kCoinTravel = 0.5;
+constexpr double kPulse = 0.1;
+constexpr double kTrailSeconds = 1.0;
+
+// Half to even, written out so that no rounding mode of the device can change it.
+double RoundHalfEven(double x) {
+    const double lower = std::floor(x);
+    const double diff = x - lower;
+    if (diff > 0.5) return lower + 1.0;
+    if (diff < 0.5) return lower;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+}  // namespace
+
+GameEconomy::GameEconomy(const GameEconomyRefs& refs, Actions& actions)
+    : homePanelCoins(refs.elements, "home/coins"),
+      shopPanelCoins(refs.elements, "shop/coins"),
+      gamePanelCoins(refs.elements, "game/coins"),
+      dialogCoins(refs.elements, "dialog/coins"),
+      tapToMultiplyPanelCoins(refs.elements, "tapToMultiply/coins"),
+      shopPanelHints(refs.elements, "shop/hints"),
+      shopPanelBullseyes(refs.elements, "shop/bullseyes"),
+      shopPanelSkips(refs.elements, "shop/skips"),
+      coinTrail(refs.elements, "coins/trail", {.active = false}),
+      board(refs.board),
+      prefs_(refs.prefs),
+      dvr_(refs.dvr),
+      analytics_(refs.analytics),
+      sound_(refs.sound),
+      tweener_(refs.tweener),
+      scheduler_(refs.scheduler),
+      random_(refs.random),
+      layout_(refs.layout),
+      elements_(refs.elements) {
+    coins = prefs_.HasKey("coins") ? prefs_.GetInt("coins") : dvr_.ENTRY_COIN();
+    UpdateCoinHolders();
+    if (prefs_.HasKey("lifetimeSpend")) lifetimeSpend = prefs_.GetInt("lifetimeSpend");
+    LoadBoosterCounts();
+    actions.Register("GameEconomy.UseCoinsRevive", [this] { UseCoinsRevive(); });
+}
+
+GameEconomy::~GameEconomy() {
+    // The coins' tweens hold their elements, the steps this component; they go first.
+    for (auto& coin : coinLayer_) tweener_.KillTarget(coin->element.get());
+    for (Scheduler::Handle step : steps_) scheduler_.Cancel(step);
+}
+
+void GameEconomy::LoadBoosterCounts() {
+    // The defaults stay unsaved, so they follow the tuning variables until the first change.
+    auto load = [this](const char* key, int fallback) {
+        return prefs_.HasKey(key) ? prefs_.GetInt(key) : fallback;
+    };
+    board.hintCount = load("hintCount", dvr_.ENTRY_HINT());
+    board.bullseyeCount = load("bullseyeCount", dvr_.ENTRY_BULLSEYE());
+    board.skipCount = load("skipCount", dvr_.ENTRY_SKIP());
+    UpdateHintHolders();
+    UpdateBullseyeHolders();
+    UpdateSkipHolders();
+}
+
+void GameEconomy::Start() {
+    earningsMultiplier = dvr_.REWARDED_MULTIPLIER();
+    const int pending = prefs_.GetInt(kPendingCoinsKey);
+    if (pending > 0) AddCoins(pending);
+    if (prefs_.HasKey(kPendingCoinsKey)) prefs_.DeleteKey(kPendingCoinsKey);
+}
+
+void GameEconomy::AddCoins(int amount) {
+    coins += amount;
+    UpdateCoinHolders();
+}
+
+void GameEconomy::UseCoins(int amount) {
+    coins = std::max(0, coins - amount);
+    lifetimeSpend += amount;
+    prefs_.SetInt("lifetimeSpend", lifetimeSpend);
+    analytics_.CheckSpend(prefs_, lifetimeSpend);
+    UpdateCoinHolders();
+}
+
+void GameEconomy::SetCoins(int amount) {
+    coins = amount;
+    UpdateCoinHolders();
+}
+
+void GameEconomy::UpdateCoinHolders() {
+    const std::string text = std::to_string(coins);
+    for (ui::Element* label : {&homePanelCoins, &shopPanelCoins, &gamePanelCoins, &dialogCoins,
+                               &tapToMultiplyPanelCoins}) {
+        label->SetText(text);
+    }
+    prefs_.SetInt("coins", coins);
+}
+
+void GameEconomy::UpdateHintCount(int delta) {
+    board.hintCount += delta;
+    prefs_.SetInt("hintCount", board.hintCount);
+    board.foundHintRow = -1;
+    board.foundHintCol = -1;
+    UpdateHintHolders();
+}
+
+void GameEconomy::UpdateBullseyeCount(int delta) {
+    board.bullseyeCount += delta;
+    prefs_.SetInt("bullseyeCount", board.bullseyeCount);
+    UpdateBullseyeHolders();
+}
+
+void GameEconomy::UpdateSkipCount(int delta) {
+    board.skipCount += delta;
+    prefs_.SetInt("skipCount", board.skipCount);
+    UpdateSkipHolders();
+}
+
+void GameEconomy::ResetHintCount() {
+    UpdateHintCount(-board.hintCount);
+}
+
+void GameEconomy::ResetBullseyeCount() {
+    UpdateBullseyeCount(-board.bullseyeCount);
+}
+
+void GameEconomy::ResetSkipCount() {
+    UpdateSkipCount(-board.skipCount);
+}
+
+void GameEconomy::UpdateHintHolders() {
+    const std::string text = std::to_string(board.hintCount);
+    board.boosterFaces.hintCountText.SetText(text);
+    shopPanelHints.SetText(text);
+    board.UpdateHintState();
+}
+
+void GameEconomy::UpdateBullseyeHolders() {
+    const std::string text = std::to_string(board.bullseyeCount);
+    board.boosterFaces.bullseyeCountText.SetText(text);
+    shopPanelBullseyes.SetText(text);
+    board.UpdateBullseyeState();
+}
+
+void GameEconomy::UpdateSkipHolders() {
+    const std::string text = std::to_string(board.skipCount);
+    board.boosterFaces.skipCountText.SetText(text);
+    shopPanelSkips.SetText(text);
+    board.UpdateSkipState();
+}
+
+int GameEconomy::MultiplyReward(int base) const {
+    // 32-bit integer arithmetic wraps rather than overflowing.
+    const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(base) *
+                                                   static_cast<std::uint32_t>(earningsMultiplier));
+    const float scaled = static_cast<float>(product) * coinMultiplier;
+    const double rounded = RoundHalfEven(static_cast<double>(scaled));
+    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+    return static_cast<int>(std::clamp(rounded, kMin, kMax));
+}
+
+std::int32_t GameEconomy::CoinValue(int amount) {
+    if (amount < 100) return 10;
+    if (amount < 200) return 20;
+    if (amount < 300) return 30;
+    if (amount < 400) return 40;
+    return 50;
+}
+
+void GameEconomy::AddPending(int amount) {
+    const int pending = prefs_.GetInt(kPendingCoinsKey) + amount;
+    if (pending > 0) {
+        prefs_.SetInt(kPendingCoinsKey, pending);
+    } else if (prefs_.HasKey(kPendingCoinsKey)) {
+        prefs_.DeleteKey(kPendingCoinsKey);
+    }
+}
+
+Vec2 GameEconomy::CanvasPosition(const ui::Element& element) const {
+    const auto rect = layout_.ElementRect(element.path());
+    return rect ? rect->Centre() : element.position();
+}
+
+void GameEconomy::StartCoinCounter(int amount, const ui::Element& startPos, ui::Element& targetPos,
+                                   ui::Element& coinText, float countSpeed) {
+    if (amount <= 0) return;
+    AddPending(amount);
+    const Vec2 start = CanvasPosition(startPos);
+    const Vec2 target = CanvasPosition(targetPos);
+    countFreq = CoinValue(amount);
+    coinsCounted = 0;
+    const double hold = static_cast<double>(countSpeed) * (amount / countFreq);
+    int index = 0;
+    for (int i = 0; i < amount; i += countFreq, ++index) {
+        Later(static_cast<double>(countSpeed) * index,
+              [this, amount, start, target, &targetPos, &coinText, hold] {
+                  SpawnCoin(amount, start, target, targetPos, coinText, hold);
+              });
+    }
+}
+
+void GameEconomy::Later(double delay, std::function<void()> step) {
+    std::erase_if(steps_, [this](Scheduler::Handle h) { return !scheduler_.IsPending(h); });
+    steps_.push_back(scheduler_.After(delay, std::move(step)));
+}
+
+GameEconomy::Coin& GameEconomy::FreeCoin() {
+    for (auto& coin : coinLayer_) {
+        if (!coin->flying) return *coin;
+    }
+    const std::string path = "coins/layer/" + std::to_string(coinLayer_.size());
+    auto coin = std::make_unique<Coin>();
+    coin->element = std::make_unique<ui::Element>(
+        elements_, path, ui::ElementState{.active = false, .sprite = "coin"});
+    coinLayer_.push_back(std::move(coin));
+    return *coinLayer_.back();
+}
+
+void GameEconomy::SpawnCoin(int amount, Vec2 start, Vec2 target, ui::Element& targetPos,
+                            ui::Element& coinText, double hold) {
+    sound_.DingPop();
+    Coin& coin = FreeCoin();
+    coin.flying = true;
+    ui::Element& image = *coin.element;
+    const float dx = random_.Range(-kCoinJitter, kCoinJitter);
+    const float dy = random_.Range(-kCoinJitter, kCoinJitter);
+    image.SetPosition(start + Vec2{dx, dy});
+    image.SetScale(0.0f);
+    image.SetAlpha(1.0f);
+    image.SetActive(true);
+
+    Sequence flight;
+    flight.Append(ScaleTo(image, 1.0f, kCoinGrow).SetEase(Ease::OutQuart))
+        .AppendInterval(hold)
+        .Append(ScaleTo(image, 2.0f, kCoinPop).SetEase(Ease::OutQuart))
+        .Append(ScaleTo(image, 1.5f, kCoinPop).SetEase(Ease::OutQuart))
+        .Append(FadeTo(image, 0.0f, kCoinFade).SetEase(Ease::InQuad))
+        .Insert(hold + kCoinGrow, MoveTo(image, target, kCoinTravel).SetEase(Ease::InQuad))
+        .OnComplete([this, &coin, amount, &targetPos, &coinText] {
+            CoinArrived(coin, amount, targetPos, coinText);
+        })
+        .SetTarget(&image);
+    tweener_.Play(std::move(flight));
+}
+
+void GameEconomy::CoinArrived(Coin& coin, int amount, ui::Element& targetPos,
+                              ui::Element& coinText) {
+    coin.element->SetActive(false);
+    coin.flying = false;
+    sound_.CoinCount();
+    tweener_.KillTarget(&targetPos);
+    targetPos.SetScale(1.2f);
+    tweener_.Play(ScaleTo(targetPos, 1.0f, kPulse));
+    coinsCounted += countFreq;
+    coinText.SetText(std::to_string(coins + coinsCounted));
+    if (coinsCounted < amount) return;
+
+    AddCoins(amount);
+    AddPending(-amount);
+    coinText.SetText(std::to_string(coins));
+    coinTrail.SetPosition(CanvasPosition(targetPos));
+    coinTrail.SetActive(true);
+    Later(kTrailSeconds, [this] { coinTrail.SetActive(false); });
+}
+
+void GameEconomy::UseCoinsRevive() {
+    UseCoins(dvr_.PRICE_REVIVE());
+    if (secondChanceReward) secondChanceReward();
+    sound_.Revive();
+    analytics_.SoftCurrencyPurchase("Revive");
+}
+
+}  // namespace sapper
