@@ -129,7 +129,8 @@ void BoardItem::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void BoardItem::mouseUngrabEvent() {
-    // The view took the pointer for a drag: the press ends without a tap.
+    // The view took the pointer for a drag: the press ends without a tap (and core stops its hold
+    // timer while the board is dragged).
     if (!releaseAfterHold_) pressed_ = nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "board/board.h"
+#include "board/game_manager.h"
 #include "flow/game_ui.h"
 #include "platform/element.h"
 #include "platform/input.h"
@@ -233,6 +234,36 @@ TEST_F(ShellTest, RightClickFlagsAsALongPressDoes) {
     EXPECT_FALSE(board.TileAt(2, 3).isVisited);
     EXPECT_EQ(app_->bridge().element(QStringLiteral("game/topbar/mineText"))->text(),
               QStringLiteral("009"));
+}
+
+TEST_F(ShellTest, APressThatBecomesADragNeitherTapsNorFlags) {
+    // A board taller than the view, so the view scrolls.
+    Core().invoke(QStringLiteral("GameUI.NewStandardGame"), QStringLiteral("expert"));
+    EnterGame();
+    const Board& board = *app_->scene().Instance<Board>();
+    const float step = board.tileSize + board.SPACE;
+    QPointF at = BoardView()->mapToScene(QPointF(5 * step + 50, 5 * step + 50));
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    // The view measures drag speed from the events' times.
+    press.setTimestamp(1000);
+    QCoreApplication::sendEvent(app_->window(), &press);
+    for (int i = 0; i < 10; ++i) {
+        at += QPointF(0, -12);
+        QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(app_->window(), &move);
+        Frames(1);
+    }
+    Frames(30);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(app_->window(), &release);
+    Frames(2);
+
+    EXPECT_GT(Item("board/viewport")->property("contentY").toDouble(), 0.0);
+    EXPECT_FALSE(board.TileAt(5, 5).isFlagged);
+    EXPECT_FALSE(board.TileAt(5, 5).isVisited);
+    EXPECT_TRUE(app_->scene().Instance<GameManager>()->IsFirstClick);
 }
 
 TEST_F(ShellTest, CustomSlidersFollowCore) {
