@@ -72,6 +72,10 @@ GameEconomy::GameEconomy(const GameEconomyRefs& refs, Actions& actions)
 GameEconomy::~GameEconomy() {
     // The coins' tweens hold their elements, the steps this component; they go first.
     for (auto& coin : coinLayer_) tweener_.KillTarget(coin->element.get());
+    for (const ui::Element* label : {&homePanelCoins, &shopPanelCoins, &gamePanelCoins,
+                                     &dialogCoins, &tapToMultiplyPanelCoins}) {
+        tweener_.KillTarget(label);
+    }
     for (Scheduler::Handle step : steps_) scheduler_.Cancel(step);
 }
 

@@ -2,9 +2,11 @@
 #include "scene/scene.h"
 
 #include "board/game_manager.h"
+#include "economy/game_economy.h"
 #include "flow/game_ui.h"
 #include "flow/loading_screen.h"
 #include "presentation/sound_manager.h"
+#include "scene/game_booster_screen.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/stats_manager.h"
@@ -37,6 +39,17 @@ Scene::Scene(const Platform& platform)
     Provide(*gameUI_);
     Provide<GameScreen>(*gameUI_);
     Provide(gameUI_->board);
+    boosterScreen_ = std::make_unique<GameBoosterScreen>(*gameUI_, animator_, platform_.layout,
+                                                         elements_);
+    economy_ = std::make_unique<GameEconomy>(
+        GameEconomyRefs{platform_.prefs, *dvr_, *analytics_, *sound_, gameUI_->board, tweener_,
+                        scheduler_, random_, platform_.layout, elements_},
+        actions_);
+    economy_->secondChanceReward = [this] { gameUI_->SecondChanceReward(); };
+    Provide(*economy_);
+    gameUI_->board.ConnectBoosters({*economy_, *boosterScreen_, *dvr_, platform_.prefs, scheduler_,
+                                    tweener_, platform_.layout},
+                                   actions_);
     OnFrame([this](double dt) { gameUI_->Update(dt); });
     OnFrame([this](double dt) { gameUI_->board.Update(dt); });
 }
@@ -46,6 +59,7 @@ Scene::~Scene() = default;
 void Scene::Start() {
     if (started_) return;
     started_ = true;
+    economy_->Start();
     loading_->ShowVersion(platform_.appInfo.Version());
     stats_->Start();
     gameUI_->Start();

@@ -20,6 +20,8 @@ namespace sapper {
 
 class AnalyticsManager;
 class DVR;
+class GameBoosterScreen;
+class GameEconomy;
 class GameUI;
 class GameManager;
 class LoadingScreen;
@@ -96,6 +98,8 @@ class Scene {
     std::unique_ptr<StatsManager> stats_;
     std::unique_ptr<DVR> dvr_;
     std::unique_ptr<GameUI> gameUI_;
+    std::unique_ptr<GameBoosterScreen> boosterScreen_;
+    std::unique_ptr<GameEconomy> economy_;
 };
 
 }  // namespace sapper

@@ -1,0 +1,88 @@
+// The boosters' view of the game screen, forwarded to the game-flow controller.
+#include "scene/game_booster_screen.h"
+
+#include <algorithm>
+
+#include "flow/game_ui.h"
+#include "platform/animator.h"
+#include "platform/layout.h"
+
+namespace sapper {
+
+GameBoosterScreen::GameBoosterScreen(GameUI& ui, Animator& animator, const Layout& layout,
+                                     ui::ElementRegistry& registry)
+    : boardScroll(registry, "game/board/scroll"),
+      continueDialog(registry, "dialog/continue", {.active = false}),
+      continueText(registry, "dialog/continue/text"),
+      ui_(ui),
+      animator_(animator),
+      layout_(layout) {}
+
+bool GameBoosterScreen::IsShowing() const {
+    return ui_.IsInGame();
+}
+
+void GameBoosterScreen::ShowContinueDialog(std::string_view textKey) {
+    continueText.SetText(textKey);
+    continueDialog.SetActive(true);
+}
+
+void GameBoosterScreen::EnableButtons() {
+    ui_.EnableButtons();
+}
+
+void GameBoosterScreen::DisableButtons() {
+    ui_.DisableButtons();
+}
+
+void GameBoosterScreen::RaiseInputShield() {
+    ui_.clickShield.SetActive(true);
+}
+
+Vec2 GameBoosterScreen::ScrollPosition() const {
+    return boardScroll.position();
+}
+
+void GameBoosterScreen::SetScrollPosition(Vec2 normalised) {
+    boardScroll.SetPosition(normalised);
+}
+
+bool GameBoosterScreen::IsZoomedOut() const {
+    return ui_.zoomScale == ui_.zoomOutMin;
+}
+
+void GameBoosterScreen::StartZoomOut() {
+    ui_.StartZoomOut();
+}
+
+void GameBoosterScreen::StopZoom() {
+    ui_.zoomAnim = false;
+    ui_.zoomInAnim = false;
+}
+
+double GameBoosterScreen::ZoomDuration() const {
+    return ui_.zoomDuration;
+}
+
+float GameBoosterScreen::ZoomScale() const {
+    return ui_.zoomScale;
+}
+
+Vec2 GameBoosterScreen::BoardToCanvas(Vec2 boardPoint) const {
+    // The board area scaled by the zoom about the viewport's centre, shifted by the scroll.
+    const Rect view = layout_.BoardViewport();
+    const Vec2 area = ui_.board.boardAreaSize;
+    const float zoom = ui_.zoomScale;
+    const Vec2 overflow{std::max(0.0f, area.x * zoom - view.width),
+                        std::max(0.0f, area.y * zoom - view.height)};
+    const Vec2 scroll = boardScroll.position();
+    const Vec2 origin = view.Centre() - area * (0.5f * zoom) +
+                        Vec2{overflow.x * (0.5f - scroll.x), overflow.y * (0.5f - scroll.y)};
+    return origin + boardPoint * zoom;
+}
+
+void GameBoosterScreen::BubbleAppear() {
+    animator_.Play("bubbleAppear");
+}
+
+}  // namespace sapper

@@ -1,0 +1,45 @@
+// The game screen as the boosters see it, over the game-flow controller: its buttons, input
+// shield and zoom, the board's scroll position, and a continue dialog for the hint's refusals.
+#pragma once
+
+#include "board/boosters.h"
+#include "platform/element.h"
+
+namespace sapper {
+
+class Animator;
+class GameUI;
+class Layout;
+
+class GameBoosterScreen : public BoosterScreen {
+  public:
+    GameBoosterScreen(GameUI& ui, Animator& animator, const Layout& layout,
+                      ui::ElementRegistry& registry);
+
+    bool IsShowing() const override;
+    void ShowContinueDialog(std::string_view textKey) override;
+    void EnableButtons() override;
+    void DisableButtons() override;
+    void RaiseInputShield() override;
+    Vec2 ScrollPosition() const override;
+    void SetScrollPosition(Vec2 normalised) override;
+    bool IsZoomedOut() const override;
+    void StartZoomOut() override;
+    void StopZoom() override;
+    double ZoomDuration() const override;
+    float ZoomScale() const override;
+    Vec2 BoardToCanvas(Vec2 boardPoint) const override;
+    void BubbleAppear() override;
+
+    // The board's scroll position, 0 to 1 on each axis, in `position`; the shell scrolls to it.
+    ui::Element boardScroll;     // "game/board/scroll"
+    ui::Element continueDialog;  // "dialog/continue"
+    ui::Element continueText;    // "dialog/continue/text", a localisation key
+
+  private:
+    GameUI& ui_;
+    Animator& animator_;
+    const Layout& layout_;
+};
+
+}  // namespace sapper
