@@ -1,11 +1,14 @@
-// The coin wallet and booster inventory: balance, lifetime spend, both reward
-// multipliers, the booster counts on the board with their labels, the coin-paid
-// second chance and the flying-coins credit.
+// The coin wallet and booster inventory: balance, lifetime spend, both reward multipliers, the
+// booster counts on the board with their labels, the coin-paid second chance and the flying-coins
+// credit.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/boosters.h"
@@ -26,124 +29,163 @@ class SoundManager;
 class Tweener;
 
 struct GameEconomyRefs {
-  PreferencesStore &prefs;
-  const DVR &dvr;
-  AnalyticsManager &analytics;
-  SoundManager &sound;
-  Board &board;
-  Tweener &tweener;
-  Scheduler &scheduler;
-  Random &random;
-  const Layout &layout;
-  ui::ElementRegistry &elements;
+    PreferencesStore& prefs;
+    const DVR& dvr;
+    AnalyticsManager& analytics;
+    SoundManager& sound;
+    Board& board;
+    Tweener& tweener;
+    Scheduler& scheduler;
+    Random& random;
+    const Layout& layout;
+    ui::ElementRegistry& elements;
 };
 
 class GameEconomy : public BoosterWallet {
-public:
-  // A credit's coins still in flight, saved when it starts and cleared when it
-  // lands, so that a run that ends meanwhile settles them at the next start.
-  static constexpr const char *kPendingCoinsKey = "pendingCoins";
+  public:
+    // A credit's coins still in flight, saved when it starts and cleared when it lands, so that
+    // a run that ends meanwhile settles them at the next start.
+    static constexpr const char* kPendingCoinsKey = "pendingCoins";
 
-  // Loads the balance (saving the starting balance on a first run), the
-  // lifetime spend and the board's booster counts, and registers
-  // "GameEconomy.UseCoinsRevive".
-  GameEconomy(const GameEconomyRefs &refs, Actions &actions);
-  ~GameEconomy() override;
-  GameEconomy(const GameEconomy &) = delete;
-  GameEconomy &operator=(const GameEconomy &) = delete;
+    // Loads the balance (saving the starting balance on a first run), the lifetime spend and the
+    // board's booster counts, and registers "GameEconomy.UseCoinsRevive".
+    GameEconomy(const GameEconomyRefs& refs, Actions& actions);
+    ~GameEconomy() override;
+    GameEconomy(const GameEconomy&) = delete;
+    GameEconomy& operator=(const GameEconomy&) = delete;
 
-  // The earnings multiplier from the tuning variables; coins of a credit cut
-  // short credited.
-  void Start();
+    // The earnings multiplier from the tuning variables; coins of a credit cut short credited.
+    void Start();
 
-  void AddCoins(int amount);
-  void UseCoins(int amount) override;
-  void SetCoins(int amount);
-  void UpdateCoinHolders();
-  int Coins() const override { return coins; }
+    void AddCoins(int amount);
+    void UseCoins(int amount) override;
+    void SetCoins(int amount);
+    void UpdateCoinHolders();
+    int Coins() const override { return coins; }
 
-  void UpdateHintCount(int delta) override;
-  void UpdateBullseyeCount(int delta) override;
-  void UpdateSkipCount(int delta) override;
-  void ResetHintCount();
-  void ResetBullseyeCount();
-  void ResetSkipCount();
-  void UpdateHintHolders();
-  void UpdateBullseyeHolders();
-  void UpdateSkipHolders();
+    void UpdateHintCount(int delta) override;
+    void UpdateBullseyeCount(int delta) override;
+    void UpdateSkipCount(int delta) override;
+    void ResetHintCount();
+    void ResetBullseyeCount();
+    void ResetSkipCount();
+    void UpdateHintHolders();
+    void UpdateBullseyeHolders();
+    void UpdateSkipHolders();
 
-  // base x earningsMultiplier in 32-bit integers, x coinMultiplier in 32-bit
-  // floats, then rounded half to even: 25 gives 75 at 1.5 and 62 at 1.25.
-  int MultiplyReward(int base) const;
+    // base x earningsMultiplier in 32-bit integers, x coinMultiplier in 32-bit floats, then
+    // rounded half to even: 25 gives 75 at 1.5 and 62 at 1.25.
+    int MultiplyReward(int base) const;
 
-  // Credits `amount` when the last of its flying coins lands on targetPos;
-  // coinText counts up meanwhile. Positions come from the layout, else from the
-  // elements themselves.
-  void StartCoinCounter(int amount, const ui::Element &startPos,
-                        ui::Element &targetPos, ui::Element &coinText,
-                        float countSpeed);
+    // Credits `amount` when the last of its flying coins lands on targetPos; coinText counts up
+    // meanwhile. Positions come from the layout, else from the elements themselves.
+    void StartCoinCounter(int amount, const ui::Element& startPos, ui::Element& targetPos,
+                          ui::Element& coinText, float countSpeed);
 
-  // The lose dialog's coin-paid second chance; it offers it only while the
-  // balance covers it.
-  void UseCoinsRevive();
-  // Game flow's SecondChanceReward, set by the scene.
-  std::function<void()> secondChanceReward;
+    // The lose dialog's coin-paid second chance; it offers it only while the balance covers it.
+    void UseCoinsRevive();
+    // Game flow's SecondChanceReward, set by the scene.
+    std::function<void()> secondChanceReward;
 
-  std::int32_t coins = 0;
-  std::int32_t lifetimeSpend = 0;
-  std::int32_t earningsMultiplier = 1;
-  float coinMultiplier = 1.5f;
-  std::int32_t spinWheelInitValue = 0;
-  std::int32_t coinsCounted = 0;
-  std::int32_t countFreq = 10;
-  static constexpr float avgTimeBeginner = 20.0f;
-  static constexpr float avgTimeEasy = 52.0f;
-  static constexpr float avgTimeMedium = 160.0f;
-  static constexpr float avgTimeHard = 350.0f;
-  static constexpr float avgTimeExpert = 372.0f;
+    std::int32_t coins = 0;
+    std::int32_t lifetimeSpend = 0;
+    std::int32_t earningsMultiplier = 1;
+    float coinMultiplier = 1.5f;
+    std::int32_t spinWheelInitValue = 0;
+    std::int32_t coinsCounted = 0;
+    std::int32_t countFreq = 10;
+    static constexpr float avgTimeBeginner = 20.0f;
+    static constexpr float avgTimeEasy = 52.0f;
+    static constexpr float avgTimeMedium = 160.0f;
+    static constexpr float avgTimeHard = 350.0f;
+    static constexpr float avgTimeExpert = 372.0f;
 
-  ui::Element homePanelCoins;          // "home/coins"
-  ui::Element shopPanelCoins;          // "shop/coins"
-  ui::Element gamePanelCoins;          // "game/coins"
-  ui::Element dialogCoins;             // "dialog/coins"
-  ui::Element tapToMultiplyPanelCoins; // "tapToMultiply/coins"
-  ui::Element shopPanelHints;          // "shop/hints"
-  ui::Element shopPanelBullseyes;      // "shop/bullseyes"
-  ui::Element shopPanelSkips;          // "shop/skips"
-  ui::Element coinTrail;               // "coins/trail"
-  Board &board;
+    ui::Element homePanelCoins;           // "home/coins"
+    ui::Element shopPanelCoins;           // "shop/coins"
+    ui::Element gamePanelCoins;           // "game/coins"
+    ui::Element dialogCoins;              // "dialog/coins"
+    ui::Element tapToMultiplyPanelCoins;  // "tapToMultiply/coins"
+    ui::Element shopPanelHints;           // "shop/hints"
+    ui::Element shopPanelBullseyes;       // "shop/bullseyes"
+    ui::Element shopPanelSkips;           // "shop/skips"
+    ui::Element coinTrail;                // "coins/trail"
+    Board& board;
 
-private:
-  struct Coin {
-    std::unique_ptr<ui::Element> element;
-    bool flying = false;
-  };
+  private:
+    struct Coin {
+        std::unique_ptr<ui::Element> element;
+        bool flying = false;
+    };
 
-  // The coin value for an amount: 10 below 100, 20 below 200, ... 50 from 400.
-  static std::int32_t CoinValue(int amount);
-  void LoadBoosterCounts();
-  void SpawnCoin(int amount, Vec2 start, Vec2 target, ui::Element &targetPos,
-                 ui::Element &coinText, double hold);
-  void CoinArrived(Coin &coin, int amount, ui::Element &targetPos,
-                   ui::Element &coinText);
-  Coin &FreeCoin();
-  Vec2 CanvasPosition(const ui::Element &element) const;
-  void AddPending(int amount);
-  void Later(double delay, std::function<void()> step);
+    // The coin value for an amount: 10 below 100, 20 below 200, ... 50 from 400.
+    static std::int32_t CoinValue(int amount);
+    void LoadBoosterCounts();
+    void SpawnCoin(int amount, Vec2 start, Vec2 target, ui::Element& targetPos,
+                   ui::Element& coinText, double hold);
+    void CoinArrived(Coin& coin, int amount, ui::Element& targetPos, ui::Element& coinText);
+    Coin& FreeCoin();
+    Vec2 CanvasPosition(const ui::Element& element) const;
+    void AddPending(int amount);
+    void Later(double delay, std::function<void()> step);
 
-  PreferencesStore &prefs_;
-  const DVR &dvr_;
-  AnalyticsManager &analytics_;
-  SoundManager &sound_;
-  Tweener &tweener_;
-  Scheduler &scheduler_;
-  Random &random_;
-  const Layout &layout_;
-  ui::ElementRegistry &elements_;
-  // The coin layer grows to the most coins ever in flight at once, then reuses
-  // them.
-  std::vector<std::unique_ptr<Coin>> coinLayer_;
-  std::vector<Scheduler::Handle> steps_; // still pending
+    PreferencesStore& prefs_;
+    const DVR& dvr_;
+    AnalyticsManager& analytics_;
+    SoundManager& sound_;
+    Tweener& tweener_;
+    Scheduler& scheduler_;
+    Random& random_;
+    const Layout& layout_;
+    ui::ElementRegistry& elements_;
+    // The coin layer grows to the most coins ever in flight at once, then reuses them.
+    std::vector<std::unique_ptr<Coin>> coinLayer_;
+    std::vector<Scheduler::Handle> steps_;  // still pending
+
+    // Completion rewards, in completion_rewards.cpp. Declared after elements_, which their
+    // elements are built from.
+  public:
+    // Pays a standard win, or a daily win that does not complete its month, by game type.
+    void WinGameAwardCoins();
+    void WinDailyMonthCoins();
+    void WinEventBronzeCoins();
+    void WinEventSilverCoins();
+    void WinEventGoldCoins();
+    // Pays base x earningsMultiplier into dialogText and the prize wheel and tap-to-multiply
+    // labels.
+    void ProcessCoins(int base, ui::Element& dialogText);
+    // The multiplied reward after the prize wheel's video, by game type.
+    void CoinMultiplier();
+    // Adds the multiplied reward's excess over the plain one and counts the label up to it.
+    void ProcessCoinCounter(int base);
+    void ResetCoinMultiplierButtons();
+    // The base amount of a standard win; none for an identifier without one.
+    std::optional<int> StandardWinAmount(std::string_view difficulty) const;
+
+    // The medal the event component holds ("bronze", "silver", "gold"), set by the scene.
+    std::function<std::string()> eventMedal;
+    bool dailyMonthComplete = false;
+    ui::Element winStandardCoins{elements_, "dialog/win/coins"};
+    ui::Element winDailyCoins{elements_, "dialog/winDaily/coins"};
+    ui::Element winDailyMonthCoins{elements_, "dialog/winDailyMonth/coins"};
+    ui::Element eventMedalCoins{elements_, "event/medal/coins"};
+    ui::Element spinWheelCoins{elements_, "spinWheel/coins"};
+    ui::Element tapToMultiplyCoinsWon{elements_, "tapToMultiply/coinsWon"};
+    ui::Element tapToMultiplyButton{elements_, "tapToMultiply/button"};
+    ui::Element winStandardRewardButton{elements_, "dialog/win/rewardButton"};
+    ui::Element winStandardSpacer{elements_, "dialog/win/rewardSpacer"};
+    ui::Element winDailyRewardButton{elements_, "dialog/winDaily/rewardButton"};
+    ui::Element winDailySpacer{elements_, "dialog/winDaily/rewardSpacer"};
+    ui::Element winDailyMonthRewardButton{elements_, "dialog/winDailyMonth/rewardButton"};
+    ui::Element winDailyMonthSpacer{elements_, "dialog/winDailyMonth/rewardSpacer"};
+    ui::Element winEventRewardButton{elements_, "event/win/rewardButton"};
+    ui::Element winEventSpacer{elements_, "event/win/rewardSpacer"};
+
+  private:
+    // base x earningsMultiplier, wrapping as 32-bit integers do.
+    int PlainReward(int base) const;
+    // The label the count-up writes, chosen by game type at each step; null for none.
+    ui::Element* CountUpLabel();
+    void CountUpStep(int value, int plain, int multiplied);
 };
 
-} // namespace sapper
+}  // namespace sapper

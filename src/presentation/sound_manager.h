@@ -22,6 +22,10 @@ public:
     void ButtonPopSFX() { audio_.PlayEffect("ButtonPopSFX"); }
     void CoinCount() { audio_.PlayEffect("CoinCount"); }
     void Revive() { audio_.PlayEffect("Revive"); }
+    void CalendarTick() { audio_.PlayEffect("CalendarTick"); }
+    void WinSFX() { audio_.PlayEffect("WinSFX"); }
+    void RecordSFX() { audio_.PlayEffect("RecordSFX"); }
+    void Fanfare2() { audio_.PlayEffect("Fanfare2"); }
 
 private:
     Audio& audio_;

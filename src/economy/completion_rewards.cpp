@@ -1,0 +1,149 @@
+// The coins paid for a win by game type and difficulty, the labels that show them, and the
+// multiplied reward with its count-up.
+#include <algorithm>
+#include <string>
+
+#include "board/board.h"
+#include "board/game_screen.h"
+#include "economy/game_economy.h"
+#include "platform/scheduler.h"
+#include "presentation/sound_manager.h"
+#include "services/dvr.h"
+
+namespace sapper {
+
+namespace {
+
+constexpr double kCountUpStep = 0.05;
+
+std::string Plus(int amount) {
+    return "+" + std::to_string(amount);
+}
+
+}  // namespace
+
+int GameEconomy::PlainReward(int base) const {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(base) *
+                                     static_cast<std::uint32_t>(earningsMultiplier));
+}
+
+std::optional<int> GameEconomy::StandardWinAmount(std::string_view difficulty) const {
+    if (difficulty == "newBeginner") return dvr_.FINISH_BEGINNER();
+    if (difficulty == "easy") return dvr_.FINISH_EASY();
+    if (difficulty == "medium") return dvr_.FINISH_MEDIUM();
+    if (difficulty == "hard") return dvr_.FINISH_HARD();
+    if (difficulty == "expert") return dvr_.FINISH_EXPERT();
+    if (difficulty == "custom") return dvr_.FINISH_CUSTOM();
+    return std::nullopt;
+}
+
+void GameEconomy::WinGameAwardCoins() {
+    const GameScreen& screen = board.screen();
+    if (screen.gameType == "standard") {
+        if (const auto base = StandardWinAmount(screen.gameDifficulty)) {
+            ProcessCoins(*base, winStandardCoins);
+        }
+    } else if (screen.gameType == "daily") {
+        dailyMonthComplete = false;
+        ProcessCoins(dvr_.FINISH_DAILY(), winDailyCoins);
+    }
+}
+
+void GameEconomy::WinDailyMonthCoins() {
+    dailyMonthComplete = true;
+    ProcessCoins(dvr_.FINISH_DAILY_MONTH(), winDailyMonthCoins);
+}
+
+void GameEconomy::WinEventBronzeCoins() {
+    ProcessCoins(dvr_.FINISH_EVENT_BRONZE(), eventMedalCoins);
+}
+
+void GameEconomy::WinEventSilverCoins() {
+    ProcessCoins(dvr_.FINISH_EVENT_SILVER(), eventMedalCoins);
+}
+
+void GameEconomy::WinEventGoldCoins() {
+    ProcessCoins(dvr_.FINISH_EVENT_GOLD(), eventMedalCoins);
+}
+
+void GameEconomy::ProcessCoins(int base, ui::Element& dialogText) {
+    const int paid = PlainReward(base);
+    coins += paid;
+    dialogText.SetText(Plus(paid));
+    spinWheelCoins.SetText(std::to_string(paid));
+    spinWheelInitValue = base;
+    tapToMultiplyCoinsWon.SetText("x " + std::to_string(paid));
+    tapToMultiplyButton.SetText(std::to_string(paid));
+    UpdateCoinHolders();
+}
+
+void GameEconomy::CoinMultiplier() {
+    const std::string& type = board.screen().gameType;
+    if (type == "standard") {
+        if (const auto base = StandardWinAmount(board.screen().gameDifficulty)) {
+            ProcessCoinCounter(*base);
+        }
+        winStandardSpacer.SetActive(false);
+        winStandardRewardButton.SetActive(false);
+    } else if (type == "daily") {
+        if (dailyMonthComplete) {
+            ProcessCoinCounter(dvr_.FINISH_DAILY_MONTH());
+            winDailyMonthSpacer.SetActive(false);
+            winDailyMonthRewardButton.SetActive(false);
+        } else {
+            ProcessCoinCounter(dvr_.FINISH_DAILY());
+            winDailySpacer.SetActive(false);
+            winDailyRewardButton.SetActive(false);
+        }
+    } else if (type == "event") {
+        const std::string medal = eventMedal ? eventMedal() : std::string();
+        if (medal == "bronze") ProcessCoinCounter(dvr_.FINISH_EVENT_BRONZE());
+        if (medal == "silver") ProcessCoinCounter(dvr_.FINISH_EVENT_SILVER());
+        if (medal == "gold") ProcessCoinCounter(dvr_.FINISH_EVENT_GOLD());
+        winEventSpacer.SetActive(false);
+        winEventRewardButton.SetActive(false);
+    }
+}
+
+void GameEconomy::ProcessCoinCounter(int base) {
+    const int plain = PlainReward(base);
+    const int multiplied = MultiplyReward(base);
+    coins += multiplied - plain;
+    CountUpStep(plain, plain, multiplied);
+    UpdateCoinHolders();
+}
+
+ui::Element* GameEconomy::CountUpLabel() {
+    const std::string& type = board.screen().gameType;
+    if (type == "standard") return &winStandardCoins;
+    if (type == "daily") return dailyMonthComplete ? &winDailyMonthCoins : &winDailyCoins;
+    if (type == "event") return &eventMedalCoins;
+    return nullptr;
+}
+
+void GameEconomy::CountUpStep(int value, int plain, int multiplied) {
+    ui::Element* label = CountUpLabel();
+    if (value >= multiplied) {
+        if (label) label->SetText(Plus(multiplied));
+        sound_.CalendarTick();
+        return;
+    }
+    if (label) label->SetText(Plus(value));
+    sound_.CoinCount();
+    // A tenth of the difference, but at least one coin, so that a difference below ten still
+    // reaches its final amount.
+    const int step = std::max(1, (multiplied - plain) / 10);
+    scheduler_.After(kCountUpStep, [this, next = value + step, plain, multiplied] {
+        CountUpStep(next, plain, multiplied);
+    });
+}
+
+void GameEconomy::ResetCoinMultiplierButtons() {
+    for (ui::Element* element :
+         {&winStandardRewardButton, &winStandardSpacer, &winDailyRewardButton, &winDailySpacer,
+          &winDailyMonthRewardButton, &winDailyMonthSpacer}) {
+        element->SetActive(true);
+    }
+}
+
+}  // namespace sapper
