@@ -185,4 +185,8 @@ void AnalyticsManager::SettingsBatterySaver(bool on) {
     Design(std::string("Settings:BatterySaver:") + OnOff(on));
 }
 
+void AnalyticsManager::RewardedSuggested(std::string_view location, std::string_view placement) {
+    Design("Rewarded:Suggested:" + std::string(location) + ":" + std::string(placement));
+}
+
 }  // namespace sapper

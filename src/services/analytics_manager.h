@@ -56,6 +56,8 @@ class AnalyticsManager {
     void SettingsQuestionMark(bool on);
     void SettingsSound(bool on);
     void SettingsBatterySaver(bool on);
+    // A rewarded-video offer is shown; location is the game type.
+    void RewardedSuggested(std::string_view location, std::string_view placement);
 
   private:
     void Design(const std::string& name, float value = 0.0f);

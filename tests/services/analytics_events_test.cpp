@@ -61,6 +61,8 @@ TEST(AnalyticsEventsTest, NamesValuesAndAttribution) {
         {[](M& m) { m.SettingsQuestionMark(false); }, {D("Settings:QuestionMark:Off")}},
         {[](M& m) { m.SettingsSound(true); }, {D("Settings:Sound:On")}},
         {[](M& m) { m.SettingsBatterySaver(true); }, {D("Settings:BatterySaver:On")}},
+        {[](M& m) { m.RewardedSuggested("standard", "CoinMultiplier"); },
+         {D("Rewarded:Suggested:standard:CoinMultiplier")}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         FakePublisherKit kit;
