@@ -60,6 +60,9 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
                    ui::Element(refs.elements, "newgame/selector/custom", {.active = false})},
       board(*this, refs.gameManager, refs.stats, refs.analytics, refs.sound, refs.random,
             refs.input, refs.elements),
+      homeBoard(refs.elements),
+      loseDialog(refs.elements, refs.scheduler, clickShield),
+      eventGameBG(refs.elements, "game/eventBackground", {.active = false}),
       prefs_(refs.prefs),
       clock_(refs.clock),
       log_(refs.log),
@@ -104,7 +107,7 @@ void GameUI::Start() {
     gameDifficulty = prefs_.GetString("gameDifficulty");
     animator_.Play(prefs_.HasKey("completedTutorial") ? "trans_home" : "trans_home_tutorial");
     LoadCustomSettings();
-    ContinueStandardGame();
+    SetUpHomeBoard();
 }
 
 bool GameUI::IsInGame() const {
@@ -112,8 +115,10 @@ bool GameUI::IsInGame() const {
 }
 
 void GameUI::Restart() {
+    loseDialog.Hide();
     SetTopBarDetails();
     clickShield.SetActive(true);
+    SendSettings();
     viewedBoard = false;
     NewBestTime = false;
     gameWonLost = 0;
@@ -192,6 +197,8 @@ void GameUI::NewEventGame(int level) {
     gameType = "event";
     prefs_.SetString("gameType", gameType);
     Restart();
+    analytics_.EventGameStarted(EventString, level);
+    eventGameBG.SetActive(true);
     animator_.Play("trans_basicfade_game");
 }
 
@@ -221,35 +228,6 @@ void GameUI::TapToStart() {
         pauseTime = 0;
     }
     animator_.Play("trans_menu_game");
-}
-
-void GameUI::GameOver(bool isWon) {
-    gameManager_.IsGameOver = true;
-    if (isWon) {
-        gameWonLost = 1;
-        UpdateTime();
-        ShowClock();
-        Smiley("cool");
-        if (zoomScale != zoomOutMin) StartZoomOut();
-    } else {
-        sound_.BombSFX();
-        gameWonLost = 2;
-        // The loss pause is taken although the game is over, so that a second chance continues
-        // the clock from the moment of the loss.
-        if (!gameManager_.IsPause) {
-            gameManager_.IsPause = true;
-            timeOnPause = clock_.RealTime();
-        }
-        Smiley("sad");
-    }
-}
-
-void GameUI::SecondChanceReward() {
-    board.ReinstateTile(EndTileRow, EndTileCol);
-    Smiley("happy");
-    gameWonLost = 0;
-    gameManager_.IsGameOver = false;
-    gameManager_.Resume(*this);
 }
 
 void GameUI::BubbleFade() {
@@ -312,6 +290,13 @@ void GameUI::RegisterActions(Actions& actions) {
         {"NewGame", &GameUI::NewGame},
         {"PlayNewGameButton", &GameUI::PlayNewGameButton},
         {"NewGameCancelButton", &GameUI::NewGameCancelButton},
+        {"ContinueDailyGameFromHomePanel", &GameUI::ContinueDailyGameFromHomePanel},
+        {"GoGameToMenu", &GameUI::GoGameToMenu},
+        {"ReviveWithCoins", &GameUI::ReviveWithCoins},
+        {"LoseNewGame", &GameUI::LoseNewGameButton},
+        {"LoseHome", &GameUI::LoseHomeButton},
+        {"ViewBoard", &GameUI::GoLoseToViewBoard},
+        {"ViewBoardContinue", &GameUI::GoViewBoardToContinue},
     };
     for (const auto& [name, op] : plain) {
         actions.Register(std::string("GameUI.") + name,
@@ -339,6 +324,13 @@ void GameUI::RegisterActions(Actions& actions) {
     }
     actions.Register("GameUI.NewEventGame",
                      [this](const ActionArg& arg) { NewEventGame(arg.Int()); });
+    actions.Register("GameUI.ContinueEventGame",
+                     [this](const ActionArg& arg) { ContinueEventGame(arg.Int()); });
+    // The day as "YYYY-MM-DDTHH:MM:SS"; a text that is no date does nothing.
+    actions.Register("GameUI.ContinueDailyGame", [this](const ActionArg& arg) {
+        DateTime date;
+        if (ParseIso(arg.text, date)) ContinueDailyGame(date);
+    });
 }
 
 }  // namespace sapper

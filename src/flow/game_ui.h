@@ -4,11 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "board/board.h"
 #include "board/game_screen.h"
+#include "flow/home_board.h"
+#include "flow/lose_dialog.h"
 #include "platform/clock.h"
 #include "platform/element.h"
 
@@ -25,6 +29,7 @@ class PreferencesStore;
 struct ProgressRecord;
 struct RecordKeys;
 class Random;
+class Scheduler;
 class SoundManager;
 class StatsManager;
 class Tweener;
@@ -44,6 +49,7 @@ struct GameUIRefs {
     Tweener& tweener;
     const Input& input;
     ui::ElementRegistry& elements;
+    Scheduler& scheduler;
 };
 
 class GameUI : public GameScreen {
@@ -132,6 +138,38 @@ class GameUI : public GameScreen {
     void ReloadStandardFromHome(std::string_view boardKey);
     // The application quits: a game screen that shows is saved.
     void OnApplicationQuit();
+
+    // Game lifecycle (flow/game_ui_lifecycle.cpp): restoring daily and event games, the end of a
+    // game, settling a loss once, the counters, the home board and the lose dialog's buttons.
+    void ContinueDailyGame(const DateTime& date);
+    void ContinueDailyGameFromHomePanel();
+    void ReloadDailyGame(const ProgressRecord& record, std::string_view boardKey);
+    void ContinueEventGame(int level);
+    void ReloadEventGame(const ProgressRecord& record, std::string_view boardKey);
+    // Rebuilds the board from the string under boardKey; a fresh board of the same size when
+    // it does not read back.
+    void Reload(std::string_view boardKey);
+    void GameLost();
+    void EndGame();
+    void EndLoseEvent();
+    void EndGameClose();
+    void CheckDesignedBeginnerGameLost();
+    void UpdateGamesPlayed();
+    void UpdateTotalPlayTime();
+    void SetUpHomeBoard();
+    void SetUpHomePanel();
+    void GoDialogToHome();
+    // The game screen's back button: saved, then home.
+    void GoGameToMenu();
+    void GoDialogToGame();
+    // The lose dialog's buttons; each does nothing unless the dialog takes touches.
+    void ReviveWithCoins();
+    void LoseNewGameButton();
+    void LoseHomeButton();
+    void GoLoseToViewBoard();
+    void GoViewBoardToContinue();
+    // The application loses (false) or regains (true) focus: the clock pauses or resumes.
+    void OnApplicationFocus(bool focus);
 
     // The new-game dialog.
     void NewGame();
@@ -235,6 +273,14 @@ class GameUI : public GameScreen {
     std::array<ui::Element, 6> newGameMarks;  // "newgame/selector/<difficulty>"
 
     Board board;
+    HomeBoard homeBoard;
+    LoseDialog loseDialog;
+    ui::Element eventGameBG;  // "game/eventBackground"
+    // The localisation key of the running event's name, also its name in analytics; set by the
+    // events page.
+    std::string EventString;
+    // The economy's coin-paid revive, set by the scene; the lose dialog offers it.
+    std::function<void()> useCoinsRevive;
 
   private:
     struct Preset {
@@ -258,6 +304,14 @@ class GameUI : public GameScreen {
     void SaveCompletionProgress(const RecordKeys& keys);
     // The steps every continued game shares: type, size, clock and first-tap state.
     void RestoreRecord(const ProgressRecord& record);
+    // The record under keys of this type for a continue; nothing without a readable one.
+    std::optional<ProgressRecord> SavedRecord(const RecordKeys& keys, std::string_view gameType);
+    // Restart's settings snapshot for analytics.
+    void SendSettings();
+    // What a settled loss records, by type; nothing for events.
+    void RecordLoss();
+    // The designed layout (1-3) a new player's standard game is on; 0 for any other game.
+    int DesignedBeginnerLayout() const;
     void ShowClock();
     void ZoomStep(float target);
     void RegisterActions(Actions& actions);

@@ -128,6 +128,11 @@ void GameUI::RestoreRecord(const ProgressRecord& record) {
     WriteBoardSize();
 }
 
+std::optional<ProgressRecord> GameUI::SavedRecord(const RecordKeys& keys,
+                                                  std::string_view gameType) {
+    return ReadSavedGame(prefs_, log_, keys, gameType);
+}
+
 void GameUI::ContinueStandardGame() {
     auto record = ReadSavedGame(prefs_, log_, StandardRecordKeys(), "standard");
     if (!record) {

@@ -34,7 +34,8 @@ Scene::Scene(const Platform& platform)
     Provide(*dvr_);
     gameUI_ = std::make_unique<GameUI>(
         GameUIRefs{platform_.prefs, platform_.clock, platform_.log, random_, *dvr_, *gameManager_,
-                   *stats_, *analytics_, *sound_, animator_, tweener_, input_, elements_},
+                   *stats_, *analytics_, *sound_, animator_, tweener_, input_, elements_,
+                   scheduler_},
         actions_);
     Provide(*gameUI_);
     Provide<GameScreen>(*gameUI_);
@@ -46,6 +47,7 @@ Scene::Scene(const Platform& platform)
                         scheduler_, random_, platform_.layout, elements_},
         actions_);
     economy_->secondChanceReward = [this] { gameUI_->SecondChanceReward(); };
+    gameUI_->useCoinsRevive = [this] { economy_->UseCoinsRevive(); };
     Provide(*economy_);
     gameUI_->board.ConnectBoosters({*economy_, *boosterScreen_, *dvr_, platform_.prefs, scheduler_,
                                     tweener_, platform_.layout},
@@ -67,6 +69,10 @@ void Scene::Start() {
 
 void Scene::Quit() {
     gameUI_->OnApplicationQuit();
+}
+
+void Scene::Focus(bool hasFocus) {
+    gameUI_->OnApplicationFocus(hasFocus);
 }
 
 void Scene::Update(double dt) {

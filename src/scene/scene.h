@@ -45,6 +45,8 @@ class Scene {
     void Update(double dt);
     // The application quits; the scene may still be destroyed later.
     void Quit();
+    // The application loses (false) or regains (true) focus.
+    void Focus(bool hasFocus);
 
     // Per-frame and fixed-step work of components, in registration order.
     void OnFrame(std::function<void(double dt)> work) { frameWork_.push_back(std::move(work)); }

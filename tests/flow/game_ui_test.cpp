@@ -43,7 +43,12 @@ class GameUITest : public ::testing::Test {
     std::tuple<int, int, int> Size() const {
         return {ui->board.boardWidth, ui->board.boardHeight, ui->board.mineCount};
     }
-    std::vector<FakePublisherKit::Event> Events() { return fake.publisher.TakeEvents(); }
+    // Without the settings snapshot that every restart sends.
+    std::vector<FakePublisherKit::Event> Events() {
+        auto events = fake.publisher.TakeEvents();
+        std::erase_if(events, [](const auto& e) { return e.name.starts_with("Settings:"); });
+        return events;
+    }
 
     FakePlatform fake;
     std::unique_ptr<Scene> scene;

@@ -1,0 +1,308 @@
+// The life of a game past its start: continuing daily and event games, the end of a game, the
+// lose dialog and its second chance, settling a loss exactly once, the counters, the home board
+// and the ways back home.
+#include "board/board_record.h"
+#include "board/game_manager.h"
+#include "board/progress_record.h"
+#include "flow/game_ui.h"
+#include "platform/animator.h"
+#include "platform/log.h"
+#include "platform/preferences_store.h"
+#include "presentation/sound_manager.h"
+#include "services/analytics_manager.h"
+#include "services/dvr.h"
+#include "stats/stats_manager.h"
+
+namespace sapper {
+
+void GameUI::ContinueDailyGameFromHomePanel() {
+    ContinueDailyGame(clock_.Now());
+}
+
+void GameUI::ContinueDailyGame(const DateTime& date) {
+    board.foundHintRow = board.foundHintCol = -1;
+    currentDailyDate = date;
+    const RecordKeys keys = DailyRecordKeys(date.year, date.month, date.day);
+    const auto record = SavedRecord(keys, "daily");
+    if (!record) {
+        NewDailyGame();
+        return;
+    }
+    gameManager_.LastClickRow = record->lastClickRow;
+    gameManager_.LastClickCol = record->lastClickCol;
+    // A won day is only looked at in the calendar, never played again.
+    if (record->completion >= 100) return;
+    ReloadDailyGame(*record, keys.board);
+}
+
+void GameUI::ReloadDailyGame(const ProgressRecord& record, std::string_view boardKey) {
+    RestoreRecord(record);
+    Reload(boardKey);
+    analytics_.DailyGameContinued(currentDailyDate.year, currentDailyDate.month,
+                                  currentDailyDate.day);
+    animator_.Play("trans_basicfade_game");
+}
+
+void GameUI::ContinueEventGame(int level) {
+    const RecordKeys keys = EventRecordKeys(level);
+    const auto record = SavedRecord(keys, "event");
+    if (!record) {
+        NewEventGame(level);
+        return;
+    }
+    gameManager_.LastClickRow = record->lastClickRow;
+    gameManager_.LastClickCol = record->lastClickCol;
+    if (record->completion >= 100) return;
+    currentEventLevel = level;
+    ReloadEventGame(*record, keys.board);
+}
+
+void GameUI::ReloadEventGame(const ProgressRecord& record, std::string_view boardKey) {
+    RestoreRecord(record);
+    Reload(boardKey);
+    analytics_.EventGameContinued(EventString, currentEventLevel);
+    eventGameBG.SetActive(true);
+    animator_.Play("trans_basicfade_game");
+}
+
+void GameUI::Reload(std::string_view boardKey) {
+    loseDialog.Hide();
+    SetTopBarDetails();
+    clickShield.SetActive(true);
+    FlagModeOff();
+    EnableButtons();
+    Smiley("happy");
+    displayCount = board.mineCount;
+    gameManager_.IsGameOver = false;
+    // The restored clock goes on from its saved time: a pause left over from the previous game
+    // (a loss pauses it) must neither hold it nor be taken off it.
+    gameManager_.IsPause = false;
+    pauseTime = 0;
+    stats_.LoadStats();
+    LoadCustomSettings();
+    const std::string text = prefs_.GetString(boardKey);
+    if (const auto codes = ReadBoardString(text, board.boardWidth, board.boardHeight)) {
+        board.Reload(*codes);
+    } else {
+        log_.Warn("saved board \"" + std::string(boardKey) + "\" does not read back: \"" + text +
+                  "\"; a fresh board of its size instead");
+        board.Restart();
+    }
+    ShowMineCount();
+    CheckTooManyFlagsOnRestartContinue();
+}
+
+void GameUI::SendSettings() {
+    analytics_.SettingsTheme(prefs_.GetString("SelectedTheme"));
+    analytics_.SettingsLanguage(prefs_.GetString("Language"));
+    analytics_.SettingsQuestionMark(prefs_.GetInt("questionmark") == 0);
+    analytics_.SettingsSound(prefs_.GetInt("sound") == 0);
+    analytics_.SettingsBatterySaver(prefs_.GetInt("batterySaver") == 1);
+}
+
+void GameUI::GameOver(bool isWon) {
+    gameManager_.IsGameOver = true;
+    board.autoInProgress = false;
+    switch (gamesPlayed) {
+        case 5:
+            analytics_.GamesPlayed5();
+            break;
+        case 10:
+            analytics_.GamesPlayed10();
+            break;
+        case 20:
+            analytics_.GamesPlayed20();
+            break;
+        case 30:
+            analytics_.GamesPlayed30();
+            break;
+        default:
+            break;
+    }
+    if (isWon) {
+        gameWonLost = 1;
+        UpdateTime();
+        ShowClock();
+        Smiley("cool");
+        if (zoomScale != zoomOutMin) StartZoomOut();
+    } else {
+        sound_.BombSFX();
+        gameWonLost = 2;
+        GameLost();
+    }
+}
+
+void GameUI::GameLost() {
+    // The loss pause is taken although the game is over, so that a second chance continues the
+    // clock from the moment of the loss.
+    if (!gameManager_.IsPause) {
+        gameManager_.IsPause = true;
+        timeOnPause = clock_.RealTime();
+    }
+    Smiley("sad");
+    const int price = dvr_.PRICE_REVIVE();
+    const bool affordable =
+        useCoinsRevive && board.boosters() && board.boosters()->wallet.Coins() >= price;
+    loseDialog.Open(gameType, affordable, price, clock.text());
+}
+
+void GameUI::SecondChanceReward() {
+    // Only a loss that is still open can be taken back; a viewed board shows every mine.
+    if (gameWonLost != 2 || viewedBoard) return;
+    board.ReinstateTile(EndTileRow, EndTileCol);
+    Smiley("happy");
+    gameWonLost = 0;
+    gameManager_.IsGameOver = false;
+    gameManager_.Resume(*this);
+    loseDialog.Hide();
+}
+
+int GameUI::DesignedBeginnerLayout() const {
+    const int played = stats_.newBeginnerGamesPlayed;
+    if (gameType != "standard" || gameDifficulty != "newBeginner" || played < 0 || played > 2) {
+        return 0;
+    }
+    return played + 1;
+}
+
+void GameUI::CheckDesignedBeginnerGameLost() {
+    if (const int layout = DesignedBeginnerLayout()) analytics_.DesignedBeginnerGameLost(layout);
+}
+
+void GameUI::RecordLoss() {
+    CheckDesignedBeginnerGameLost();
+    if (gameType == "daily") {
+        analytics_.DailyGameLost(currentDailyDate.year, currentDailyDate.month,
+                                 currentDailyDate.day);
+    } else if (gameType == "standard") {
+        if (gameDifficulty == "custom") {
+            analytics_.CustomGameLost(CustomBoardWidth, CustomBoardHeight, CustomBoardMines);
+        } else {
+            stats_.SaveStatsLose(gameDifficulty);
+            analytics_.StandardGameLost(gameDifficulty);
+        }
+    }
+}
+
+void GameUI::EndGame() {
+    if (!viewedBoard) {
+        RecordLoss();
+        gameManager_.IsGameOver = true;
+    }
+    UpdateGamesPlayed();
+    UpdateTotalPlayTime();
+}
+
+void GameUI::EndLoseEvent() {
+    if (!viewedBoard) {
+        analytics_.EventGameLost(EventString, currentEventLevel);
+        prefs_.SetInt("EventFails", prefs_.GetInt("EventFails") + 1);
+    }
+    UpdateGamesPlayed();
+    UpdateTotalPlayTime();
+}
+
+void GameUI::EndGameClose() {
+    if (!viewedBoard) {
+        if (gameType != "event") RecordLoss();
+        board.UncoverMines();
+        board.RedTile(EndTileRow, EndTileCol);
+        gameManager_.IsGameOver = true;
+        viewedBoard = true;
+    }
+    DisableButtons();
+}
+
+void GameUI::UpdateGamesPlayed() {
+    ++gamesPlayed;
+    prefs_.SetInt("GamesPlayed", gamesPlayed);
+}
+
+void GameUI::UpdateTotalPlayTime() {
+    totalPlayTime += playTime / 1000;
+    prefs_.SetInt("TotalPlayTime", totalPlayTime);
+}
+
+void GameUI::OnApplicationFocus(bool focus) {
+    focus ? gameManager_.Resume(*this) : gameManager_.Pause(*this);
+}
+
+void GameUI::SetUpHomeBoard() {
+    // Restores the saved standard game, or builds a fresh board of the difficulty when there is
+    // none or it does not read back (and is deleted).
+    ContinueStandardGame();
+    const RecordKeys keys = StandardRecordKeys();
+    if (prefs_.HasKey(keys.progress)) {
+        homeBoard.ShowContinue(prefs_.GetString(keys.progress));
+    } else {
+        homeBoard.ShowStart();
+    }
+}
+
+void GameUI::SetUpHomePanel() {
+    gameType = "standard";
+    SetTopBarDetails();
+    homePanel.SetActive(true);
+    homeBoard.gamePanelHomeWindow.SetActive(true);
+    eventGameBG.SetActive(false);
+    dailyBackground.SetActive(false);
+    SetUpHomeBoard();
+}
+
+void GameUI::GoGameToMenu() {
+    if (!IsInGame()) return;
+    SaveGame();
+    if (gameType == "standard") {
+        sound_.ZoomOut();
+        animator_.Play("trans_game_menu");
+    } else {
+        animator_.Play("trans_game_basicfade");
+    }
+    SetUpHomePanel();
+}
+
+void GameUI::GoDialogToHome() {
+    SaveGame();
+    SetUpHomePanel();
+    animator_.Play("trans_dialog_home");
+    loseDialog.Hide();
+}
+
+void GameUI::GoDialogToGame() {
+    SaveGame();
+    loseDialog.Hide();
+}
+
+void GameUI::ReviveWithCoins() {
+    if (!loseDialog.OffersRevive() || !useCoinsRevive || !board.boosters()) return;
+    if (board.boosters()->wallet.Coins() < dvr_.PRICE_REVIVE()) return;
+    useCoinsRevive();
+}
+
+void GameUI::LoseNewGameButton() {
+    if (!loseDialog.Accepts()) return;
+    gameType == "event" ? EndLoseEvent() : EndGame();
+    Restart();
+    GoDialogToGame();
+}
+
+void GameUI::LoseHomeButton() {
+    if (!loseDialog.Accepts()) return;
+    gameType == "event" ? EndLoseEvent() : EndGame();
+    GoDialogToHome();
+}
+
+void GameUI::GoLoseToViewBoard() {
+    if (!loseDialog.Accepts()) return;
+    EndGameClose();
+    loseDialog.GoLoseToViewBoard();
+    animator_.Play("trans_dialog_viewboard");
+}
+
+void GameUI::GoViewBoardToContinue() {
+    if (!loseDialog.IsViewingBoard()) return;
+    loseDialog.GoViewBoardToContinue();
+    animator_.Play("trans_viewboard_dialog");
+}
+
+}  // namespace sapper

@@ -1,0 +1,59 @@
+// Whole runs of the game: a game carried across a quit, and a loss looked at on the board
+// before it is left.
+#include <gtest/gtest.h>
+
+#include "board/progress_record.h"
+#include "scenarios/scene_player.h"
+
+namespace sapper::testing {
+namespace {
+
+TEST(Scenario, GameQuitMidwayContinuesInTheNextRunWhereItsClockStopped) {
+    ScenePlayer player;
+    player.Launch();
+    player.Invoke("GameUI.TapToStart");
+    player.FirstTap();
+    player.Run(10);
+    player.Quit();
+    const auto saved = ReadProgressRecord(player.fake.prefs.GetString("StandardProgressParams"));
+    ASSERT_TRUE(saved);
+    EXPECT_NEAR(saved->playTime, 10'000, 50);
+
+    player.Launch();
+    EXPECT_TRUE(player.Element("home/board/tapToContinue").active());
+    EXPECT_FALSE(player.Element("home/board/tapToStart").active());
+    EXPECT_EQ(player.Element("home/board/time").text(), "00:10");
+    player.Run(3600);  // an hour on the home screen is not play
+    player.Invoke("GameUI.TapToStart");
+    player.Run(2);
+    EXPECT_NEAR(player.ui().playTime, 12'000, 100);
+    EXPECT_EQ(player.Element("game/topbar/clock").text(), "00:12");
+}
+
+TEST(Scenario, LossViewedOnTheBoardThenLeftIsCountedOnce) {
+    ScenePlayer player;
+    player.Launch();
+    player.Invoke("GameUI.NewStandardGame", "easy");
+    player.FirstTap();
+    player.HitMine();
+    player.WaitForLoseDialog();
+    player.Invoke("GameUI.ViewBoard");
+    EXPECT_FALSE(player.Element("dialog/lose").active());
+    EXPECT_TRUE(player.Element("game/viewBoard/continue").active());
+    player.Invoke("GameUI.ViewBoardContinue");
+    EXPECT_TRUE(player.Element("dialog/lose").active());
+    EXPECT_FALSE(player.Element("dialog/lose/revive").active());
+    player.Invoke("GameUI.LoseHome");
+
+    EXPECT_EQ(player.stats().easyGamesPlayed, 1);
+    EXPECT_EQ(player.stats().easyCurrentLoseStreak, 1);
+    EXPECT_EQ(player.fake.prefs.GetInt("GamesPlayed"), 1);
+    int lost = 0;
+    for (const auto& name : player.EventNames()) lost += name == "StandardGame:Lost:easy";
+    EXPECT_EQ(lost, 1);
+    EXPECT_FALSE(player.fake.prefs.HasKey("StandardProgressParams"));
+    EXPECT_TRUE(player.Element("home/board/tapToStart").active());
+}
+
+}  // namespace
+}  // namespace sapper::testing
