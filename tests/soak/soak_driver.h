@@ -1,0 +1,86 @@
+// Random play through the script runner's session: seeded actions, each a script line, with the
+// game's invariants checked after every one, and a failing run written out as a script.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/game_view.h"
+#include "cli/session.h"
+#include "platform/log.h"
+#include "platform/preferences_store.h"
+#include "platform/random.h"
+
+namespace sapper::soak {
+
+// The wall clock every run starts from, as sapper-cli's --now.
+inline constexpr const char* kStartTime = "2024-03-05T10:00:00";
+
+struct RunResult {
+    int actions = 0;
+    int games = 0;  // boards dealt: new games, restarts and continued games
+    int wins = 0;
+    int losses = 0;
+    // Empty when every invariant held.
+    std::string failure;
+    // The actions as a sapper-cli script, with the seed and the command line in its header.
+    std::string script;
+};
+
+// The store outlives the scene across restarts, as the device's file does.
+class SharedStore : public PreferencesStore {
+  public:
+    explicit SharedStore(MemoryPreferences& store) : store_(store) {}
+    std::optional<PrefValue> Find(std::string_view key) const override { return store_.Find(key); }
+    void Set(std::string_view key, PrefValue value) override { store_.Set(key, std::move(value)); }
+    void Delete(std::string_view key) override { store_.Delete(key); }
+
+  private:
+    MemoryPreferences& store_;
+};
+
+class Driver {
+  public:
+    explicit Driver(std::int32_t seed);
+
+    // Plays until `games` boards are dealt, `maxActions` actions are taken or an invariant
+    // fails.
+    RunResult Play(int games, int maxActions);
+
+    // Runs one script line as sapper-cli would; false when the runner refused it.
+    bool Run(const std::string& line);
+    // Every invariant of the current state; the first that fails, or empty.
+    std::string Check();
+
+    cli::Session& session() { return *session_; }
+    // Every script line run so far.
+    const std::vector<std::string>& lines() const { return lines_; }
+
+  private:
+    struct Before;
+    std::string NextAction();
+    std::string TileAction();
+    std::string GameAction();
+    std::string CheckBoard();
+    std::string CheckCounters();
+    std::string CheckStatistics();
+    std::string CheckClock(const Before& before, const std::string& action);
+    std::string Script(const std::string& failure) const;
+    std::string Value(const std::string& name) const;
+    bool Has(const std::string& action) const;
+    int Pick(int count) { return random_.Range(0, count); }
+
+    std::int32_t seed_;
+    Random random_;
+    MemoryPreferences store_;
+    MemoryLog log_;
+    std::unique_ptr<cli::Session> session_;
+    std::vector<std::string> lines_;
+    std::string runnerError_;
+    RunResult result_;
+};
+
+}  // namespace sapper::soak
