@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
 #include "platform/fakes.h"
 #include "scene/scene.h"
@@ -43,7 +44,6 @@ struct Session::World {
     FakeLinks links;
     LocalPublisherKit publisher;
     FakeRemoteConfig remoteConfig;
-    FakeGameServices gameServices;
     FakeReview review;
     FixedLayout layout;
 };
@@ -62,6 +62,8 @@ Session::Session(StoreOpener openStore, const Log& log, const SessionOptions& op
 Session::~Session() = default;
 
 void Session::StartScene() {
+    // The leaderboards live in the store, so they follow it across a restart.
+    gameServices_ = std::make_unique<LocalGameServices>(*prefs_, log_);
     scene_ = std::make_unique<Scene>(Platform{
         .prefs = *prefs_,
         .clock = clock_,
@@ -73,7 +75,7 @@ void Session::StartScene() {
         .links = world_->links,
         .publisher = world_->publisher,
         .remoteConfig = world_->remoteConfig,
-        .gameServices = world_->gameServices,
+        .gameServices = *gameServices_,
         .review = world_->review,
         .layout = world_->layout,
     });

@@ -15,6 +15,7 @@
 #include "platform/preferences_store.h"
 
 namespace sapper {
+class LocalGameServices;
 class LocalPublisherKit;
 class Scene;
 }  // namespace sapper
@@ -69,6 +70,7 @@ class Session {
     SessionOptions options_;
     FakeClock clock_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<LocalGameServices> gameServices_;
     std::unique_ptr<Scene> scene_;
 };
 

@@ -62,6 +62,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
             refs.input, refs.elements),
       homeBoard(refs.elements),
       loseDialog(refs.elements, refs.scheduler, clickShield),
+      winDialog(refs.elements, refs.scheduler, clickShield, actions, refs.tweener, refs.log),
       eventGameBG(refs.elements, "game/eventBackground", {.active = false}),
       prefs_(refs.prefs),
       clock_(refs.clock),
@@ -270,6 +271,7 @@ void GameUI::NewGameCancelButton() {
 }
 
 void GameUI::RegisterActions(Actions& actions) {
+    RegisterResultActions(actions);
     const std::pair<const char*, void (GameUI::*)()> plain[] = {
         {"NewBeginnerGame", &GameUI::NewBeginnerGame},
         {"EasyGame", &GameUI::EasyGame},

@@ -13,6 +13,7 @@
 #include "board/game_screen.h"
 #include "flow/home_board.h"
 #include "flow/lose_dialog.h"
+#include "flow/win_dialog.h"
 #include "platform/clock.h"
 #include "platform/element.h"
 
@@ -22,7 +23,9 @@ class Actions;
 class AnalyticsManager;
 class Animator;
 class DVR;
+class GameEconomy;
 class GameManager;
+class LeaderboardManager;
 class Input;
 class Log;
 class PreferencesStore;
@@ -171,6 +174,27 @@ class GameUI : public GameScreen {
     // The application loses (false) or regains (true) focus: the clock pauses or resumes.
     void OnApplicationFocus(bool focus);
 
+    // Win processing (flow/game_ui_results.cpp).
+    void GameWon();
+    void CheckDesignedBeginnerGameWon();
+    // Every other day of currentDailyDate's month is won; today is not looked at.
+    bool CheckDailyMonthComplete();
+    void CheckAverageTimeBeaten(std::string_view difficulty);
+    void SubmitTimeToLeaderboard(std::string_view type, std::string_view difficulty,
+                                 std::int64_t time);
+    void UpdateWinStandardSummary();
+    // `difficulty` is the label key.
+    void UpdateDifficultyAndBestTime(std::string_view difficulty, std::int32_t bestTime);
+    void WinStandard();
+    // A rewarded video for the multiplied reward can be offered; the offer is reported.
+    bool SetUpCoinMultiplier();
+    void WinJingle();
+    void EndOfWinAnimation();
+    void ShowWinGameDialog();
+    // The standard win dialog's buttons; each does nothing unless the dialog takes touches.
+    void WinNewGame();
+    void WinHome();
+
     // The new-game dialog.
     void NewGame();
     void NewGameSelector(std::string_view difficulty);
@@ -275,6 +299,12 @@ class GameUI : public GameScreen {
     Board board;
     HomeBoard homeBoard;
     LoseDialog loseDialog;
+    WinDialog winDialog;
+    // Set by the scene: the economy pays wins; the leaderboards take standard times; whether a
+    // rewarded video is ready to be offered.
+    GameEconomy* economy = nullptr;
+    LeaderboardManager* leaderboards = nullptr;
+    std::function<bool()> rewardedVideoReady;
     ui::Element eventGameBG;  // "game/eventBackground"
     // The localisation key of the running event's name, also its name in analytics; set by the
     // events page.
@@ -315,6 +345,7 @@ class GameUI : public GameScreen {
     void ShowClock();
     void ZoomStep(float target);
     void RegisterActions(Actions& actions);
+    void RegisterResultActions(Actions& actions);
     void DefineTransitions();
     std::array<ui::Element*, 10> GameButtons();
 

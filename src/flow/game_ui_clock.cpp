@@ -34,7 +34,7 @@ std::string Format(const char* pattern, Args... args) {
 
 }  // namespace
 
-void GameUI::Update(double) {
+void GameUI::Update(double dt) {
     const GameManager& gm = gameManager_;
     if (!gm.IsPause && !gm.IsFirstClick && !gm.IsGameOver && !gm.rvActive && !gm.intActive &&
         !gm.settingsActive && IsInGame()) {
@@ -43,6 +43,7 @@ void GameUI::Update(double) {
     }
     if (zoomAnim) ZoomOutAnim();
     if (zoomInAnim) ZoomInAnim();
+    winDialog.Update(dt);
 }
 
 void GameUI::updateStartTime() {

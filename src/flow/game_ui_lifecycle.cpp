@@ -121,10 +121,7 @@ void GameUI::GameOver(bool isWon) {
     }
     if (isWon) {
         gameWonLost = 1;
-        UpdateTime();
-        ShowClock();
-        Smiley("cool");
-        if (zoomScale != zoomOutMin) StartZoomOut();
+        GameWon();
     } else {
         sound_.BombSFX();
         gameWonLost = 2;

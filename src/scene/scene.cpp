@@ -9,6 +9,7 @@
 #include "scene/game_booster_screen.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
+#include "stats/leaderboard_manager.h"
 #include "stats/stats_manager.h"
 
 namespace sapper {
@@ -32,6 +33,9 @@ Scene::Scene(const Platform& platform)
     Provide(*stats_);
     dvr_ = std::make_unique<DVR>(platform_.publisher);
     Provide(*dvr_);
+    leaderboards_ = std::make_unique<LeaderboardManager>(platform_.gameServices, *dvr_, elements_);
+    leaderboards_->RegisterActions(actions_);
+    Provide(*leaderboards_);
     gameUI_ = std::make_unique<GameUI>(
         GameUIRefs{platform_.prefs, platform_.clock, platform_.log, random_, *dvr_, *gameManager_,
                    *stats_, *analytics_, *sound_, animator_, tweener_, input_, elements_,
@@ -49,6 +53,9 @@ Scene::Scene(const Platform& platform)
     economy_->secondChanceReward = [this] { gameUI_->SecondChanceReward(); };
     gameUI_->useCoinsRevive = [this] { economy_->UseCoinsRevive(); };
     Provide(*economy_);
+    gameUI_->economy = economy_.get();
+    gameUI_->leaderboards = leaderboards_.get();
+    gameUI_->rewardedVideoReady = [this] { return platform_.publisher.IsRewardedVideoAvailable(); };
     gameUI_->board.ConnectBoosters({*economy_, *boosterScreen_, *dvr_, platform_.prefs, scheduler_,
                                     tweener_, platform_.layout},
                                    actions_);
@@ -64,6 +71,7 @@ void Scene::Start() {
     economy_->Start();
     loading_->ShowVersion(platform_.appInfo.Version());
     stats_->Start();
+    leaderboards_->Start();
     gameUI_->Start();
 }
 

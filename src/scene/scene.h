@@ -24,6 +24,7 @@ class GameBoosterScreen;
 class GameEconomy;
 class GameUI;
 class GameManager;
+class LeaderboardManager;
 class LoadingScreen;
 class SoundManager;
 class StatsManager;
@@ -99,6 +100,7 @@ class Scene {
     std::unique_ptr<GameManager> gameManager_;
     std::unique_ptr<StatsManager> stats_;
     std::unique_ptr<DVR> dvr_;
+    std::unique_ptr<LeaderboardManager> leaderboards_;
     std::unique_ptr<GameUI> gameUI_;
     std::unique_ptr<GameBoosterScreen> boosterScreen_;
     std::unique_ptr<GameEconomy> economy_;

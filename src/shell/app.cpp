@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QtDebug>
 
+#include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
 #include "kit/system_clock.h"
 #include "platform/fakes.h"
@@ -58,12 +59,12 @@ struct App::World {
     NetworkStatus network;
     QmlLayout layout;
     LocalPublisherKit publisher;
+    LocalGameServices gameServices{prefs, log};
     // Until their desktop adapters exist, these record what the game asked of them.
     FakeAudio audio;
     FakeHaptics haptics;
     FakeLinks links;
     FakeRemoteConfig remoteConfig;
-    FakeGameServices gameServices;
     FakeReview review;
 };
 
