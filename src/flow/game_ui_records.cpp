@@ -1,5 +1,6 @@
 // Saving the game in progress by type, and continuing a saved standard game on the home board.
 // A saved game that does not read back whole is deleted and a fresh game is built instead.
+#include <cstddef>
 #include <optional>
 
 #include "board/board_record.h"
@@ -26,6 +27,33 @@ void DiscardSavedGame(PreferencesStore& prefs, const Log& log, const RecordKeys&
     DeleteSavedGame(prefs, keys);
 }
 
+// A board the game could have left: the record's number of mines, and each uncovered tile showing
+// the mines around it. Neither the counter nor the numbers are stored, so nothing else would catch
+// a board that disagrees.
+bool Agrees(const BoardCodes& saved, const ProgressRecord& record) {
+    const int width = record.boardWidth;
+    const int height = record.boardHeight;
+    auto mine = [&](int row, int col) {
+        if (row < 0 || row >= width || col < 0 || col >= height) return false;
+        const int code = saved.codes[static_cast<std::size_t>(row * height + col)];
+        return code == kCodeMine || code == kCodeMineMarked || code == kCodeMineFlagged;
+    };
+    int mines = 0;
+    for (int row = 0; row < width; ++row) {
+        for (int col = 0; col < height; ++col) {
+            mines += mine(row, col) ? 1 : 0;
+            const int code = saved.codes[static_cast<std::size_t>(row * height + col)];
+            if (code > 8) continue;
+            int around = 0;
+            for (int dr = -1; dr <= 1; ++dr) {
+                for (int dc = -1; dc <= 1; ++dc) around += mine(row + dr, col + dc) ? 1 : 0;
+            }
+            if (around != code) return false;
+        }
+    }
+    return mines == record.mineCount;
+}
+
 // The record of a saved game of this type whose board string also reads back; nothing when the
 // record is missing, and nothing, with the game deleted, when either is malformed.
 std::optional<ProgressRecord> ReadSavedGame(PreferencesStore& prefs, const Log& log,
@@ -38,7 +66,8 @@ std::optional<ProgressRecord> ReadSavedGame(PreferencesStore& prefs, const Log& 
         return std::nullopt;
     }
     const std::string board = prefs.GetString(keys.board);
-    if (!ReadBoardString(board, record->boardWidth, record->boardHeight)) {
+    const auto codes = ReadBoardString(board, record->boardWidth, record->boardHeight);
+    if (!codes || !Agrees(*codes, *record)) {
         DiscardSavedGame(prefs, log, keys, "malformed board string", board);
         return std::nullopt;
     }

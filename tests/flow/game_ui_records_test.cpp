@@ -176,6 +176,9 @@ TEST_F(GameUIRecordsTest, DamagedSavedGameIsDiscardedForAFreshOne) {
         {goodRecord, board81.substr(1)},
         {goodRecord, "D" + board81.substr(1)},
         {goodRecord, board81.substr(1) + "G"},
+        // Whole, but with one mine fewer than the record counts, or a number no mine explains.
+        {goodRecord, std::string(9, 'C') + board81.substr(9)},
+        {goodRecord, std::string(10, 'C') + board81.substr(10, 70) + "5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record + " / " + c.board);
