@@ -1,0 +1,149 @@
+// Fuzzes continuing a saved standard game: a progress record and a board string in the store,
+// then a scene starts as the application does and shows the home board. A game taken up must be
+// whole; a refused one must be gone from the store, with a fresh board in its place.
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "board/board.h"
+#include "board/board_record.h"
+#include "board/game_manager.h"
+#include "board/progress_record.h"
+#include "flow/game_ui.h"
+#include "platform/fakes.h"
+#include "scene/scene.h"
+
+#include "check.h"
+
+namespace {
+
+using namespace sapper;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+void Run(FakePlatform& fake, Scene& scene, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        fake.clock.Advance(kFrame);
+        scene.Update(kFrame);
+    }
+}
+
+// The grid holds exactly its tiles, in pool order; tileMines lists each mine once; an uncovered
+// tile is never flagged and a safe one shows its neighbouring mines.
+void CheckGrid(const Board& board) {
+    const int n = board.boardWidth * board.boardHeight;
+    FUZZ_CHECK(static_cast<int>(board.tiles.size()) == n);
+    std::set<const Tile*> mines;
+    for (int k = 0; k < n; ++k) {
+        const Tile& tile = board.tilePool[k];
+        FUZZ_CHECK(board.tiles[k] == &tile);
+        FUZZ_CHECK(tile.row == k / board.boardHeight && tile.col == k % board.boardHeight);
+        FUZZ_CHECK(!(tile.isFlagged && tile.isMarked));
+        FUZZ_CHECK(!(tile.isVisited && tile.isFlagged));
+        if (tile.isVisited && !tile.isMine) {
+            FUZZ_CHECK(static_cast<int>(tile.m_state) == tile.adjacentMine);
+        }
+        if (tile.isMine) mines.insert(&tile);
+    }
+    FUZZ_CHECK(board.tileMines.size() == mines.size());
+    FUZZ_CHECK(std::set<const Tile*>(board.tileMines.begin(), board.tileMines.end()) == mines);
+}
+
+int Flags(const Board& board) {
+    return static_cast<int>(std::count_if(board.tiles.begin(), board.tiles.end(),
+                                          [](const Tile* tile) { return tile->isFlagged; }));
+}
+
+void CheckTaken(const GameUI& ui, const Board& board, const PreferencesStore& prefs,
+                const ProgressRecord& record, std::string_view saved) {
+    CheckGrid(board);
+    FUZZ_CHECK(board.boardWidth == record.boardWidth && board.boardHeight == record.boardHeight);
+    FUZZ_CHECK(static_cast<int>(board.tileMines.size()) == record.mineCount);
+    FUZZ_CHECK(ui.displayCount == record.mineCount - Flags(board));
+    FUZZ_CHECK(ui.gameType == "standard" && ui.gameDifficulty == record.gameDifficulty);
+    FUZZ_CHECK(prefs.GetString("gameType") == "standard");
+    FUZZ_CHECK(prefs.GetString("gameDifficulty") == record.gameDifficulty);
+    FUZZ_CHECK(prefs.GetInt("boardWidth") == record.boardWidth);
+    FUZZ_CHECK(prefs.GetInt("boardHeight") == record.boardHeight);
+    FUZZ_CHECK(prefs.GetInt("mineCount") == record.mineCount);
+    // Every stored code comes back: writing the board again gives the string read, in capitals.
+    std::string upper(saved);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    FUZZ_CHECK(GetStringFromCurrentBoard(board) == upper);
+}
+
+void CheckFresh(const GameUI& ui, const Board& board, const GameManager& gm) {
+    CheckGrid(board);
+    FUZZ_CHECK(ui.gameType == "standard");
+    FUZZ_CHECK(gm.IsFirstClick && !gm.IsGameOver);
+    FUZZ_CHECK(ui.displayCount == std::min(board.mineCount, board.MaxMines()));
+    for (const Tile* tile : board.tiles) {
+        FUZZ_CHECK(tile->m_state == MarkState::Covered && !tile->isVisited && !tile->isFlagged &&
+                   !tile->isMarked);
+    }
+}
+
+// The home board's tap takes the game up; then one tile is touched and released.
+void Play(FakePlatform& fake, Scene& scene, Board& board, std::string_view touch) {
+    scene.actions().Invoke("GameUI.TapToStart", {});
+    Run(fake, scene, 30);
+    if (touch.size() < 2) return;
+    const int row = static_cast<unsigned char>(touch[0]) % board.boardWidth;
+    const int col = static_cast<unsigned char>(touch[1]) % board.boardHeight;
+    Tile& tile = board.TileAt(row, col);
+    scene.input().PointerDown(0, tile.myCentre);
+    tile.OnTouchDown();
+    Run(fake, scene, touch.size() > 2 ? 20 : 1);  // a third byte makes it a hold
+    tile.OnTouchUp();
+    scene.input().PointerUp(0);
+    Run(fake, scene, 30);
+}
+
+}  // namespace
+
+// Input: the progress record, a newline, the board string, a newline, and two or three bytes
+// choosing a tile to touch once the game is taken up.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t recordEnd = std::min(input.find('\n'), input.size());
+    const std::string_view recordText = input.substr(0, recordEnd);
+    std::string_view rest = input.substr(std::min(recordEnd + 1, input.size()));
+    const std::size_t boardEnd = std::min(rest.find('\n'), rest.size());
+    const std::string_view boardText = rest.substr(0, boardEnd);
+    const std::string_view touch = rest.substr(std::min(boardEnd + 1, rest.size()));
+
+    const RecordKeys keys = StandardRecordKeys();
+    FakePlatform fake;
+    fake.prefs.SetString("gameDifficulty", "easy");
+    fake.prefs.SetString(keys.progress, recordText);
+    if (recordEnd < input.size()) fake.prefs.SetString(keys.board, boardText);
+
+    Scene scene(fake.platform());
+    scene.Start();
+    GameUI& ui = *scene.Instance<GameUI>();
+    Board& board = ui.board;
+    GameManager& gm = *scene.Instance<GameManager>();
+
+    const bool kept = fake.prefs.HasKey(keys.progress);
+    FUZZ_CHECK(kept == fake.prefs.HasKey(keys.board));
+    if (!kept) {
+        CheckFresh(ui, board, gm);
+        return 0;
+    }
+    const auto record = ReadProgressRecord(recordText);
+    FUZZ_CHECK(record.has_value());
+    CheckTaken(ui, board, fake.prefs, *record, boardText);
+
+    const int mines = record->mineCount;
+    Play(fake, scene, board, touch);
+    CheckGrid(board);
+    FUZZ_CHECK(static_cast<int>(board.tileMines.size()) == mines);
+    if (!gm.IsGameOver) FUZZ_CHECK(ui.displayCount == mines - Flags(board));
+    return 0;
+}
