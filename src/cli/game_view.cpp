@@ -5,8 +5,10 @@
 #include "board/board.h"
 #include "board/game_manager.h"
 #include "board/game_screen.h"
+#include "economy/game_economy.h"
 #include "flow/game_ui.h"
 #include "scene/scene.h"
+#include "stats/stats_manager.h"
 
 namespace sapper::cli {
 
@@ -35,6 +37,27 @@ std::pair<const char*, T Component::*> Field(const char* name, T Component::*mem
     return {name, member};
 }
 
+// The statistics of the current difficulty, under their stored names ("easyGamesWon").
+void AddDifficultyStats(Properties& out, const Scene& scene) {
+    const auto* screen = scene.Instance<GameScreen>();
+    const auto* stats = scene.Instance<StatsManager>();
+    if (screen == nullptr || stats == nullptr) return;
+    const StatsManager::Difficulty* d = stats->Find(screen->gameDifficulty);
+    if (d == nullptr) return;
+    const std::pair<const char*, std::string> values[] = {
+        {"GamesPlayed", Text(d->gamesPlayed)},
+        {"GamesWon", Text(d->gamesWon)},
+        {"BestTime", Text(d->bestTime)},
+        {"AverageTime", d->averageTime},
+        {"CurrentWinStreak", Text(d->currentWinStreak)},
+        {"LongestWinStreak", Text(d->longestWinStreak)},
+        {"CurrentLoseStreak", Text(d->currentLoseStreak)},
+        {"LongestLoseStreak", Text(d->longestLoseStreak)},
+        {"RecordedTimesCount", Text(static_cast<int>(d->recordedTimes.size()))},
+    };
+    for (const auto& [suffix, value] : values) out.emplace_back(d->prefix + suffix, value);
+}
+
 }  // namespace
 
 std::vector<std::string> BoardLines(const Board& board) {
@@ -61,9 +84,11 @@ Properties GameState(const Scene& scene) {
     Add<GameScreen>(out, scene, Field("playTime", &GameScreen::playTime),
                     Field("pauseTime", &GameScreen::pauseTime),
                     Field("displayCount", &GameScreen::displayCount));
+    Add<GameEconomy>(out, scene, Field("coins", &GameEconomy::coins));
     Add<Board>(out, scene, Field("hintCount", &Board::hintCount),
                Field("bullseyeCount", &Board::bullseyeCount),
                Field("skipCount", &Board::skipCount));
+    AddDifficultyStats(out, scene);
     return out;
 }
 

@@ -87,6 +87,12 @@ StatsManager::Difficulty* StatsManager::Find(std::string_view difficulty) {
     return nullptr;
 }
 
+const StatsManager::Difficulty* StatsManager::Find(std::string_view difficulty) const {
+    for (const Difficulty& d : difficulties_)
+        if (d.prefix == difficulty) return &d;
+    return nullptr;
+}
+
 void StatsManager::SetInt(const Difficulty& d, std::string_view suffix, std::int32_t value) {
     prefs_.SetInt(d.Key(suffix), value);
 }

@@ -105,7 +105,6 @@ class StatsManager {
     // "StatsManager.SetStats" (argument: tab index) and "StatsManager.ResetStats".
     void RegisterActions(Actions& actions);
 
-  private:
     // One difficulty's fields under its key prefix.
     struct Difficulty {
         std::string prefix;
@@ -125,6 +124,10 @@ class StatsManager {
         std::string EntryKey(std::size_t i) const;
     };
 
+    // Nullptr for identifiers other than the five tracked ones.
+    const Difficulty* Find(std::string_view difficulty) const;
+
+  private:
     Difficulty* Find(std::string_view difficulty);
     void Load(Difficulty& d);
     void Reset(Difficulty& d);
