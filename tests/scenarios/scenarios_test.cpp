@@ -1,5 +1,5 @@
-// Whole runs of the game: a game carried across a quit, and a loss looked at on the board
-// before it is left.
+// Whole runs of the game: a loss taken back and won, a game carried across a quit, and a loss
+// looked at on the board before it is left.
 #include <gtest/gtest.h>
 
 #include "board/progress_record.h"
@@ -7,6 +7,31 @@
 
 namespace sapper::testing {
 namespace {
+
+TEST(Scenario, LossRevivedForCoinsThenWonCountsOneGameAndOneWin) {
+    ScenePlayer player;
+    player.Launch();
+    player.Invoke("GameUI.NewStandardGame", "easy");
+    player.economy().SetCoins(300);
+    player.FirstTap();
+    player.Run(3);
+    player.HitMine();
+    player.WaitForLoseDialog();
+    ASSERT_TRUE(player.Element("dialog/lose/revive").active());
+    player.Invoke("GameUI.ReviveWithCoins");
+    EXPECT_EQ(player.economy().Coins(), 50);
+    EXPECT_FALSE(player.Element("dialog/lose").active());
+    EXPECT_FALSE(player.gm().IsGameOver);
+
+    player.ClearBoard();
+    EXPECT_EQ(player.ui().gameWonLost, 1);
+    EXPECT_EQ(player.ui().gamesPlayed, 1);
+    EXPECT_EQ(player.fake.prefs.GetInt("GamesPlayed"), 1);
+    EXPECT_EQ(player.stats().easyGamesPlayed, 1);
+    EXPECT_EQ(player.stats().easyGamesWon, 1);
+    EXPECT_EQ(player.stats().easyCurrentLoseStreak, 0);
+    for (const auto& name : player.EventNames()) EXPECT_NE(name, "StandardGame:Lost:easy");
+}
 
 TEST(Scenario, GameQuitMidwayContinuesInTheNextRunWhereItsClockStopped) {
     ScenePlayer player;
