@@ -71,14 +71,16 @@ struct Driver::Before {
     std::int32_t savedPlayTime = 0;
 };
 
-Driver::Driver(std::int32_t seed) : seed_(seed), random_(seed) {
-    DateTime start;
-    ParseIso(kStartTime, start);
+Driver::Driver(std::int32_t seed, const std::string& start, const StoreValues& initial)
+    : seed_(seed), start_(start), random_(seed) {
+    for (const auto& [key, value] : initial) store_.Set(key, value);
+    DateTime time;
+    ParseIso(start, time);
     cli::SessionOptions options;
-    options.startLocalMs = ToLocalMs(start);
+    options.startLocalMs = ToLocalMs(time);
     options.seed = seed;
     session_ = std::make_unique<cli::Session>(
-        [this] { return std::make_unique<SharedStore>(store_); }, log_, options);
+        [this] { return std::make_unique<SharedStore>(store_, writes_); }, log_, options);
 }
 
 bool Driver::Run(const std::string& line) {
@@ -87,6 +89,8 @@ bool Driver::Run(const std::string& line) {
     std::ostringstream out, err;
     const int code = cli::RunScript(script, *session_, out, err);
     runnerError_ = code == cli::kExitOk ? "" : err.str();
+    std::istringstream printed(out.str());
+    for (std::string text; std::getline(printed, text);) output_.push_back({text, writes_.size()});
     return code == cli::kExitOk;
 }
 
@@ -105,37 +109,39 @@ RunResult Driver::Play(int games, int maxActions) {
     result_ = {};
     std::string failure = Check();
     while (failure.empty() && result_.games < games && result_.actions < maxActions) {
-        const std::string action = NextAction();
-        std::istringstream lines(action);
-        for (std::string line; failure.empty() && std::getline(lines, line);) {
-            Scene& scene = session_->scene();
-            const Board& board = *scene.Instance<Board>();
-            const GameManager& manager = *scene.Instance<GameManager>();
-            const GameUI& ui = *scene.Instance<GameUI>();
-            Before before{ui.playTime, session_->clock().RealTime(), manager.IsGameOver,
-                          manager.IsFirstClick, ui.gameWonLost};
-            // Quitting saves only a game screen that shows.
-            if (line == "restart" && ui.IsInGame() && ui.gameType == "standard" &&
-                !manager.IsGameOver) {
-                before.faces = RestorableFaces(board);
-                before.savedPlayTime = ui.playTime;
-            }
-            if (!Run(line)) {
-                failure = "the script runner refused \"" + line + "\": " + runnerError_;
-                break;
-            }
-            ++result_.actions;
-            if (DealsBoard(line)) ++result_.games;
-            const GameUI& after = *session_->scene().Instance<GameUI>();
-            if (before.gameWonLost == 0 && after.gameWonLost == 1) ++result_.wins;
-            if (before.gameWonLost == 0 && after.gameWonLost == 2) ++result_.losses;
-            failure = Check();
-            if (failure.empty()) failure = CheckClock(before, line);
-        }
+        failure = Step();
     }
     result_.failure = failure;
     if (!failure.empty()) result_.script = Script(failure);
     return result_;
+}
+
+std::string Driver::Step() {
+    std::istringstream lines(NextAction());
+    for (std::string line; std::getline(lines, line);) {
+        Scene& scene = session_->scene();
+        const Board& board = *scene.Instance<Board>();
+        const GameManager& manager = *scene.Instance<GameManager>();
+        const GameUI& ui = *scene.Instance<GameUI>();
+        Before before{ui.playTime, session_->clock().RealTime(), manager.IsGameOver,
+                      manager.IsFirstClick, ui.gameWonLost};
+        // Quitting saves only a game screen that shows.
+        if (line == "restart" && ui.IsInGame() && ui.gameType == "standard" &&
+            !manager.IsGameOver) {
+            before.faces = RestorableFaces(board);
+            before.savedPlayTime = ui.playTime;
+        }
+        if (!Run(line)) return "the script runner refused \"" + line + "\": " + runnerError_;
+        ++result_.actions;
+        if (DealsBoard(line)) ++result_.games;
+        const GameUI& after = *session_->scene().Instance<GameUI>();
+        if (before.gameWonLost == 0 && after.gameWonLost == 1) ++result_.wins;
+        if (before.gameWonLost == 0 && after.gameWonLost == 2) ++result_.losses;
+        std::string failure = Check();
+        if (failure.empty()) failure = CheckClock(before, line);
+        if (!failure.empty()) return failure;
+    }
+    return "";
 }
 
 std::string Driver::NextAction() {
@@ -243,7 +249,8 @@ std::string Driver::GameAction() {
 }
 
 std::string Driver::Check() {
-    for (const std::string& line : log_.lines) {
+    for (std::size_t i = acceptedLogLines_; i < log_.lines.size(); ++i) {
+        const std::string& line = log_.lines[i];
         if (line.find("discarded") != std::string::npos ||
             line.find("unreadable") != std::string::npos) {
             return "the game could not read back what it saved: " + line;
@@ -251,7 +258,7 @@ std::string Driver::Check() {
     }
     std::string failure = CheckBoard();
     if (failure.empty()) failure = CheckCounters();
-    if (failure.empty()) failure = CheckStatistics();
+    if (failure.empty() && checkStatistics_) failure = CheckStatistics();
     return failure;
 }
 
@@ -402,7 +409,7 @@ std::string Driver::Script(const std::string& failure) const {
         said.replace(at, 1, "\n#   ");
     }
     std::string text = "# Random play, seed " + std::to_string(seed_) + ": " + said + "\n";
-    text += "# sapper-cli --data \"$(mktemp -d)\" --now " + std::string(kStartTime) + " --seed " +
+    text += "# sapper-cli --data \"$(mktemp -d)\" --now " + start_ + " --seed " +
             std::to_string(seed_) + " THIS_FILE\n";
     for (const auto& line : lines_) text += line + "\n";
     return text;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,21 +31,46 @@ struct RunResult {
     std::string script;
 };
 
-// The store outlives the scene across restarts, as the device's file does.
+// One change the game made to the store; no value for a delete.
+struct Write {
+    std::string key;
+    std::optional<PrefValue> value;
+};
+
+using StoreValues = std::map<std::string, PrefValue, std::less<>>;
+
+// The store outlives the scene across restarts, as the device's file does; every change is
+// recorded in order.
 class SharedStore : public PreferencesStore {
   public:
-    explicit SharedStore(MemoryPreferences& store) : store_(store) {}
+    SharedStore(MemoryPreferences& store, std::vector<Write>& writes)
+        : store_(store), writes_(writes) {}
     std::optional<PrefValue> Find(std::string_view key) const override { return store_.Find(key); }
-    void Set(std::string_view key, PrefValue value) override { store_.Set(key, std::move(value)); }
-    void Delete(std::string_view key) override { store_.Delete(key); }
+    void Set(std::string_view key, PrefValue value) override {
+        writes_.push_back({std::string(key), value});
+        store_.Set(key, std::move(value));
+    }
+    void Delete(std::string_view key) override {
+        writes_.push_back({std::string(key), std::nullopt});
+        store_.Delete(key);
+    }
 
   private:
     MemoryPreferences& store_;
+    std::vector<Write>& writes_;
+};
+
+// A line the runner printed, with the number of store writes made before it.
+struct Output {
+    std::string line;
+    std::size_t writes = 0;
 };
 
 class Driver {
   public:
-    explicit Driver(std::int32_t seed);
+    // A run from the wall-clock time `start` (ISO form) on a store holding `initial`.
+    explicit Driver(std::int32_t seed, const std::string& start = kStartTime,
+                    const StoreValues& initial = {});
 
     // Plays until `games` boards are dealt, `maxActions` actions are taken or an invariant
     // fails.
@@ -52,12 +78,24 @@ class Driver {
 
     // Runs one script line as sapper-cli would; false when the runner refused it.
     bool Run(const std::string& line);
+    // One random action of one or more lines, each checked; the first failure, or empty.
+    std::string Step();
     // Every invariant of the current state; the first that fails, or empty.
     std::string Check();
+    // The saved games discarded so far were not faults: after a kill, start-up can find the
+    // record and the board of two different saves.
+    void AcceptDiscardedSaves() { acceptedLogLines_ = log_.lines.size(); }
+    // Statistics are written key by key, so a kill inside a win's or a loss's recording leaves
+    // them out of step; the kill test counts that instead of failing on it.
+    void SkipStatisticsChecks() { checkStatistics_ = false; }
+    std::string CheckStatistics();
 
     cli::Session& session() { return *session_; }
     // Every script line run so far.
     const std::vector<std::string>& lines() const { return lines_; }
+    const std::vector<Write>& writes() const { return writes_; }
+    const std::vector<Output>& output() const { return output_; }
+    const MemoryLog& log() const { return log_; }
 
   private:
     struct Before;
@@ -66,7 +104,6 @@ class Driver {
     std::string GameAction();
     std::string CheckBoard();
     std::string CheckCounters();
-    std::string CheckStatistics();
     std::string CheckClock(const Before& before, const std::string& action);
     std::string Script(const std::string& failure) const;
     std::string Value(const std::string& name) const;
@@ -74,8 +111,13 @@ class Driver {
     int Pick(int count) { return random_.Range(0, count); }
 
     std::int32_t seed_;
+    std::string start_;
     Random random_;
     MemoryPreferences store_;
+    std::vector<Write> writes_;
+    std::vector<Output> output_;
+    std::size_t acceptedLogLines_ = 0;
+    bool checkStatistics_ = true;
     MemoryLog log_;
     std::unique_ptr<cli::Session> session_;
     std::vector<std::string> lines_;
