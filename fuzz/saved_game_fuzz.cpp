@@ -1,6 +1,7 @@
-// Fuzzes continuing a saved standard game: a progress record and a board string in the store,
-// then a scene starts as the application does and shows the home board. A game taken up must be
-// whole; a refused one must be gone from the store, with a fresh board in its place.
+// Fuzzes continuing a saved game: a progress record and a board string in the store, then a scene
+// starts as the application does and continues the game (standard on the home board, daily from
+// the calendar, event from the events page). A game taken up must be whole; a refused one must be
+// gone from the store, with a fresh board of its type in its place.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -61,13 +62,16 @@ int Flags(const Board& board) {
 
 void CheckTaken(const GameUI& ui, const Board& board, const PreferencesStore& prefs,
                 const ProgressRecord& record, std::string_view saved) {
+    const bool standard = record.gameType == "standard";
     CheckGrid(board);
     FUZZ_CHECK(board.boardWidth == record.boardWidth && board.boardHeight == record.boardHeight);
     FUZZ_CHECK(static_cast<int>(board.tileMines.size()) == record.mineCount);
     FUZZ_CHECK(ui.displayCount == record.mineCount - Flags(board));
-    FUZZ_CHECK(ui.gameType == "standard" && ui.gameDifficulty == record.gameDifficulty);
-    FUZZ_CHECK(prefs.GetString("gameType") == "standard");
-    FUZZ_CHECK(prefs.GetString("gameDifficulty") == record.gameDifficulty);
+    FUZZ_CHECK(ui.gameType == record.gameType && prefs.GetString("gameType") == record.gameType);
+    if (standard) {
+        FUZZ_CHECK(ui.gameDifficulty == record.gameDifficulty);
+        FUZZ_CHECK(prefs.GetString("gameDifficulty") == record.gameDifficulty);
+    }
     FUZZ_CHECK(prefs.GetInt("boardWidth") == record.boardWidth);
     FUZZ_CHECK(prefs.GetInt("boardHeight") == record.boardHeight);
     FUZZ_CHECK(prefs.GetInt("mineCount") == record.mineCount);
@@ -78,9 +82,10 @@ void CheckTaken(const GameUI& ui, const Board& board, const PreferencesStore& pr
     FUZZ_CHECK(GetStringFromCurrentBoard(board) == upper);
 }
 
-void CheckFresh(const GameUI& ui, const Board& board, const GameManager& gm) {
+void CheckFresh(const GameUI& ui, const Board& board, const GameManager& gm,
+                std::string_view gameType) {
     CheckGrid(board);
-    FUZZ_CHECK(ui.gameType == "standard");
+    FUZZ_CHECK(ui.gameType == gameType);
     FUZZ_CHECK(gm.IsFirstClick && !gm.IsGameOver);
     FUZZ_CHECK(ui.displayCount == std::min(board.mineCount, board.MaxMines()));
     for (const Tile* tile : board.tiles) {
@@ -89,9 +94,9 @@ void CheckFresh(const GameUI& ui, const Board& board, const GameManager& gm) {
     }
 }
 
-// The home board's tap takes the game up; then one tile is touched and released.
-void Play(FakePlatform& fake, Scene& scene, Board& board, std::string_view touch) {
-    scene.actions().Invoke("GameUI.TapToStart", {});
+// A standard game is taken up by the home board's tap; then one tile is touched and released.
+void Play(FakePlatform& fake, Scene& scene, Board& board, bool fromHome, std::string_view touch) {
+    if (fromHome) scene.actions().Invoke("GameUI.TapToStart", {});
     Run(fake, scene, 30);
     if (touch.size() < 2) return;
     const int row = static_cast<unsigned char>(touch[0]) % board.boardWidth;
@@ -103,6 +108,25 @@ void Play(FakePlatform& fake, Scene& scene, Board& board, std::string_view touch
     tile.OnTouchUp();
     scene.input().PointerUp(0);
     Run(fake, scene, 30);
+}
+
+// Where a record is kept and how it is continued follows the type it names: a daily record is
+// the one of 7 March 2026, taken up from the calendar, an event record that of level 3, from the
+// events page; any other is the standard game the home board continues at start.
+struct Saved {
+    std::string_view gameType;
+    RecordKeys keys;
+};
+
+Saved SavedFor(std::string_view record) {
+    if (record.starts_with("daily_")) return {"daily", DailyRecordKeys(2026, 3, 7)};
+    if (record.starts_with("event_")) return {"event", EventRecordKeys(3)};
+    return {"standard", StandardRecordKeys()};
+}
+
+void Continue(GameUI& ui, std::string_view gameType) {
+    if (gameType == "daily") ui.ContinueDailyGame({2026, 3, 7});
+    if (gameType == "event") ui.ContinueEventGame(3);
 }
 
 }  // namespace
@@ -118,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view boardText = rest.substr(0, boardEnd);
     const std::string_view touch = rest.substr(std::min(boardEnd + 1, rest.size()));
 
-    const RecordKeys keys = StandardRecordKeys();
+    const auto [gameType, keys] = SavedFor(recordText);
     FakePlatform fake;
     fake.prefs.SetString("gameDifficulty", "easy");
     fake.prefs.SetString(keys.progress, recordText);
@@ -129,19 +153,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameUI& ui = *scene.Instance<GameUI>();
     Board& board = ui.board;
     GameManager& gm = *scene.Instance<GameManager>();
+    Continue(ui, gameType);
 
     const bool kept = fake.prefs.HasKey(keys.progress);
     FUZZ_CHECK(kept == fake.prefs.HasKey(keys.board));
     if (!kept) {
-        CheckFresh(ui, board, gm);
+        CheckFresh(ui, board, gm, gameType);
         return 0;
     }
     const auto record = ReadProgressRecord(recordText);
-    FUZZ_CHECK(record.has_value());
+    FUZZ_CHECK(record.has_value() && record->gameType == gameType);
+    // A completed day or level is only looked at, never played again.
+    if (gameType != "standard" && record->completion >= 100) return 0;
     CheckTaken(ui, board, fake.prefs, *record, boardText);
 
     const int mines = record->mineCount;
-    Play(fake, scene, board, touch);
+    Play(fake, scene, board, gameType == "standard", touch);
     CheckGrid(board);
     FUZZ_CHECK(static_cast<int>(board.tileMines.size()) == mines);
     if (!gm.IsGameOver) FUZZ_CHECK(ui.displayCount == mines - Flags(board));
