@@ -208,10 +208,8 @@ class GameUI : public GameScreen {
     static std::string GetMinSecString(std::int32_t ms);
     static std::string GetHourMinSecString(std::int32_t ms);
     static std::string AutoTimeFormat(std::int32_t ms);
+    // The statistics screen's form, shared with the statistics component.
     static std::string PresentTime(std::int32_t ms);
-    static std::string GetSecs(std::int32_t ms);
-    static std::string GetMins(std::int32_t ms);
-    static std::string GetHours(std::int32_t ms);
     // Total minutes x 100 + seconds: 59 min 59 s gives 5959, 1 h 2 min 3 s gives 6203.
     static std::int64_t LeaderboardFormat(std::int32_t ms);
 

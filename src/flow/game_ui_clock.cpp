@@ -8,6 +8,7 @@
 #include "board/game_manager.h"
 #include "flow/game_ui.h"
 #include "presentation/sound_manager.h"
+#include "stats/duration_format.h"
 
 namespace sapper {
 
@@ -78,23 +79,7 @@ std::string GameUI::AutoTimeFormat(std::int32_t ms) {
 }
 
 std::string GameUI::PresentTime(std::int32_t ms) {
-    if (ms <= kMsPerMinute - 1) return GetSecs(ms);
-    if (ms > kMsPerHour - 1) return GetHours(ms);
-    return GetMins(ms);
-}
-
-std::string GameUI::GetSecs(std::int32_t ms) {
-    return Format("%ds", Split(ms).seconds);
-}
-
-std::string GameUI::GetMins(std::int32_t ms) {
-    const Parts p = Split(ms);
-    return Format("%dm %ds", p.minutes, p.seconds);
-}
-
-std::string GameUI::GetHours(std::int32_t ms) {
-    const Parts p = Split(ms);
-    return Format("%dh %dm %ds", p.hours, p.minutes, p.seconds);
+    return sapper::PresentTime(ms);
 }
 
 std::int64_t GameUI::LeaderboardFormat(std::int32_t ms) {

@@ -8,5 +8,8 @@ namespace sapper {
 
 // Seconds alone up to 59,999 ms, hours (modulo 24) from 3,600,000 ms on, else minutes.
 std::string PresentTime(std::int32_t ms);
+std::string GetSecs(std::int32_t ms);
+std::string GetMins(std::int32_t ms);
+std::string GetHours(std::int32_t ms);
 
 }  // namespace sapper
