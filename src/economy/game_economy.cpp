@@ -180,10 +180,7 @@ void GameEconomy::UpdateSkipHolders() {
 }
 
 int GameEconomy::MultiplyReward(int base) const {
-    // 32-bit integer arithmetic wraps rather than overflowing.
-    const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(base) *
-                                                   static_cast<std::uint32_t>(earningsMultiplier));
-    const float scaled = static_cast<float>(product) * coinMultiplier;
+    const float scaled = static_cast<float>(PlainReward(base)) * coinMultiplier;
     const double rounded = RoundHalfEven(static_cast<double>(scaled));
     constexpr double kMin = std::numeric_limits<std::int32_t>::min();
     constexpr double kMax = std::numeric_limits<std::int32_t>::max();
