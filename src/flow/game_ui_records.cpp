@@ -27,8 +27,8 @@ void DiscardSavedGame(PreferencesStore& prefs, const Log& log, const RecordKeys&
     DeleteSavedGame(prefs, keys);
 }
 
-// A board the game could have left: the record's number of mines, and each uncovered tile showing
-// the mines around it. Neither the counter nor the numbers are stored, so nothing else would catch
+// A board the game could have left: the record's number of mines, and each uncovered tile, of
+// which there are none before the first tap, showing the mines around it. Neither the counter nor the numbers are stored, so nothing else would catch
 // a board that disagrees.
 bool Agrees(const BoardCodes& saved, const ProgressRecord& record) {
     const int width = record.boardWidth;
@@ -44,6 +44,8 @@ bool Agrees(const BoardCodes& saved, const ProgressRecord& record) {
             mines += mine(row, col) ? 1 : 0;
             const int code = saved.codes[static_cast<std::size_t>(row * height + col)];
             if (code > 8) continue;
+            // Before the first tap nothing is uncovered; that tap moves mines and renumbers.
+            if (record.firstClickPending) return false;
             int around = 0;
             for (int dr = -1; dr <= 1; ++dr) {
                 for (int dc = -1; dc <= 1; ++dc) around += mine(row + dr, col + dc) ? 1 : 0;
@@ -52,26 +54,6 @@ bool Agrees(const BoardCodes& saved, const ProgressRecord& record) {
         }
     }
     return mines == record.mineCount;
-}
-
-// The record of a saved game of this type whose board string also reads back; nothing when the
-// record is missing, and nothing, with the game deleted, when either is malformed.
-std::optional<ProgressRecord> ReadSavedGame(PreferencesStore& prefs, const Log& log,
-                                            const RecordKeys& keys, std::string_view gameType) {
-    if (!prefs.HasKey(keys.progress)) return std::nullopt;
-    const std::string text = prefs.GetString(keys.progress);
-    auto record = ReadProgressRecord(text);
-    if (!record || record->gameType != gameType) {
-        DiscardSavedGame(prefs, log, keys, "malformed progress record", text);
-        return std::nullopt;
-    }
-    const std::string board = prefs.GetString(keys.board);
-    const auto codes = ReadBoardString(board, record->boardWidth, record->boardHeight);
-    if (!codes || !Agrees(*codes, *record)) {
-        DiscardSavedGame(prefs, log, keys, "malformed board string", board);
-        return std::nullopt;
-    }
-    return record;
 }
 
 }  // namespace
@@ -157,13 +139,28 @@ void GameUI::RestoreRecord(const ProgressRecord& record) {
     WriteBoardSize();
 }
 
+// The record of a saved game of this type whose board string also reads back; nothing when the
+// record is missing, and nothing, with the game deleted, when either is malformed.
 std::optional<ProgressRecord> GameUI::SavedRecord(const RecordKeys& keys,
                                                   std::string_view gameType) {
-    return ReadSavedGame(prefs_, log_, keys, gameType);
+    if (!prefs_.HasKey(keys.progress)) return std::nullopt;
+    const std::string text = prefs_.GetString(keys.progress);
+    auto record = ReadProgressRecord(text);
+    if (!record || record->gameType != gameType) {
+        DiscardSavedGame(prefs_, log_, keys, "malformed progress record", text);
+        return std::nullopt;
+    }
+    const std::string boardText = prefs_.GetString(keys.board);
+    const auto codes = ReadBoardString(boardText, record->boardWidth, record->boardHeight);
+    if (!codes || !Agrees(*codes, *record)) {
+        DiscardSavedGame(prefs_, log_, keys, "malformed board string", boardText);
+        return std::nullopt;
+    }
+    return record;
 }
 
 void GameUI::ContinueStandardGame() {
-    auto record = ReadSavedGame(prefs_, log_, StandardRecordKeys(), "standard");
+    auto record = SavedRecord(StandardRecordKeys(), "standard");
     if (!record) {
         SetUpHomeStandardGame(gameDifficulty);
         return;
