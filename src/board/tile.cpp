@@ -124,8 +124,9 @@ void Tile::Uncover() {
 }
 
 void Tile::TileHold() {
-    // A press that began before the game ended does not mark the finished board.
-    if (!interactable || isVisited || board_.gameManager().IsGameOver) return;
+    // A press that began before the game ended does not mark the finished board, and a flag
+    // placed while the cover still grows in would be painted over when the growth ends.
+    if (!interactable || tileOn || isVisited || board_.gameManager().IsGameOver) return;
     board_.FlagCircle(myCentre);
     if (isFlagged) {
         ReturnToDefault();

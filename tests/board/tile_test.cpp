@@ -151,7 +151,12 @@ TEST_F(BoardTest, TapsWaitForCovers) {
     board.Restart();
     EXPECT_EQ(At(2, 2).imageIndex, 0);
     EXPECT_EQ(Face(2, 2), '#');
-    Frames(16);
+    // A hold while the cover grows in flags nothing: the growth would hide the flag.
+    At(1, 1).OnTouchDown();
+    Frames(12);
+    At(1, 1).OnTouchUp();
+    EXPECT_FALSE(At(1, 1).isFlagged);
+    Frames(4);
     Tap(2, 2);  // its own frames finish the growth
     EXPECT_FALSE(At(2, 2).isVisited);
     EXPECT_EQ(At(2, 2).imageIndex, static_cast<int>(MarkState::Covered));
