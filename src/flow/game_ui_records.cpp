@@ -28,8 +28,8 @@ void DiscardSavedGame(PreferencesStore& prefs, const Log& log, const RecordKeys&
 }
 
 // A board the game could have left: the record's number of mines, and each uncovered tile, of
-// which there are none before the first tap, showing the mines around it. Neither the counter nor the numbers are stored, so nothing else would catch
-// a board that disagrees.
+// which there are none before the first tap, showing the mines around it. Neither the counter nor
+// the numbers are stored, so nothing else would catch a board that disagrees.
 bool Agrees(const BoardCodes& saved, const ProgressRecord& record) {
     const int width = record.boardWidth;
     const int height = record.boardHeight;

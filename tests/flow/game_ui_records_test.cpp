@@ -179,6 +179,8 @@ TEST_F(GameUIRecordsTest, DamagedSavedGameIsDiscardedForAFreshOne) {
         // Whole, but with one mine fewer than the record counts, or a number no mine explains.
         {goodRecord, std::string(9, 'C') + board81.substr(9)},
         {goodRecord, std::string(10, 'C') + board81.substr(10, 70) + "5"},
+        // A tile uncovered, rightly numbered, though the record says the first tap is to come.
+        {"standard_9_9_10_1_0_0_0_0_0_medium", std::string(10, 'C') + board81.substr(10, 70) + "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record + " / " + c.board);
