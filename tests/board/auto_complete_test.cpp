@@ -1,3 +1,5 @@
+// Auto-complete: a skip plays random boards to their win, the probes next to the last tile, and
+// the search that widens after failed probes.
 #include <cmath>
 #include <cstdlib>
 

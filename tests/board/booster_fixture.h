@@ -63,7 +63,18 @@ class BoardWallet : public BoosterWallet {
     Board& board_;
 };
 
-class BoosterTest : public BoardTest {
+// The engine pieces that the boosters and the economy add to a board.
+class ScheduledBoardTest : public BoardTest {
+  protected:
+    MemoryLog log;
+    Scheduler scheduler;
+    Tweener tweener{log};
+    Actions actions{log};
+    FixedLayout layout;
+    DVR dvr{kit};
+};
+
+class BoosterTest : public ScheduledBoardTest {
   protected:
     BoosterTest() {
         board.ConnectBoosters({wallet, boosterScreen, dvr, prefs, scheduler, tweener, layout},
@@ -85,12 +96,6 @@ class BoosterTest : public BoardTest {
         }
     }
 
-    MemoryLog log;
-    Scheduler scheduler;
-    Tweener tweener{log};
-    Actions actions{log};
-    FixedLayout layout;
-    DVR dvr{kit};
     RecordingBoosterScreen boosterScreen;
     BoardWallet wallet{board};
 };

@@ -1,3 +1,5 @@
+// The hint, bullseye and skip boosters: the mine chosen, stock and coin payment, the refusals,
+// the scroll towards a hint and the button faces.
 #include <string>
 #include <vector>
 

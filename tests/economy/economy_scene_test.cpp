@@ -1,3 +1,4 @@
+// The economy inside a whole scene: coins in flight across a restart, and a skip played on screen.
 #include <gtest/gtest.h>
 
 #include "board/board.h"

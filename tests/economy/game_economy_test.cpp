@@ -1,3 +1,5 @@
+// The wallet and booster stock: first-run values, spending, the multiplied reward, the coin
+// revive, and the coin counter's flying coins.
 #include "economy/game_economy.h"
 
 #include <memory>
@@ -5,15 +7,11 @@
 #include <vector>
 
 #include "board/booster_fixture.h"
-#include "platform/fakes.h"
-#include "platform/scheduler.h"
-#include "platform/tweener.h"
-#include "services/dvr.h"
 
 namespace sapper::testing {
 namespace {
 
-class GameEconomyTest : public BoardTest {
+class GameEconomyTest : public ScheduledBoardTest {
   protected:
     GameEconomyTest() { Create(); }
     ~GameEconomyTest() override { economy.reset(); }
@@ -36,12 +34,6 @@ class GameEconomyTest : public BoardTest {
     }
     std::string Text(const char* path) const { return registry.Find(path)->text(); }
 
-    MemoryLog log;
-    Scheduler scheduler;
-    Tweener tweener{log};
-    Actions actions{log};
-    FixedLayout layout;
-    DVR dvr{kit};
     RecordingBoosterScreen boosterScreen;
     std::unique_ptr<GameEconomy> economy;
 };

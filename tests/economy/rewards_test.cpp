@@ -13,7 +13,7 @@
 namespace sapper::testing {
 namespace {
 
-class RewardsTest : public BoardTest {
+class RewardsTest : public ScheduledBoardTest {
   protected:
     RewardsTest() {
         economy = std::make_unique<GameEconomy>(
@@ -38,12 +38,6 @@ class RewardsTest : public BoardTest {
         return seen;
     }
 
-    MemoryLog log;
-    Scheduler scheduler;
-    Tweener tweener{log};
-    Actions actions{log};
-    FixedLayout layout;
-    DVR dvr{kit};
     std::unique_ptr<GameEconomy> economy;
 };
 
