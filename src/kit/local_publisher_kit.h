@@ -19,15 +19,6 @@ namespace sapper {
 
 class LocalPublisherKit : public PublisherKit {
   public:
-    struct SentEvent {
-        enum class Kind { Design, Attribution };
-        Kind kind = Kind::Design;
-        std::string name;
-        float value = 0.0f;  // 0 for attribution events
-
-        bool operator==(const SentEvent&) const = default;
-    };
-
     // Without a remote file every read yields its default; without an events file events are
     // only kept in memory.
     LocalPublisherKit(const Log& log, std::optional<std::filesystem::path> remoteFile,

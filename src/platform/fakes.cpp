@@ -10,11 +10,11 @@ std::vector<std::string> Recording::TakeSinceLast() {
 }
 
 void FakePublisherKit::DesignEvent(std::string_view name, float value) {
-    events_.push_back({Event::Kind::Design, std::string(name), value});
+    events_.push_back({SentEvent::Kind::Design, std::string(name), value});
 }
 
 void FakePublisherKit::AttributionEvent(std::string_view name) {
-    events_.push_back({Event::Kind::Attribution, std::string(name), 0.0f});
+    events_.push_back({SentEvent::Kind::Attribution, std::string(name), 0.0f});
 }
 
 template <typename T>
@@ -42,9 +42,9 @@ void FakePublisherKit::DeliverWatched() {
     Call(handlers_.closed);
 }
 
-std::vector<FakePublisherKit::Event> FakePublisherKit::TakeEvents() {
-    std::vector<Event> since(events_.begin() + static_cast<std::ptrdiff_t>(eventsTaken_),
-                             events_.end());
+std::vector<FakePublisherKit::SentEvent> FakePublisherKit::TakeEvents() {
+    std::vector<SentEvent> since(events_.begin() + static_cast<std::ptrdiff_t>(eventsTaken_),
+                                 events_.end());
     eventsTaken_ = events_.size();
     return since;
 }

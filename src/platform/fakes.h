@@ -65,14 +65,6 @@ class FakeAppInfo : public AppInfo {
 
 class FakePublisherKit : public PublisherKit {
   public:
-    struct Event {
-        enum class Kind { Design, Attribution };
-        Kind kind = Kind::Design;
-        std::string name;
-        float value = 0.0f;  // 0 for attribution events
-        bool operator==(const Event&) const = default;
-    };
-
     bool IsRewardedVideoAvailable() const override { return videoAvailable; }
     void ShowRewardedVideo(std::string_view placement) override {
         placements.emplace_back(placement);
@@ -99,8 +91,8 @@ class FakePublisherKit : public PublisherKit {
     void DeliverClosed() { Call(handlers_.closed); }
     void DeliverFailed() { Call(handlers_.failed); }
 
-    const std::vector<Event>& events() const { return events_; }
-    std::vector<Event> TakeEvents();
+    const std::vector<SentEvent>& events() const { return events_; }
+    std::vector<SentEvent> TakeEvents();
 
     bool videoAvailable = true;
     std::vector<std::string> placements;
@@ -114,7 +106,7 @@ class FakePublisherKit : public PublisherKit {
 
     VideoHandlers handlers_;
     std::map<std::string, std::variant<bool, int, std::string>, std::less<>> remote_;
-    std::vector<Event> events_;
+    std::vector<SentEvent> events_;
     std::size_t eventsTaken_ = 0;
 };
 

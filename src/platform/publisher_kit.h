@@ -8,7 +8,7 @@
 namespace sapper {
 
 class PublisherKit {
-public:
+  public:
     // Outcome notifications of one rewarded video, delivered on the main loop: started, then
     // reward granted only when watched to the end, then closed; or failed instead of all three.
     struct VideoHandlers {
@@ -16,6 +16,16 @@ public:
         std::function<void()> rewardGranted;
         std::function<void()> closed;
         std::function<void()> failed;
+    };
+
+    // A design or attribution event as handed to the kit, for the stand-ins that keep them.
+    struct SentEvent {
+        enum class Kind { Design, Attribution };
+        Kind kind = Kind::Design;
+        std::string name;
+        float value = 0.0f;  // 0 for attribution events
+
+        bool operator==(const SentEvent&) const = default;
     };
 
     virtual ~PublisherKit() = default;

@@ -44,7 +44,7 @@ class GameUITest : public ::testing::Test {
         return {ui->board.boardWidth, ui->board.boardHeight, ui->board.mineCount};
     }
     // Without the settings snapshot that every restart sends.
-    std::vector<FakePublisherKit::Event> Events() {
+    std::vector<FakePublisherKit::SentEvent> Events() {
         auto events = fake.publisher.TakeEvents();
         std::erase_if(events, [](const auto& e) { return e.name.starts_with("Settings:"); });
         return events;
@@ -207,7 +207,7 @@ TEST_F(GameUITest, HomeBoardTapSendsStartedOrContinued) {
     Events();
     Invoke("GameUI.TapToStart");
     EXPECT_EQ(Events(),
-              (std::vector<FakePublisherKit::Event>{{.name = "StandardGame:Started:easy"}}));
+              (std::vector<FakePublisherKit::SentEvent>{{.name = "StandardGame:Started:easy"}}));
     EXPECT_EQ(scene->animator().state(), "trans_menu_game");
 
     Invoke("GameUI.WidthSlider", "12");
@@ -218,7 +218,7 @@ TEST_F(GameUITest, HomeBoardTapSendsStartedOrContinued) {
     EXPECT_FALSE(scene->elements().Find("newgame/selector/newBeginner")->active());
     Invoke("GameUI.PlayNewGameButton");
     EXPECT_EQ(Events(),
-              (std::vector<FakePublisherKit::Event>{{.name = "CustomGame:Started:12:9:20"}}));
+              (std::vector<FakePublisherKit::SentEvent>{{.name = "CustomGame:Started:12:9:20"}}));
     EXPECT_FALSE(ui->newGameDialog.active());
 }
 
@@ -232,8 +232,9 @@ TEST_F(GameUITest, ContinuedGameCountsNeitherTheHomeScreenNorAPauseThere) {
     gm->Pause(*ui);  // and the application lost focus there
     Run(5);
     Invoke("GameUI.TapToStart");
-    EXPECT_EQ(Events(),
-              (std::vector<FakePublisherKit::Event>{{.name = "StandardGame:Continued:medium"}}));
+    EXPECT_EQ(
+        Events(),
+        (std::vector<FakePublisherKit::SentEvent>{{.name = "StandardGame:Continued:medium"}}));
     EXPECT_EQ(ui->gameDifficulty, "medium");
     EXPECT_EQ(Size(), std::make_tuple(16, 16, 40));
     EXPECT_EQ(gm->LastClickRow, 3);
@@ -343,7 +344,7 @@ TEST_F(GameUITest, TopBarFollowsFlagModeButtonsAndGameType) {
     EXPECT_FALSE(ui->tooManyFlags.active());
     EXPECT_EQ(ui->mineText.text(), GameScreen::FormatMineCount(ui->board.mineCount));
     EXPECT_EQ(Events(),
-              (std::vector<FakePublisherKit::Event>{{.name = "DailyGame:Started:2024:2:29"}}));
+              (std::vector<FakePublisherKit::SentEvent>{{.name = "DailyGame:Started:2024:2:29"}}));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace sapper::testing {
 namespace {
 
-using Event = FakePublisherKit::Event;
+using Event = FakePublisherKit::SentEvent;
 
 class ResultsTest : public ::testing::Test {
   protected:

@@ -25,7 +25,7 @@ TEST(Fakes, TakesReturnOnlyWhatCameSinceTheLastTake) {
     FakePublisherKit kit;
     kit.DesignEvent("StandardGame:Won:easy", 42);
     kit.AttributionEvent("first_win");
-    using Event = FakePublisherKit::Event;
+    using Event = FakePublisherKit::SentEvent;
     EXPECT_EQ(kit.TakeEvents(),
               (std::vector<Event>{{Event::Kind::Design, "StandardGame:Won:easy", 42},
                                   {Event::Kind::Attribution, "first_win", 0}}));

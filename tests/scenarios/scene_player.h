@@ -87,7 +87,7 @@ class ScenePlayer {
     std::vector<std::string> EventNames() {
         std::vector<std::string> names;
         for (const auto& event : fake.publisher.TakeEvents()) {
-            if (event.kind == FakePublisherKit::Event::Kind::Design &&
+            if (event.kind == FakePublisherKit::SentEvent::Kind::Design &&
                 !event.name.starts_with("Settings:")) {
                 names.push_back(event.name);
             }

@@ -39,7 +39,7 @@ TEST(WinScenario, FirstRunToAWonEasyGame) {
               (std::vector<FakeGameServices::Score>{
                   {"brindlemark.easy", GameUI::LeaderboardFormat(playTime)}}));
 
-    using Event = FakePublisherKit::Event;
+    using Event = FakePublisherKit::SentEvent;
     std::vector<Event> results;
     for (const Event& e : player.fake.publisher.TakeEvents()) {
         if (!e.name.starts_with("Settings:")) results.push_back(e);

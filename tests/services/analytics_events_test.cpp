@@ -12,7 +12,7 @@
 namespace sapper {
 namespace {
 
-using Event = FakePublisherKit::Event;
+using Event = FakePublisherKit::SentEvent;
 using Kind = Event::Kind;
 
 struct Case {
