@@ -14,13 +14,17 @@ using PrefValue = std::variant<std::int32_t, float, std::string>;
 
 // A missing key, or a key stored under another type, reads as the default.
 class PreferencesStore {
-public:
+  public:
     virtual ~PreferencesStore() = default;
 
     virtual std::optional<PrefValue> Find(std::string_view key) const = 0;
     // Durable when it returns.
     virtual void Set(std::string_view key, PrefValue value) = 0;
     virtual void Delete(std::string_view key) = 0;
+    // Writes between these land together or not at all, so a killed process never leaves half
+    // of a change that only makes sense whole. Groups nest; the outermost end commits.
+    virtual void BeginGroup() {}
+    virtual void EndGroup() {}
 
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
@@ -32,15 +36,27 @@ public:
     void DeleteKey(std::string_view key) { Delete(key); }
 };
 
+// Holds a write group open for its lifetime.
+class PreferencesGroup {
+  public:
+    explicit PreferencesGroup(PreferencesStore& store) : store_(store) { store_.BeginGroup(); }
+    ~PreferencesGroup() { store_.EndGroup(); }
+    PreferencesGroup(const PreferencesGroup&) = delete;
+    PreferencesGroup& operator=(const PreferencesGroup&) = delete;
+
+  private:
+    PreferencesStore& store_;
+};
+
 class MemoryPreferences : public PreferencesStore {
-public:
+  public:
     std::optional<PrefValue> Find(std::string_view key) const override;
     void Set(std::string_view key, PrefValue value) override;
     void Delete(std::string_view key) override;
 
     const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
 
-private:
+  private:
     std::map<std::string, PrefValue, std::less<>> values_;
 };
 

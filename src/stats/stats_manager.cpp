@@ -131,6 +131,8 @@ bool StatsManager::SaveStatsWin(std::string_view difficulty, std::int32_t playTi
     Difficulty* found = Find(difficulty);
     if (!found) return false;
     Difficulty& d = *found;
+    // A win is one change: a kill halfway must not leave a recorded time without its win.
+    PreferencesGroup group(prefs_);
 
     const bool newBest = playTime < d.bestTime;
     if (newBest) {
@@ -168,6 +170,7 @@ void StatsManager::SaveStatsLose(std::string_view difficulty) {
     Difficulty* found = Find(difficulty);
     if (!found) return;
     Difficulty& d = *found;
+    PreferencesGroup group(prefs_);
 
     SetInt(d, "GamesPlayed", ++d.gamesPlayed);
     StorePercentage(d);
@@ -186,7 +189,10 @@ void StatsManager::StorePercentage(Difficulty& d) {
 }
 
 void StatsManager::ResetStats() {
-    for (Difficulty& d : difficulties_) Reset(d);
+    {
+        PreferencesGroup group(prefs_);
+        for (Difficulty& d : difficulties_) Reset(d);
+    }
     SetStats(prefs_.GetInt("statsState"));
 }
 

@@ -131,6 +131,7 @@ void SqlitePreferences::Set(std::string_view key, PrefValue value) {
             unsaved_.erase(std::string(key));
         else
             unsaved_.insert(std::string(key));
+        if (groupDepth_ > 0) groupKeys_.insert(std::string(key));
     }
     // The cache keeps what the game asked for even when the file refused it, so the run
     // stays coherent; the log says what was not saved.
@@ -142,6 +143,25 @@ void SqlitePreferences::Delete(std::string_view key) {
     if (auto unsaved = unsaved_.find(key); unsaved != unsaved_.end()) unsaved_.erase(unsaved);
     auto it = cache_.find(key);
     if (it != cache_.end()) cache_.erase(it);
+}
+
+void SqlitePreferences::BeginGroup() {
+    if (groupDepth_++ == 0 && db_ && !Execute("BEGIN IMMEDIATE"))
+        log_.Warn("preferences: a write group starts unprotected; its writes commit one by one");
+}
+
+void SqlitePreferences::EndGroup() {
+    if (groupDepth_ == 0 || --groupDepth_ > 0 || !db_) return;
+    if (sqlite3_get_autocommit(db_.get()) == 0 && !Execute("COMMIT")) {
+        Execute("ROLLBACK");
+        log_.Warn("preferences: a write group could not be saved in " + file_.string());
+        unsaved_.insert(groupKeys_.begin(), groupKeys_.end());
+    }
+    groupKeys_.clear();
+}
+
+bool SqlitePreferences::Execute(const char* sql) {
+    return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool SqlitePreferences::Commit(sqlite3_stmt* stmt, std::string_view key, std::string_view what) {

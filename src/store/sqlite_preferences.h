@@ -17,7 +17,8 @@ struct sqlite3_stmt;
 
 namespace sapper {
 
-// Every Set and Delete is its own committed transaction before it returns. A file that is
+// Every Set and Delete is its own committed transaction before it returns, or part of the one
+// transaction of an open write group, committed when the group ends. A file that is
 // not a database, fails its check or has another schema is moved aside and a fresh store
 // starts; if no file can be used at all, values live in memory for this run only.
 class SqlitePreferences : public PreferencesStore {
@@ -30,6 +31,8 @@ class SqlitePreferences : public PreferencesStore {
     std::optional<PrefValue> Find(std::string_view key) const override;
     void Set(std::string_view key, PrefValue value) override;
     void Delete(std::string_view key) override;
+    void BeginGroup() override;
+    void EndGroup() override;
 
     // False when the file could not be used and nothing is being saved.
     bool IsDurable() const { return db_ != nullptr; }
@@ -56,6 +59,7 @@ class SqlitePreferences : public PreferencesStore {
     Statement Compile(const char* sql);
     // False when the file refused it; the log says so.
     bool Commit(sqlite3_stmt* stmt, std::string_view key, std::string_view what);
+    bool Execute(const char* sql);
 
     std::filesystem::path file_;
     const Log& log_;
@@ -65,6 +69,9 @@ class SqlitePreferences : public PreferencesStore {
     std::map<std::string, PrefValue, std::less<>> cache_;
     // Keys whose cached value the file refused: the next Set of them must write again.
     std::set<std::string, std::less<>> unsaved_;
+    int groupDepth_ = 0;
+    // Keys written in the open group: unsaved if its commit fails.
+    std::set<std::string, std::less<>> groupKeys_;
 };
 
 }  // namespace sapper

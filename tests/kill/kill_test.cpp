@@ -188,8 +188,6 @@ TEST(Kill, EveryKilledSessionLeavesAStoreTheNextOneOpens) {
     int killed = 0;
     // Kills that left some of the session's writes in the store but not all.
     int midway = 0;
-    // Starts that found statistics a kill left half-recorded.
-    int outOfStep = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const std::int32_t seed = 500 + round;
@@ -199,8 +197,8 @@ TEST(Kill, EveryKilledSessionLeavesAStoreTheNextOneOpens) {
         Driver driver(seed, now, store);
         ASSERT_EQ(CheckRestore(driver, store), "");
         driver.AcceptDiscardedSaves();
-        outOfStep += !driver.CheckStatistics().empty();
-        driver.SkipStatisticsChecks();
+        // A win or a loss is recorded whole or not at all, whenever the kill came.
+        ASSERT_EQ(driver.CheckStatistics(), "");
         ASSERT_TRUE(driver.Run("print board"));
         ASSERT_TRUE(driver.Run("print state"));
         for (int step = 0; step < kStepsPerRound; ++step) {
@@ -245,8 +243,7 @@ TEST(Kill, EveryKilledSessionLeavesAStoreTheNextOneOpens) {
         store = after;
     }
     std::cout << "kill rounds: " << kRounds << ", killed " << killed << " (" << midway
-              << " in the middle of their writes), a whole session " << fullRun
-              << " s; statistics left out of step by " << outOfStep << " kills\n";
+              << " in the middle of their writes), a whole session " << fullRun << " s\n";
     EXPECT_GT(midway, kRounds / 4);
 }
 

@@ -258,7 +258,7 @@ std::string Driver::Check() {
     }
     std::string failure = CheckBoard();
     if (failure.empty()) failure = CheckCounters();
-    if (failure.empty() && checkStatistics_) failure = CheckStatistics();
+    if (failure.empty()) failure = CheckStatistics();
     return failure;
 }
 

@@ -85,9 +85,7 @@ class Driver {
     // The saved games discarded so far were not faults: after a kill, start-up can find the
     // record and the board of two different saves.
     void AcceptDiscardedSaves() { acceptedLogLines_ = log_.lines.size(); }
-    // Statistics are written key by key, so a kill inside a win's or a loss's recording leaves
-    // them out of step; the kill test counts that instead of failing on it.
-    void SkipStatisticsChecks() { checkStatistics_ = false; }
+    // Wins never above games played, one recorded time per win, the store agreeing.
     std::string CheckStatistics();
 
     cli::Session& session() { return *session_; }
@@ -117,7 +115,6 @@ class Driver {
     std::vector<Write> writes_;
     std::vector<Output> output_;
     std::size_t acceptedLogLines_ = 0;
-    bool checkStatistics_ = true;
     MemoryLog log_;
     std::unique_ptr<cli::Session> session_;
     std::vector<std::string> lines_;

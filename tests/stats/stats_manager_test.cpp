@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -291,6 +293,85 @@ TEST_F(StatsManagerTest, StartAndButtonsShowTheRememberedTab) {
     EXPECT_EQ(later.hardGamesPlayed, 0);
     EXPECT_TRUE(other.Shown("stats/tab/3/on"));
     EXPECT_EQ(other.Text("played"), "0");
+}
+
+}  // namespace
+}  // namespace sapper
+
+namespace sapper {
+namespace {
+
+// The file of a process killed after its first `survive` writes: a write outside a group
+// lands if it came before the kill, a group lands whole only if it ended before the kill.
+class KilledStore : public PreferencesStore {
+  public:
+    KilledStore(MemoryPreferences& disk, int survive) : disk_(disk), survive_(survive) {
+        for (const auto& [key, value] : disk.values()) view_.Set(key, value);
+    }
+    std::optional<PrefValue> Find(std::string_view key) const override { return view_.Find(key); }
+    void Set(std::string_view key, PrefValue value) override {
+        view_.Set(key, value);
+        Write([key = std::string(key), value](MemoryPreferences& d) { d.Set(key, value); });
+    }
+    void Delete(std::string_view key) override {
+        view_.Delete(key);
+        Write([key = std::string(key)](MemoryPreferences& d) { d.Delete(key); });
+    }
+    void BeginGroup() override { ++depth_; }
+    void EndGroup() override {
+        if (--depth_ > 0) return;
+        if (writes_ <= survive_)
+            for (auto& write : group_) write(disk_);
+        group_.clear();
+    }
+
+  private:
+    void Write(std::function<void(MemoryPreferences&)> write) {
+        ++writes_;
+        if (depth_ > 0)
+            group_.push_back(std::move(write));
+        else if (writes_ <= survive_)
+            write(disk_);
+    }
+
+    MemoryPreferences& disk_;
+    MemoryPreferences view_;
+    int survive_;
+    int writes_ = 0;
+    int depth_ = 0;
+    std::vector<std::function<void(MemoryPreferences&)>> group_;
+};
+
+TEST(StatsManagerKilled, AWinOrALossIsRecordedWholeWheneverTheProcessDies) {
+    // The store before a result, and the store after it was recorded to the end.
+    MemoryPreferences before;
+    {
+        ui::ElementRegistry registry;
+        StatsManager stats(before, registry);
+        stats.SaveStatsWin("easy", 30000);
+        stats.SaveStatsLose("easy");
+    }
+    const auto record = [](PreferencesStore& store, bool win) {
+        ui::ElementRegistry registry;
+        StatsManager stats(store, registry);
+        stats.LoadStats();
+        if (win)
+            stats.SaveStatsWin("easy", 20000);
+        else
+            stats.SaveStatsLose("easy");
+    };
+    for (const bool win : {true, false}) {
+        MemoryPreferences complete = before;
+        record(complete, win);
+        for (int survive = 0; survive < 40; ++survive) {
+            SCOPED_TRACE((win ? "win, killed after write " : "loss, killed after write ") +
+                         std::to_string(survive));
+            MemoryPreferences disk = before;
+            KilledStore dying(disk, survive);
+            record(dying, win);
+            EXPECT_TRUE(disk.values() == before.values() || disk.values() == complete.values());
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -106,6 +107,46 @@ TEST_F(SqlitePreferencesTest, OverwritesAndDeletesReachTheFile) {
     EXPECT_EQ(store.GetInt("theme", -1), -1);
     EXPECT_EQ(store.GetInt("coins"), 25);
     EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// What another process reading the file would find for a key: its text, or nothing.
+std::optional<std::string> ReadFromFile(const std::filesystem::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    std::optional<std::string> found;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            found = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return found;
+}
+
+TEST_F(SqlitePreferencesTest, AWriteGroupReachesTheFileWholeWhenItsOutermostEndCloses) {
+    SqlitePreferences store(File(), log);
+    store.SetInt("wins", 1);
+    {
+        PreferencesGroup outer(store);
+        store.SetInt("wins", 2);
+        {
+            PreferencesGroup inner(store);
+            store.SetInt("played", 2);
+            store.DeleteKey("wins");
+            store.SetInt("wins", 3);
+        }
+        // Inside the group the game reads its own writes; the file shows none of them yet.
+        EXPECT_EQ(store.GetInt("wins"), 3);
+        EXPECT_EQ(ReadFromFile(File(), "wins"), "1");
+        EXPECT_EQ(ReadFromFile(File(), "played"), std::nullopt);
+    }
+    EXPECT_EQ(ReadFromFile(File(), "wins"), "3");
+    EXPECT_EQ(ReadFromFile(File(), "played"), "2");
+    store.SetInt("wins", 4);  // outside a group each write commits at once again
+    EXPECT_EQ(ReadFromFile(File(), "wins"), "4");
     EXPECT_TRUE(log.lines.empty());
 }
 
