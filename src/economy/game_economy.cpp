@@ -95,6 +95,7 @@ void GameEconomy::LoadBoosterCounts() {
 void GameEconomy::Start() {
     earningsMultiplier = dvr_.REWARDED_MULTIPLIER();
     const int pending = prefs_.GetInt(kPendingCoinsKey);
+    PreferencesGroup group(prefs_);
     if (pending > 0) AddCoins(pending);
     if (prefs_.HasKey(kPendingCoinsKey)) prefs_.DeleteKey(kPendingCoinsKey);
 }
@@ -283,8 +284,12 @@ void GameEconomy::CoinArrived(Coin& coin, int amount, ui::Element& targetPos,
     coinText.SetText(std::to_string(coins + coinsCounted));
     if (coinsCounted < amount) return;
 
-    AddCoins(amount);
-    AddPending(-amount);
+    {
+        // Credited and no longer pending in one write, so a kill between them pays nothing twice.
+        PreferencesGroup group(prefs_);
+        AddCoins(amount);
+        AddPending(-amount);
+    }
     coinText.SetText(std::to_string(coins));
     coinTrail.SetPosition(CanvasPosition(targetPos));
     coinTrail.SetActive(true);
