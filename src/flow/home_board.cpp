@@ -22,16 +22,39 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kLabels{{
     {"custom", "COMMON_CUSTOM"},
 }};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kEnglish{{
+constexpr std::pair<std::string_view, std::string_view> kEnglish[] = {
     {"COMMON_EASY", "Easy"},
     {"COMMON_MEDIUM", "Medium"},
     {"COMMON_HARD", "Hard"},
     {"COMMON_BEGINNER", "Beginner"},
     {"COMMON_EXPERT", "Expert"},
     {"COMMON_CUSTOM", "Custom"},
+    {"COMMON_DIFFICULTY", "Difficulty"},
+    {"COMMON_TIME", "Time"},
     {"HOME_TAPTOSTART", "Tap to start"},
     {"HOME_TAPTOCONTINUE", "Tap to continue"},
-}};
+    {"NOT_ENOUGH_COINS", "Not enough coins"},
+    {"GAME_HINTFIRSTCLICK", "Uncover a tile first, then a hint can point at a mine."},
+    {"GAME_HINTALLFLAGS", "Every mine is flagged already: no hint is needed."},
+    {"HINT_TITLE", "Hint"},
+    {"LOSE_TITLE", "Game over"},
+    {"LOSE_REVIVE", "Second chance"},
+    {"WIN_TITLE", "You won!"},
+    {"STATS_TITLE", "Statistics"},
+    {"STATS_AVERAGE", "Average time"},
+    {"STATS_BESTTIME", "Best time"},
+    {"STATS_BESTTIME2", "Best time"},
+    {"STATS_BESTTIME3", "New best time!"},
+    {"STATS_PLAYED", "Games played"},
+    {"STATS_WON", "Games won"},
+    {"STATS_PERCENTAGE", "Win rate"},
+    {"STATS_WINSTREAK", "Win streak"},
+    {"STATS_LONGESTWINSTREAK", "Longest win streak"},
+    {"STATS_LOSESTREAK", "Losing streak"},
+    {"STATS_RESET", "Reset statistics?"},
+    {"STATS_RESETBUTTON", "Reset"},
+    {"STATS_RESETINFO", "Every difficulty's games, times and streaks will be erased."},
+};
 
 // The older ten-field record names only these in its first field.
 constexpr std::array<std::string_view, 4> kOlderDifficulties{"easy", "medium", "hard", "custom"};

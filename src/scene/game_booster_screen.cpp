@@ -27,6 +27,10 @@ void GameBoosterScreen::ShowContinueDialog(std::string_view textKey) {
     continueDialog.SetActive(true);
 }
 
+void GameBoosterScreen::GoContinueDialogToGame() {
+    continueDialog.SetActive(false);
+}
+
 void GameBoosterScreen::EnableButtons() {
     ui_.EnableButtons();
 }

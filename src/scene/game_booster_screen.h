@@ -30,6 +30,8 @@ class GameBoosterScreen : public BoosterScreen {
     float ZoomScale() const override;
     Vec2 BoardToCanvas(Vec2 boardPoint) const override;
     void BubbleAppear() override;
+    // The continue dialog's button: back to the game.
+    void GoContinueDialogToGame();
 
     // The board's scroll position, 0 to 1 on each axis, in `position`; the shell scrolls to it.
     ui::Element boardScroll;     // "game/board/scroll"

@@ -5,6 +5,7 @@
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
 #include "flow/loading_screen.h"
+#include "flow/stats_screen.h"
 #include "presentation/sound_manager.h"
 #include "scene/game_booster_screen.h"
 #include "services/analytics_manager.h"
@@ -59,6 +60,10 @@ Scene::Scene(const Platform& platform)
     gameUI_->board.ConnectBoosters({*economy_, *boosterScreen_, *dvr_, platform_.prefs, scheduler_,
                                     tweener_, platform_.layout},
                                    actions_);
+    actions_.Register("GameUI.GoContinueDialogToGame",
+                      [this] { boosterScreen_->GoContinueDialogToGame(); });
+    statsScreen_ = std::make_unique<StatsScreen>(elements_, *stats_, *gameUI_, *gameManager_);
+    statsScreen_->RegisterActions(actions_);
     OnFrame([this](double dt) { gameUI_->Update(dt); });
     OnFrame([this](double dt) { gameUI_->board.Update(dt); });
 }

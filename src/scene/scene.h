@@ -28,6 +28,7 @@ class LeaderboardManager;
 class LoadingScreen;
 class SoundManager;
 class StatsManager;
+class StatsScreen;
 
 class Scene {
   public:
@@ -104,6 +105,7 @@ class Scene {
     std::unique_ptr<GameUI> gameUI_;
     std::unique_ptr<GameBoosterScreen> boosterScreen_;
     std::unique_ptr<GameEconomy> economy_;
+    std::unique_ptr<StatsScreen> statsScreen_;
 };
 
 }  // namespace sapper

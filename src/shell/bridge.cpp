@@ -4,7 +4,9 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QtDebug>
+#include <string>
 
+#include "flow/home_board.h"
 #include "scene/scene.h"
 
 namespace sapper::shell {
@@ -44,6 +46,24 @@ ElementProxy* Bridge::element(const QString& path) {
     QJSEngine::setObjectOwnership(proxy, QJSEngine::CppOwnership);
     proxies_.insert(path, proxy);
     return proxy;
+}
+
+QString Bridge::text(const QString& key) {
+    if (key.isEmpty()) return key;
+    const std::string name = key.toStdString();
+    const std::string_view english = HomeBoard::EnglishText(name);
+    if (english == name && !missingTexts_.contains(key)) {
+        missingTexts_.insert(key);
+        qWarning("No English text for \"%s\"", qUtf8Printable(key));
+    }
+    return QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+}
+
+int Bridge::count(const QString& prefix) const {
+    const std::string base = prefix.toStdString();
+    int n = 0;
+    while (scene_.elements().Find(base + std::to_string(n))) ++n;
+    return n;
 }
 
 bool Bridge::invoke(const QString& name, const QVariant& arg) {

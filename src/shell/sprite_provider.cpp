@@ -127,6 +127,119 @@ void NewGame(QPainter& p) {
     }
 }
 
+void Coin(QPainter& p) {
+    p.setPen(QPen(QColor(0x9A6A00), 12));
+    p.setBrush(QColor(0xFFC21A));
+    p.drawEllipse(QPointF(128, 128), 108, 108);
+    p.setPen(QPen(QColor(0xFFE27A), 10));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(128, 128), 76, 76);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xC98A00));
+    p.drawPolygon(QPolygonF({{128, 78}, {176, 128}, {128, 178}, {80, 128}}));
+}
+
+// The hint: a lit bulb.
+void Bulb(QPainter& p) {
+    p.setPen(QPen(QColor(0x8A6A00), 9));
+    p.setBrush(QColor(0xFFE04A));
+    QPainterPath glass;
+    glass.moveTo(96, 176);
+    glass.cubicTo(96, 140, 48, 128, 48, 92);
+    glass.arcTo(QRectF(48, 16, 160, 160), 180, -180);
+    glass.cubicTo(208, 128, 160, 140, 160, 176);
+    glass.closeSubpath();
+    p.drawPath(glass);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x5A5A5A));
+    p.drawRoundedRect(QRectF(92, 184, 72, 20), 8, 8);
+    p.drawRoundedRect(QRectF(100, 210, 56, 18), 8, 8);
+    p.setBrush(QColor(0xFFFFFF));
+    p.drawEllipse(QPointF(100, 80), 16, 22);
+}
+
+void Bullseye(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 5; ++i) {
+        p.setBrush(i % 2 == 0 ? QColor(0xD42A1E) : QColor(Qt::white));
+        p.drawEllipse(QPointF(128, 128), 112 - i * 22, 112 - i * 22);
+    }
+}
+
+// The skip: a fast-forward mark.
+void Skip(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2A6FDB));
+    p.drawPolygon(QPolygonF({{36, 56}, {36, 200}, {128, 128}}));
+    p.drawPolygon(QPolygonF({{124, 56}, {124, 200}, {216, 128}}));
+}
+
+void Home(QPainter& p) {
+    p.setPen(QPen(QColor(0x202020), 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xE25A3A));
+    p.drawPolygon(QPolygonF({{128, 32}, {228, 124}, {28, 124}}));
+    p.setBrush(QColor(0xF2F2F2));
+    p.drawRect(QRectF(56, 124, 144, 96));
+    p.setBrush(QColor(0x8A5A2A));
+    p.drawRect(QRectF(108, 156, 40, 64));
+}
+
+void Stats(QPainter& p) {
+    p.setPen(QPen(QColor(0x202020), 10));
+    const qreal heights[] = {70, 130, 100, 176};
+    const QColor colours[] = {QColor(0x2A6FDB), QColor(0x1F8A3B), QColor(0xE2A21A),
+                              QColor(0xD42A1E)};
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(colours[i]);
+        p.drawRect(QRectF(36 + i * 48, 216 - heights[i], 40, heights[i]));
+    }
+}
+
+void Heart(QPainter& p) {
+    QPainterPath heart;
+    heart.moveTo(128, 220);
+    heart.cubicTo(20, 150, 20, 40, 88, 40);
+    heart.cubicTo(112, 40, 128, 60, 128, 80);
+    heart.cubicTo(128, 60, 144, 40, 168, 40);
+    heart.cubicTo(236, 40, 236, 150, 128, 220);
+    p.setPen(QPen(QColor(0x7A0A0A), 10));
+    p.setBrush(QColor(0xE0262E));
+    p.drawPath(heart);
+}
+
+void Eye(QPainter& p) {
+    QPainterPath lid;
+    lid.moveTo(20, 128);
+    lid.quadTo(128, 20, 236, 128);
+    lid.quadTo(128, 236, 20, 128);
+    p.setPen(QPen(QColor(0x202020), 10));
+    p.setBrush(Qt::white);
+    p.drawPath(lid);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2A6FDB));
+    p.drawEllipse(QPointF(128, 128), 46, 46);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(128, 128), 22, 22);
+}
+
+// Light rays from the centre, for behind a win.
+void Rays(QPainter& p) {
+    const QPointF centre(128, 128);
+    QRadialGradient fade(centre, 128);
+    fade.setColorAt(0.0, QColor(255, 236, 150, 150));
+    fade.setColorAt(1.0, QColor(255, 236, 150, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fade);
+    constexpr int kRays = 12;
+    constexpr qreal kHalfWidth = M_PI / 28;
+    for (int i = 0; i < kRays; ++i) {
+        const qreal a = 2 * M_PI * i / kRays;
+        const QPointF left(std::cos(a - kHalfWidth), std::sin(a - kHalfWidth));
+        const QPointF right(std::cos(a + kHalfWidth), std::sin(a + kHalfWidth));
+        p.drawPolygon(QPolygonF({centre, centre + left * 181, centre + right * 181}));
+    }
+}
+
 using Painter = void (*)(QPainter&);
 
 const std::map<QString, Painter>& Sprites() {
@@ -136,6 +249,11 @@ const std::map<QString, Painter>& Sprites() {
         {QStringLiteral("flag"), Flag},          {QStringLiteral("mine"), Mine},
         {QStringLiteral("play"), Play},          {QStringLiteral("close"), Close},
         {QStringLiteral("tick"), Tick},          {QStringLiteral("newgame"), NewGame},
+        {QStringLiteral("coin"), Coin},          {QStringLiteral("hint"), Bulb},
+        {QStringLiteral("bullseye"), Bullseye},  {QStringLiteral("skip"), Skip},
+        {QStringLiteral("home"), Home},          {QStringLiteral("stats"), Stats},
+        {QStringLiteral("heart"), Heart},        {QStringLiteral("eye"), Eye},
+        {QStringLiteral("rays"), Rays},
     };
     return sprites;
 }

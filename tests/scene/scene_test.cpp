@@ -78,5 +78,18 @@ TEST(Scene, TwoScenesKeepTheirOwnSingleInstances) {
     EXPECT_EQ(a.Instance<int>(), nullptr);
 }
 
+TEST(Scene, TheHintsRefusalDialogClosesBackToTheGame) {
+    FakePlatform fake;
+    Scene scene(fake.platform());
+    scene.Start();
+    scene.actions().Invoke("GameUI.TapToStart");
+    scene.actions().Invoke("Board.HintButton");  // before the first tap: refused with a dialog
+    const ui::Element& dialog = *scene.elements().Find("dialog/continue");
+    ASSERT_TRUE(dialog.active());
+
+    EXPECT_TRUE(scene.actions().Invoke("GameUI.GoContinueDialogToGame"));
+    EXPECT_FALSE(dialog.active());
+}
+
 }  // namespace
 }  // namespace sapper

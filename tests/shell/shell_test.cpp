@@ -9,11 +9,13 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "board/board.h"
 #include "board/game_manager.h"
+#include "economy/game_economy.h"
 #include "flow/game_ui.h"
 #include "platform/element.h"
 #include "platform/input.h"
@@ -22,6 +24,7 @@
 #include "shell/board_item.h"
 #include "shell/bridge.h"
 #include "shell/qml_layout.h"
+#include "stats/stats_manager.h"
 
 Q_IMPORT_QML_PLUGIN(SapperPlugin)
 
@@ -84,6 +87,54 @@ class ShellTest : public ::testing::Test {
                             Qt::NoModifier);
         QCoreApplication::sendEvent(app_->window(), &release);
         Frames(1);
+    }
+
+    // Presses and releases the middle of the item named name, as a finger would.
+    void Tap(const char* name) {
+        QQuickItem* item = Item(name);
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->isVisible()) << name;
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(app_->window(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(app_->window(), &release);
+        Frames(2);
+    }
+
+    bool Shows(const char* name) const {
+        QQuickItem* item = Item(name);
+        return item && item->isVisible();
+    }
+
+    // The text of the item named name, or of the first text item under it.
+    QString TextIn(const char* name) const {
+        QQuickItem* item = Item(name);
+        if (!item) return {};
+        if (item->property("text").isValid()) return item->property("text").toString();
+        for (QQuickItem* child : item->findChildren<QQuickItem*>()) {
+            if (child->property("text").isValid()) return child->property("text").toString();
+        }
+        return {};
+    }
+
+    // Uncovers a safe tile, then a mine.
+    void HitAMine() {
+        Click(4, 4);
+        const Board& board = *app_->scene().Instance<Board>();
+        const auto mine = std::find_if(board.tiles.begin(), board.tiles.end(),
+                                       [](const Tile* t) { return t->isMine && !t->isVisited; });
+        ASSERT_NE(mine, board.tiles.end());
+        Click((*mine)->row, (*mine)->col);
+    }
+
+    // Core's own notes on screen transitions it has no timeline for yet aside.
+    void ExpectNoWarnings() {
+        const QStringList warnings = g_messages.filter(
+            QRegularExpression(QStringLiteral("^(?!warning: unknown animation state )")));
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
     }
 
     BoardItem* BoardView() const { return app_->window()->findChild<BoardItem*>(); }
@@ -281,6 +332,200 @@ TEST_F(ShellTest, CustomSlidersFollowCore) {
     EXPECT_EQ(width->property("value").toDouble(), 20.0);
     EXPECT_EQ(Core().element(QStringLiteral("newgame/label/width"))->text(), QStringLiteral("20"));
     EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
+}
+
+TEST_F(ShellTest, HomeShowsTheStartPromptThenTheSavedGameToContinue) {
+    Frames(60);
+    EXPECT_TRUE(Shows("home/board"));
+    EXPECT_TRUE(Shows("home/board/tapToStart"));
+    EXPECT_FALSE(Shows("home/board/tapToContinue"));
+    EXPECT_FALSE(Shows("game/button/hint"));
+
+    // A game left after its first tap waits on the home board with its difficulty and time.
+    Tap("home/board");
+    Frames(60);
+    Click(4, 4);
+    Frames(70);
+    Tap("game/button/back");
+    Frames(30);
+    Screenshot(QStringLiteral("home_board"));
+
+    EXPECT_TRUE(Shows("home/board/tapToContinue"));
+    EXPECT_FALSE(Shows("home/board/tapToStart"));
+    EXPECT_EQ(TextIn("home/board/difficulty"), QStringLiteral("Easy"));
+    EXPECT_EQ(Core().element(QStringLiteral("home/board/time"))->text(),
+              QString::fromStdString(Game().homeBoard.str_playTime));
+    EXPECT_TRUE(Shows("home/coins"));
+    ExpectNoWarnings();
+}
+
+TEST_F(ShellTest, BoosterButtonsSpendTheStockThenAskForCoins) {
+    EnterGame();
+    // Before the first tap a hint is refused with a message that closes back to the game.
+    Tap("game/button/hint");
+    ASSERT_TRUE(Shows("dialog/continue"));
+    EXPECT_TRUE(TextIn("dialog/continue/text").startsWith(QStringLiteral("Uncover a tile")));
+    Tap("dialog/continue/ok");
+    EXPECT_FALSE(Shows("dialog/continue"));
+
+    Click(4, 4);
+    Tap("game/button/hint");
+    Frames(40);
+    EXPECT_EQ(TextIn("game/boosters/hint/count"), QStringLiteral("4"));
+
+    // Without stock or coins the price shows and a tap only brings the shop toast.
+    GameEconomy& economy = *app_->scene().Instance<GameEconomy>();
+    economy.ResetHintCount();
+    economy.SetCoins(0);
+    Frames(1);
+    EXPECT_FALSE(Shows("game/boosters/hint/count"));
+    EXPECT_EQ(TextIn("game/boosters/hint/price"), QStringLiteral("150"));
+    Tap("game/button/hint");
+    EXPECT_TRUE(Shows("game/toast/shop"));
+    EXPECT_EQ(TextIn("game/toast/shop"), QStringLiteral("Not enough coins"));
+    Screenshot(QStringLiteral("booster_bar"));
+    EXPECT_EQ(economy.Coins(), 0);
+    ExpectNoWarnings();
+}
+
+TEST_F(ShellTest, ALossOpensTheLoseDialogASecondLaterAndCoinsBuyASecondChance) {
+    EnterGame();
+    HitAMine();
+    Frames(45);
+    EXPECT_FALSE(Shows("dialog/lose"));
+    Frames(30);
+    ASSERT_TRUE(Shows("dialog/lose"));
+    Frames(15);
+    Screenshot(QStringLiteral("lose_dialog"));
+    EXPECT_TRUE(Shows("dialog/lose/revive"));
+    EXPECT_EQ(TextIn("dialog/lose/revive/price"), QStringLiteral("250"));
+
+    Tap("dialog/lose/revive");
+    Frames(10);
+    EXPECT_FALSE(Shows("dialog/lose"));
+    EXPECT_EQ(Game().gameWonLost, 0);
+    EXPECT_EQ(app_->scene().Instance<GameEconomy>()->Coins(), 50);
+
+    // 50 coins buy no second chance: the next loss offers none.
+    HitAMine();
+    Frames(90);
+    ASSERT_TRUE(Shows("dialog/lose"));
+    EXPECT_FALSE(Shows("dialog/lose/revive"));
+    Tap("dialog/lose/viewBoard");
+    EXPECT_FALSE(Shows("dialog/lose"));
+    Tap("game/viewBoard/continue");
+    EXPECT_TRUE(Shows("dialog/lose"));
+    Tap("dialog/lose/newGame");
+    Frames(30);
+    EXPECT_FALSE(Shows("dialog/lose"));
+    EXPECT_EQ(Game().gameWonLost, 0);
+    ExpectNoWarnings();
+}
+
+TEST_F(ShellTest, AWinOpensTheWinDialogWithItsRowsAndLeadsToANewGame) {
+    EnterGame();
+    ClearBoard();
+    Frames(90);
+    ASSERT_TRUE(Shows("dialog/win"));
+    Frames(30);
+    Screenshot(QStringLiteral("win_dialog"));
+
+    EXPECT_EQ(TextIn("dialog/win/difficulty"), QStringLiteral("Easy"));
+    EXPECT_TRUE(Shows("dialog/win/stats/bestTime"));
+    EXPECT_TRUE(Shows("dialog/win/coins"));
+
+    Tap("dialog/win/newGame");
+    Frames(30);
+    EXPECT_FALSE(Shows("dialog/win"));
+    EXPECT_EQ(Game().gameWonLost, 0);
+    ExpectNoWarnings();
+}
+
+TEST_F(ShellTest, StatisticsOpenFromHomeAndFromAGameAndSwitchTabs) {
+    StatsManager& stats = *app_->scene().Instance<StatsManager>();
+    stats.SaveStatsWin("hard", 125000);
+    stats.SaveStatsLose("hard");
+    Frames(60);
+    Tap("home/button/stats");
+    ASSERT_TRUE(Shows("toast/stats"));
+    Tap("stats/tab/3");
+    Frames(5);
+    Screenshot(QStringLiteral("stats_screen"));
+
+    EXPECT_TRUE(Core().element(QStringLiteral("stats/tab/3/on"))->active());
+    EXPECT_EQ(TextIn("stats/text/played"), QStringLiteral("2"));
+    EXPECT_EQ(TextIn("stats/text/percentage"), QStringLiteral("50%"));
+    Tap("stats/close");
+    EXPECT_FALSE(Shows("toast/stats"));
+
+    EnterGame();
+    Click(4, 4);
+    Tap("game/button/stats");
+    ASSERT_TRUE(Shows("toast/stats"));
+    EXPECT_TRUE(app_->scene().Instance<GameManager>()->IsPause);
+    Tap("stats/tab/0");
+    EXPECT_TRUE(Core().element(QStringLiteral("stats/tab/0/on"))->active());
+    EXPECT_EQ(TextIn("stats/text/played"), QStringLiteral("0"));
+    Tap("stats/close");
+    EXPECT_FALSE(app_->scene().Instance<GameManager>()->IsPause);
+    ExpectNoWarnings();
+}
+
+TEST_F(ShellTest, TheResetButtonErasesOnlyOnceConfirmed) {
+    StatsManager& stats = *app_->scene().Instance<StatsManager>();
+    stats.SaveStatsLose("easy");
+    Frames(60);
+    Tap("home/button/stats");
+    Tap("stats/reset");
+    ASSERT_TRUE(Shows("toast/stats/reset"));
+    Core().invoke(QStringLiteral("GameUI.GoDialogStats"));
+    Frames(1);
+    EXPECT_EQ(stats.easyGamesPlayed, 1);
+
+    Tap("stats/reset");
+    Core().invoke(QStringLiteral("GameUI.GoDialogResetStats"));
+    Frames(1);
+    EXPECT_EQ(stats.easyGamesPlayed, 0);
+    EXPECT_FALSE(Shows("toast/stats/reset"));
+    ExpectNoWarnings();
+}
+
+TEST_F(ShellTest, FlyingCoinsFollowCoreAndTheBalanceCountsUp) {
+    EnterGame();
+    GameEconomy& economy = *app_->scene().Instance<GameEconomy>();
+    const int before = economy.Coins();
+    ui::Element& label = *app_->scene().elements().Find("game/coins");
+    economy.StartCoinCounter(60, label, label, label, 0.05f);
+    Frames(20);
+
+    ASSERT_EQ(Core().count(QStringLiteral("coins/layer/")), 6);
+    const ElementProxy* coin = Core().element(QStringLiteral("coins/layer/0"));
+    QQuickItem* sprite = Item("coins/layer/0");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->isVisible());
+    EXPECT_NEAR(sprite->x() + sprite->width() / 2, coin->position().x(), 0.5);
+    EXPECT_NEAR(sprite->scale(), coin->scale().x(), 1e-6);
+
+    Frames(120);
+    EXPECT_EQ(economy.Coins(), before + 60);
+    EXPECT_EQ(TextIn("game/coins"), QString::number(before + 60));
+    EXPECT_FALSE(sprite->isVisible());
+    ExpectNoWarnings();
+}
+
+TEST_F(ShellTest, FocusPausesTheGameAndQuittingSavesIt) {
+    EnterGame();
+    Click(4, 4);
+    GameManager& gm = *app_->scene().Instance<GameManager>();
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(gm.IsPause);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_FALSE(gm.IsPause);
+
+    PreferencesStore& prefs = app_->scene().prefs();
+    prefs.DeleteKey("StandardProgressParams");
+    ASSERT_TRUE(QMetaObject::invokeMethod(qGuiApp, "aboutToQuit", Qt::DirectConnection));
+    EXPECT_TRUE(prefs.HasKey("StandardProgressParams"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The game screen: the top bar (mine counter, smiley, clock), flag mode and new game, and the
-// board in its scrolling view, with the home board's tap-to-start over it while home shows.
+// The game screen: the top bar (mine counter, smiley, clock), home, flag mode, coins, statistics
+// and new game, the board in its scrolling view with the home board's prompt over it while home
+// shows, and the booster bar with its toast.
 import QtQuick
 import Sapper
 
@@ -7,6 +8,7 @@ Item {
     id: screen
 
     readonly property var zoom: Core.element("game/board/zoom")
+    readonly property var home: Core.element("home/panel")
 
     Bevel {
         id: topBar
@@ -16,6 +18,7 @@ Item {
         width: 1020
         height: 230
         edge: 12
+        visible: !screen.home.active
 
         Counter {
             id: mines
@@ -76,9 +79,19 @@ Item {
         y: 330
         width: 1020
         height: 150
+        visible: !screen.home.active
+
+        CoreButton {
+            path: "game/button/back"
+            action: "GameUI.GoGameToMenu"
+            sprite: "home"
+            width: 150
+            height: 150
+        }
 
         CoreButton {
             path: "game/topbar/flagOff"
+            x: 180
             action: "GameUI.FlagToggle"
             sprite: "flag"
             width: 150
@@ -87,6 +100,7 @@ Item {
 
         CoreButton {
             path: "game/topbar/flagOn"
+            x: 180
             action: "GameUI.FlagToggle"
             sprite: "flag"
             width: 150
@@ -99,6 +113,22 @@ Item {
                 border.color: "#ffcc00"
                 border.width: 10
             }
+        }
+
+        CoinCounter {
+            path: "game/coins"
+            x: 370
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        DialogButton {
+            objectName: "game/button/stats"
+            action: "GameUI.GoHomeToStats"
+            sprite: "stats"
+            anchors.right: parent.right
+            anchors.rightMargin: 180
+            width: 150
+            height: 150
         }
 
         CoreButton {
@@ -116,12 +146,12 @@ Item {
 
         // The frame hugs a board that needs less than the whole area below the bar.
         readonly property real areaWidth: 1020 - 2 * edge
-        readonly property real areaHeight: 1370 - 2 * edge
+        readonly property real areaHeight: 1170 - 2 * edge
 
         x: 30
         y: 510
         width: 1020
-        height: Math.min(1370, board.implicitHeight * viewport.scaleNow + 2 * edge)
+        height: Math.min(1170, board.implicitHeight * viewport.scaleNow + 2 * edge)
         sunken: true
         edge: 12
         face: "#7d7d7d"
@@ -159,15 +189,20 @@ Item {
         HomeOverlay {
             anchors.fill: viewport
         }
+    }
 
-        // While core shields input (covers still growing), presses on the board go nowhere.
-        MouseArea {
-            readonly property var shield: Core.element("game/clickShield")
+    BoosterBar {
+        x: 30
+        y: 1705
+        width: 1020
+        height: 185
+        visible: !screen.home.active
+    }
 
-            objectName: shield.path
-            anchors.fill: viewport
-            visible: shield.active
-            acceptedButtons: Qt.AllButtons
-        }
+    Toast {
+        path: "game/toast/shop"
+        sprite: "coin"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1530
     }
 }

@@ -1,12 +1,17 @@
-// The waiting home board: a tap anywhere on it starts or continues the standard game.
+// The waiting home board: core's tap-to-start prompt, or the tap-to-continue prompt with the
+// saved game's difficulty and time; a tap anywhere on the board starts or continues it.
 import QtQuick
 import Sapper
 
 Item {
-    readonly property var panel: Core.element("home/panel")
+    id: overlay
 
-    objectName: panel.path
-    visible: panel.active
+    readonly property var panel: Core.element("home/panel")
+    readonly property var window: Core.element("home/board")
+    readonly property var difficulty: Core.element("home/board/difficulty")
+
+    objectName: window.path
+    visible: panel.active && window.active
 
     Rectangle {
         anchors.fill: parent
@@ -16,15 +21,74 @@ Item {
 
     Bevel {
         anchors.centerIn: parent
-        width: 280
-        height: 280
+        width: Math.min(parent.width - 80, 760)
+        height: prompt.height + 100
         edge: 14
 
-        Sprite {
-            name: "play"
+        Column {
+            id: prompt
+
             anchors.centerIn: parent
-            width: 190
-            height: 190
+            spacing: 24
+
+            Sprite {
+                name: "play"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 190
+                height: 190
+            }
+
+            CoreText {
+                path: "home/board/tapToStart"
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: "#202020"
+                font.bold: true
+                font.pixelSize: 64
+            }
+
+            CoreGroup {
+                path: "home/board/tapToContinue"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: continueColumn.width
+                height: continueColumn.height
+
+                Column {
+                    id: continueColumn
+
+                    spacing: 20
+
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: Core.element("home/board/tapToContinue").text
+                        color: "#202020"
+                        font.family: "Noto Sans"
+                        font.bold: true
+                        font.pixelSize: 64
+                    }
+
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 30
+
+                        Text {
+                            objectName: overlay.difficulty.path
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: overlay.difficulty.text
+                            color: "#0a246a"
+                            font.family: "Noto Sans"
+                            font.bold: true
+                            font.pixelSize: 52
+                        }
+
+                        Counter {
+                            path: "home/board/time"
+                            fontScale: 2.2
+                            width: 280
+                            height: 110
+                        }
+                    }
+                }
+            }
         }
     }
 

@@ -31,8 +31,42 @@ Window {
             anchors.fill: parent
         }
 
+        HomeScreen {
+            anchors.fill: parent
+        }
+
+        ContinueDialog {
+            anchors.fill: parent
+        }
+
+        LoseDialog {
+            anchors.fill: parent
+        }
+
+        WinDialog {
+            anchors.fill: parent
+        }
+
         NewGameDialog {
             anchors.fill: parent
+        }
+
+        StatsScreen {
+            anchors.fill: parent
+        }
+
+        CoinLayer {
+            anchors.fill: parent
+        }
+
+        // While core shields input (covers growing, a dialog on its way), presses go nowhere.
+        MouseArea {
+            readonly property var shield: Core.element("game/clickShield")
+
+            objectName: shield.path
+            anchors.fill: parent
+            visible: shield.active
+            acceptedButtons: Qt.AllButtons
         }
     }
 }

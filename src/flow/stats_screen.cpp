@@ -1,0 +1,66 @@
+// Opening and closing the statistics toast and its reset confirmation.
+#include "flow/stats_screen.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "board/game_manager.h"
+#include "flow/game_ui.h"
+#include "platform/actions.h"
+#include "stats/stats_manager.h"
+
+namespace sapper {
+
+StatsScreen::StatsScreen(ui::ElementRegistry& registry, StatsManager& stats, GameUI& ui,
+                         GameManager& gameManager)
+    : statsPanel(registry, "toast/stats", {.active = false}),
+      resetDialog(registry, "toast/stats/reset", {.active = false}),
+      stats_(stats),
+      ui_(ui),
+      gameManager_(gameManager) {}
+
+void StatsScreen::GoHomeToStats() {
+    if (statsPanel.active()) return;
+    if (ui_.IsInGame()) gameManager_.Pause(ui_);
+    resetDialog.SetActive(false);
+    statsPanel.SetActive(true);
+}
+
+void StatsScreen::GoStatsToHome() {
+    if (!statsPanel.active()) return;
+    resetDialog.SetActive(false);
+    statsPanel.SetActive(false);
+    if (ui_.IsInGame()) gameManager_.Resume(ui_);
+}
+
+void StatsScreen::GoStatsDialog() {
+    if (statsPanel.active()) resetDialog.SetActive(true);
+}
+
+void StatsScreen::GoDialogStats() {
+    resetDialog.SetActive(false);
+}
+
+void StatsScreen::GoDialogResetStats() {
+    // Only an asked confirmation erases: a stray call must not wipe the player's history.
+    if (!resetDialog.active()) return;
+    stats_.ResetStats();
+    resetDialog.SetActive(false);
+}
+
+void StatsScreen::RegisterActions(Actions& actions) {
+    const std::pair<const char*, void (StatsScreen::*)()> plain[] = {
+        {"GoHomeToStats", &StatsScreen::GoHomeToStats},
+        {"GoStatsToHome", &StatsScreen::GoStatsToHome},
+        {"GoStatsDialog", &StatsScreen::GoStatsDialog},
+        {"GoDialogStats", &StatsScreen::GoDialogStats},
+        {"GoDialogResetStats", &StatsScreen::GoDialogResetStats},
+    };
+    for (const auto& [name, op] : plain) {
+        actions.Register(std::string("GameUI.") + name,
+                         std::function<void()>([this, op = op] { (this->*op)(); }));
+    }
+}
+
+}  // namespace sapper

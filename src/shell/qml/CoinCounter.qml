@@ -1,0 +1,43 @@
+// A coin balance label: the coin and core's amount on a dark pill that pulses as coins arrive.
+import QtQuick
+import Sapper
+
+Rectangle {
+    id: counter
+
+    required property string path
+    readonly property var element: Core.element(path)
+
+    objectName: path
+    visible: element.active
+    width: 300
+    height: 110
+    radius: height / 2
+    color: "#1e2a3a"
+    border.color: "#7d7d7d"
+    border.width: 5
+    scale: element.scale.x
+
+    Sprite {
+        name: "coin"
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 86
+        height: 86
+    }
+
+    Text {
+        anchors.left: parent.left
+        anchors.leftMargin: 110
+        anchors.right: parent.right
+        anchors.rightMargin: 30
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignRight
+        fontSizeMode: Text.HorizontalFit
+        text: counter.element.text
+        color: "#ffd84a"
+        font.family: "Noto Sans"
+        font.bold: true
+        font.pixelSize: 58
+    }
+}

@@ -1,0 +1,42 @@
+// One caption and value line on a dark sunken strip, as the results and statistics show them.
+import QtQuick
+import Sapper
+
+Bevel {
+    id: row
+
+    property string caption
+    property color captionColor: "#d8dde6"
+    // The value's core element; its text and colour are shown.
+    property string valuePath
+    readonly property var value: Core.element(valuePath)
+    // What the value shows: its text, or a caption looked up from it.
+    property string valueText: value.text
+
+    height: 110
+    sunken: true
+    edge: 6
+    face: "#1e2a3a"
+
+    Text {
+        anchors.left: parent.left
+        anchors.leftMargin: 36
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.caption
+        color: row.captionColor
+        font.family: "Noto Sans"
+        font.pixelSize: 46
+    }
+
+    Text {
+        objectName: row.valuePath
+        anchors.right: parent.right
+        anchors.rightMargin: 36
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.valueText
+        color: row.value.color
+        font.family: "Noto Sans"
+        font.bold: true
+        font.pixelSize: 52
+    }
+}
