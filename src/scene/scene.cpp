@@ -45,8 +45,8 @@ Scene::Scene(const Platform& platform)
     Provide(*gameUI_);
     Provide<GameScreen>(*gameUI_);
     Provide(gameUI_->board);
-    boosterScreen_ = std::make_unique<GameBoosterScreen>(*gameUI_, animator_, platform_.layout,
-                                                         elements_);
+    boosterScreen_ =
+        std::make_unique<GameBoosterScreen>(*gameUI_, animator_, platform_.layout, elements_);
     economy_ = std::make_unique<GameEconomy>(
         GameEconomyRefs{platform_.prefs, *dvr_, *analytics_, *sound_, gameUI_->board, tweener_,
                         scheduler_, random_, platform_.layout, elements_},
@@ -75,9 +75,10 @@ void Scene::Start() {
     started_ = true;
     economy_->Start();
     loading_->ShowVersion(platform_.appInfo.Version());
-    stats_->Start();
     leaderboards_->Start();
+    // The controller's first restart loads the statistics; the screen's first fill comes after.
     gameUI_->Start();
+    stats_->Start();
 }
 
 void Scene::Quit() {

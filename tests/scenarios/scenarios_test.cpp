@@ -1,5 +1,5 @@
-// Whole runs of the game: a loss taken back and won, a game carried across a quit, and a loss
-// looked at on the board before it is left.
+// Whole runs of the game: a loss taken back and won, a game carried across a quit, a loss
+// looked at on the board before it is left, and the statistics a new run opens with.
 #include <gtest/gtest.h>
 
 #include "board/progress_record.h"
@@ -78,6 +78,16 @@ TEST(Scenario, LossViewedOnTheBoardThenLeftIsCountedOnce) {
     EXPECT_EQ(lost, 1);
     EXPECT_FALSE(player.fake.prefs.HasKey("StandardProgressParams"));
     EXPECT_TRUE(player.Element("home/board/tapToStart").active());
+}
+
+TEST(Scenario, StatisticsScreenShowsTheStoredCountsAsSoonAsTheRunStarts) {
+    ScenePlayer player;
+    player.fake.prefs.SetInt("statsState", 1);
+    player.fake.prefs.SetInt("easyGamesPlayed", 3);
+    player.fake.prefs.SetInt("easyGamesWon", 2);
+    player.Launch();
+    EXPECT_EQ(player.Element("stats/text/played").text(), "3");
+    EXPECT_EQ(player.Element("stats/text/won").text(), "2");
 }
 
 }  // namespace
