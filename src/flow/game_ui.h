@@ -298,8 +298,8 @@ class GameUI : public GameScreen {
     HomeBoard homeBoard;
     LoseDialog loseDialog;
     WinDialog winDialog;
-    // Set by the scene: the economy pays wins; the leaderboards take standard times; whether a
-    // rewarded video is ready to be offered.
+    // Set by the scene: the economy pays wins and the coin-paid revive; the leaderboards take
+    // standard times; whether a rewarded video is ready to be offered.
     GameEconomy* economy = nullptr;
     LeaderboardManager* leaderboards = nullptr;
     std::function<bool()> rewardedVideoReady;
@@ -307,8 +307,6 @@ class GameUI : public GameScreen {
     // The localisation key of the running event's name, also its name in analytics; set by the
     // events page.
     std::string EventString;
-    // The economy's coin-paid revive, set by the scene; the lose dialog offers it.
-    std::function<void()> useCoinsRevive;
 
   private:
     struct Preset {

@@ -4,6 +4,7 @@
 #include "board/board_record.h"
 #include "board/game_manager.h"
 #include "board/progress_record.h"
+#include "economy/game_economy.h"
 #include "flow/game_ui.h"
 #include "platform/animator.h"
 #include "platform/log.h"
@@ -138,8 +139,7 @@ void GameUI::GameLost() {
     }
     Smiley("sad");
     const int price = dvr_.PRICE_REVIVE();
-    const bool affordable =
-        useCoinsRevive && board.boosters() && board.boosters()->wallet.Coins() >= price;
+    const bool affordable = economy && economy->Coins() >= price;
     loseDialog.Open(gameType, affordable, price, clock.text());
 }
 
@@ -271,9 +271,9 @@ void GameUI::GoDialogToGame() {
 }
 
 void GameUI::ReviveWithCoins() {
-    if (!loseDialog.OffersRevive() || !useCoinsRevive || !board.boosters()) return;
-    if (board.boosters()->wallet.Coins() < dvr_.PRICE_REVIVE()) return;
-    useCoinsRevive();
+    if (!loseDialog.OffersRevive() || !economy) return;
+    if (economy->Coins() < dvr_.PRICE_REVIVE()) return;
+    economy->UseCoinsRevive();
 }
 
 void GameUI::LoseNewGameButton() {

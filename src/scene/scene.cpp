@@ -52,7 +52,6 @@ Scene::Scene(const Platform& platform)
                         scheduler_, random_, platform_.layout, elements_},
         actions_);
     economy_->secondChanceReward = [this] { gameUI_->SecondChanceReward(); };
-    gameUI_->useCoinsRevive = [this] { economy_->UseCoinsRevive(); };
     Provide(*economy_);
     gameUI_->economy = economy_.get();
     gameUI_->leaderboards = leaderboards_.get();
