@@ -272,15 +272,9 @@ void GameUI::NewGameCancelButton() {
 
 void GameUI::RegisterActions(Actions& actions) {
     RegisterResultActions(actions);
+    // The bare size presets are steps of the new-game operations, not actions: alone they would
+    // resize the board model under a grid laid out for the old size.
     const std::pair<const char*, void (GameUI::*)()> plain[] = {
-        {"NewBeginnerGame", &GameUI::NewBeginnerGame},
-        {"EasyGame", &GameUI::EasyGame},
-        {"MediumGame", &GameUI::MediumGame},
-        {"HardGame", &GameUI::HardGame},
-        {"ExpertGame", &GameUI::ExpertGame},
-        {"BeginnerGame", &GameUI::BeginnerGame},
-        {"DebugGame", &GameUI::DebugGame},
-        {"CustomGame", &GameUI::CustomGame},
         {"Restart", &GameUI::Restart},
         {"SmileyRestart", &GameUI::SmileyRestart},
         {"NewDailyGame", &GameUI::NewDailyGame},
