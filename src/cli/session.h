@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/log.h"
 #include "platform/preferences_store.h"
 
 namespace sapper {
 class LocalGameServices;
 class LocalPublisherKit;
+class Log;
 class Scene;
 }  // namespace sapper
 

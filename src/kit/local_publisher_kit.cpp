@@ -2,7 +2,6 @@
 // simulated video's notifications.
 #include "kit/local_publisher_kit.h"
 
-#include <cmath>
 #include <fstream>
 #include <limits>
 

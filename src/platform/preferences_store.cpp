@@ -1,7 +1,6 @@
 // Typed reads over the store's variant values, and the in-memory store.
 #include "platform/preferences_store.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace sapper {

@@ -2,8 +2,6 @@
 // and default. Every read asks the publisher's kit again, so a value it updates applies at once.
 #pragma once
 
-#include <string>
-
 #include "platform/publisher_kit.h"
 
 namespace sapper {

@@ -8,6 +8,7 @@
 
 #include "cli/session.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 
 namespace sapper::cli {
 namespace {
@@ -65,6 +66,7 @@ TEST_F(ScriptRunnerTest, BadLinesStopTheRunNamingTheLine) {
         {"frames 1.5", "frame count must be a whole number"},
         {"frames 2 3", "unexpected \"3\""},
         {"clock set 2026-02-30T00:00:00", "date and time must be YYYY-MM-DDTHH:MM:SS"},
+        {"clock add 1e300", "the clock must stay within the years 0000 to 9999"},
         {"pref set k bool 1", "type must be int, float or string"},
         {"pref set k int 3000000000", "value must be a whole number"},
         {"pref set k float 1e39", "value is out of range"},
