@@ -187,7 +187,13 @@ void ClockAdd(Context& context, Args& args) {
     const double seconds = args.Number("seconds");
     args.End();
     FakeClock& clock = context.session.clock();
-    clock.SetLocalMs(clock.LocalMs() + std::llround(seconds * 1000.0));
+    // Past the four-digit years that dates are set and printed with, the calendar overflows.
+    const double target = static_cast<double>(clock.LocalMs()) + seconds * 1000.0;
+    if (target < static_cast<double>(ToLocalMs({0, 1, 1})) ||
+        target > static_cast<double>(ToLocalMs({9999, 12, 31, 23, 59, 59}))) {
+        Bad("the clock must stay within the years 0000 to 9999");
+    }
+    clock.SetLocalMs(std::llround(target));
 }
 
 void Invoke(Context& context, Args& args) {
