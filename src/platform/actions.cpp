@@ -1,7 +1,10 @@
 // The action registry.
 #include "platform/actions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace sapper {
 
@@ -9,8 +12,14 @@ double ActionArg::Number() const {
     double value = 0.0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return 0.0;
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return 0.0;
     return value;
+}
+
+int ActionArg::Int() const {
+    constexpr double kMin = std::numeric_limits<int>::min();
+    constexpr double kMax = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(Number(), kMin, kMax));
 }
 
 void Actions::Register(std::string name, Handler handler) {

@@ -16,13 +16,14 @@ struct ActionArg {
     std::string text;
 
     bool empty() const { return text.empty(); }
-    // 0 when the text is not a number.
+    // 0 when the text is not a finite number.
     double Number() const;
-    int Int() const { return static_cast<int>(Number()); }
+    // Truncated, and held to the int range: a script or a button may pass any figure.
+    int Int() const;
 };
 
 class Actions {
-public:
+  public:
     using Handler = std::function<void(const ActionArg&)>;
 
     explicit Actions(const Log& log) : log_(log) {}
@@ -35,7 +36,7 @@ public:
     bool Has(std::string_view name) const { return handlers_.count(name) != 0; }
     std::vector<std::string> Names() const;
 
-private:
+  private:
     const Log& log_;
     std::map<std::string, Handler, std::less<>> handlers_;
 };
