@@ -69,7 +69,7 @@ void GameEconomy::WinEventGoldCoins() {
 
 void GameEconomy::ProcessCoins(int base, ui::Element& dialogText) {
     const int paid = PlainReward(base);
-    coins += paid;
+    coins = ClampedSum(coins, paid);
     dialogText.SetText(Plus(paid));
     spinWheelCoins.SetText(std::to_string(paid));
     spinWheelInitValue = base;
@@ -109,7 +109,7 @@ void GameEconomy::CoinMultiplier() {
 void GameEconomy::ProcessCoinCounter(int base) {
     const int plain = PlainReward(base);
     const int multiplied = MultiplyReward(base);
-    coins += multiplied - plain;
+    coins = ClampedSum(coins, static_cast<std::int64_t>(multiplied) - plain);
     CountUpStep(plain, plain, multiplied);
     UpdateCoinHolders();
 }

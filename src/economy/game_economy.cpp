@@ -101,13 +101,13 @@ void GameEconomy::Start() {
 }
 
 void GameEconomy::AddCoins(int amount) {
-    coins += amount;
+    coins = ClampedSum(coins, amount);
     UpdateCoinHolders();
 }
 
 void GameEconomy::UseCoins(int amount) {
-    coins = std::max(0, coins - amount);
-    lifetimeSpend += amount;
+    coins = std::max(0, ClampedSum(coins, -static_cast<std::int64_t>(amount)));
+    lifetimeSpend = ClampedSum(lifetimeSpend, amount);
     prefs_.SetInt("lifetimeSpend", lifetimeSpend);
     analytics_.CheckSpend(prefs_, lifetimeSpend);
     UpdateCoinHolders();
@@ -128,7 +128,7 @@ void GameEconomy::UpdateCoinHolders() {
 }
 
 void GameEconomy::UpdateHintCount(int delta) {
-    board.hintCount += delta;
+    board.hintCount = ClampedSum(board.hintCount, delta);
     prefs_.SetInt("hintCount", board.hintCount);
     board.foundHintRow = -1;
     board.foundHintCol = -1;
@@ -136,13 +136,13 @@ void GameEconomy::UpdateHintCount(int delta) {
 }
 
 void GameEconomy::UpdateBullseyeCount(int delta) {
-    board.bullseyeCount += delta;
+    board.bullseyeCount = ClampedSum(board.bullseyeCount, delta);
     prefs_.SetInt("bullseyeCount", board.bullseyeCount);
     UpdateBullseyeHolders();
 }
 
 void GameEconomy::UpdateSkipCount(int delta) {
-    board.skipCount += delta;
+    board.skipCount = ClampedSum(board.skipCount, delta);
     prefs_.SetInt("skipCount", board.skipCount);
     UpdateSkipHolders();
 }
@@ -188,6 +188,11 @@ int GameEconomy::MultiplyReward(int base) const {
     return static_cast<int>(std::clamp(rounded, kMin, kMax));
 }
 
+std::int32_t GameEconomy::ClampedSum(std::int64_t a, std::int64_t b) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        a + b, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
 std::int32_t GameEconomy::CoinValue(int amount) {
     if (amount < 100) return 10;
     if (amount < 200) return 20;
@@ -197,7 +202,7 @@ std::int32_t GameEconomy::CoinValue(int amount) {
 }
 
 void GameEconomy::AddPending(int amount) {
-    const int pending = prefs_.GetInt(kPendingCoinsKey) + amount;
+    const int pending = ClampedSum(prefs_.GetInt(kPendingCoinsKey), amount);
     if (pending > 0) {
         prefs_.SetInt(kPendingCoinsKey, pending);
     } else if (prefs_.HasKey(kPendingCoinsKey)) {

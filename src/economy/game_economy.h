@@ -119,6 +119,8 @@ class GameEconomy : public BoosterWallet {
 
     // The coin value for an amount: 10 below 100, 20 below 200, ... 50 from 400.
     static std::int32_t CoinValue(int amount);
+    // Balances and stock read from the store can sit near the limits; a sum stops there.
+    static std::int32_t ClampedSum(std::int64_t a, std::int64_t b);
     void LoadBoosterCounts();
     void SpawnCoin(int amount, Vec2 start, Vec2 target, ui::Element& targetPos,
                    ui::Element& coinText, double hold);

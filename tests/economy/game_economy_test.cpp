@@ -2,6 +2,8 @@
 // revive, and the coin counter's flying coins.
 #include "economy/game_economy.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +85,27 @@ TEST_F(GameEconomyTest, SpendingClampsAtZeroAndCountsTheWholeAmount) {
     EXPECT_EQ(kit.events, std::vector<std::string>{"Coins:Spent1k"});
     economy->SetCoins(42);
     EXPECT_EQ(prefs.GetInt("coins"), 42);
+}
+
+// Saved values can sit at the limits of their type; adding to them must not wrap around.
+TEST_F(GameEconomyTest, SumsOnSavedValuesNearTheIntLimitsStopAtThem) {
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    prefs.SetInt("coins", kMax - 10);
+    prefs.SetInt("lifetimeSpend", kMax - 10);
+    prefs.SetInt("hintCount", kMax);
+    prefs.SetInt(GameEconomy::kPendingCoinsKey, kMax);
+    Create();
+    economy->Start();
+    EXPECT_EQ(economy->coins, kMax);
+    economy->UseCoins(100);
+    EXPECT_EQ(economy->coins, kMax - 100);
+    EXPECT_EQ(prefs.GetInt("lifetimeSpend"), kMax);
+    economy->UpdateHintCount(1);
+    EXPECT_EQ(prefs.GetInt("hintCount"), kMax);
+
+    economy->SetCoins(std::numeric_limits<std::int32_t>::min());
+    economy->UseCoins(1);
+    EXPECT_EQ(prefs.GetInt("coins"), 0);
 }
 
 TEST_F(GameEconomyTest, MultiplyRewardRoundsTheFloatProductHalfToEven) {
