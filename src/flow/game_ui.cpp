@@ -52,21 +52,22 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       clickShield(refs.elements, "game/clickShield", {.active = false}),
       homePanel(refs.elements, "home/panel"),
       newGameDialog(refs.elements, "newgame/dialog", {.active = false}),
-      newGameMarks{ui::Element(refs.elements, "newgame/selector/newBeginner"),
-                   ui::Element(refs.elements, "newgame/selector/easy", {.active = false}),
-                   ui::Element(refs.elements, "newgame/selector/medium", {.active = false}),
-                   ui::Element(refs.elements, "newgame/selector/hard", {.active = false}),
-                   ui::Element(refs.elements, "newgame/selector/expert", {.active = false}),
-                   ui::Element(refs.elements, "newgame/selector/custom", {.active = false})},
+      newGameChoices{NewGameChoice(refs.elements, "newBeginner", true),
+                     NewGameChoice(refs.elements, "easy", false),
+                     NewGameChoice(refs.elements, "medium", false),
+                     NewGameChoice(refs.elements, "hard", false),
+                     NewGameChoice(refs.elements, "expert", false),
+                     NewGameChoice(refs.elements, "custom", false)},
       board(*this, refs.gameManager, refs.stats, refs.analytics, refs.sound, refs.random,
             refs.input, refs.elements),
-      homeBoard(refs.elements),
+      homeBoard(refs.elements, refs.localisation),
       loseDialog(refs.elements, refs.scheduler, clickShield),
       winDialog(refs.elements, refs.scheduler, clickShield, actions, refs.tweener, refs.log),
       eventGameBG(refs.elements, "game/eventBackground", {.active = false}),
       prefs_(refs.prefs),
       clock_(refs.clock),
       log_(refs.log),
+      localisation_(refs.localisation),
       random_(refs.random),
       dvr_(refs.dvr),
       gameManager_(refs.gameManager),
@@ -83,6 +84,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
     totalPlayTime = prefs_.GetInt("TotalPlayTime");
     DailyEventParams();
     GameTypeFix();
+    ShowNewGameChoices();
     DefineTransitions();
     RegisterActions(actions);
 }
@@ -256,7 +258,7 @@ void GameUI::NewGame() {
 
 void GameUI::NewGameSelector(std::string_view difficulty) {
     for (std::size_t i = 0; i < kStandardDifficulties.size(); ++i) {
-        newGameMarks[i].SetActive(difficulty == kStandardDifficulties[i]);
+        newGameChoices[i].mark.SetActive(difficulty == kStandardDifficulties[i]);
     }
     newGameDifficulty = difficulty;
 }

@@ -27,6 +27,7 @@ class GameEconomy;
 class GameManager;
 class LeaderboardManager;
 class Input;
+class Localisation;
 class Log;
 class PreferencesStore;
 struct ProgressRecord;
@@ -42,6 +43,7 @@ struct GameUIRefs {
     PreferencesStore& prefs;
     const Clock& clock;
     const Log& log;
+    const Localisation& localisation;
     Random& random;
     const DVR& dvr;
     GameManager& gameManager;
@@ -72,6 +74,15 @@ class GameUI : public GameScreen {
         ui::Element element;
     };
 
+    // One difficulty of the new-game dialog: whether it is chosen, its caption and its board.
+    struct NewGameChoice {
+        NewGameChoice(ui::ElementRegistry& registry, std::string_view difficulty, bool chosen);
+
+        ui::Element mark;     // "newgame/selector/<difficulty>", active while chosen
+        ui::Element caption;  // "newgame/selector/<difficulty>/caption"
+        ui::Element size;     // "newgame/selector/<difficulty>/size": "30 x 16 · 99"
+    };
+
     // One row of a daily or event board-size table: each size is base plus 0 to extra.
     struct BoardParams {
         int heightBase, heightExtra, widthBase, widthExtra, minesBase, minesExtra;
@@ -94,6 +105,11 @@ class GameUI : public GameScreen {
     void Start();
     // Per frame: the clock and the zoom animations.
     void Update(double dt);
+
+    // The label key of a difficulty ("COMMON_EASY"); empty for a word that has none.
+    static std::string_view DifficultyKey(std::string_view difficulty);
+    // A board's size as the new-game dialog shows it: width x height · mines.
+    static std::string BoardSizeText(int width, int height, int mines);
 
     // Game modes and presets.
     void NewBeginnerGame();
@@ -273,26 +289,27 @@ class GameUI : public GameScreen {
 
     std::string newGameDifficulty = "newBeginner";
 
-    ui::Element clock;                        // "game/topbar/clock"
-    ui::Element smiley;                       // "game/topbar/smiley", sprite "smiley_<state>"
-    ui::Element flagOn;                       // "game/topbar/flagOn"
-    ui::Element flagOff;                      // "game/topbar/flagOff"
-    ui::Element timeStandard;                 // "game/topbar/timeStandard"
-    ui::Element timeDaily;                    // "game/topbar/timeDaily"
-    ui::Element timeEvent;                    // "game/topbar/timeEvent"
-    ui::Element dailyBackground;              // "game/topbar/dailyBackground"
-    ui::Element backButton;                   // "game/button/back"
-    ui::Element infoButton;                   // "game/button/info"
-    ui::Element shopButton;                   // "game/button/shop"
-    ui::Element newGameButton;                // "game/button/newGame"
-    ui::Element hintButton;                   // "game/button/hint"
-    ui::Element bullseyeButton;               // "game/button/bullseye"
-    ui::Element skipButton;                   // "game/button/skip"
-    ui::Element boardZoom;                    // "game/board/zoom", scale = zoomScale
-    ui::Element clickShield;                  // "game/clickShield", active while input is shielded
-    ui::Element homePanel;                    // "home/panel", the home screen's parent panel
-    ui::Element newGameDialog;                // "newgame/dialog"
-    std::array<ui::Element, 6> newGameMarks;  // "newgame/selector/<difficulty>"
+    ui::Element clock;            // "game/topbar/clock"
+    ui::Element smiley;           // "game/topbar/smiley", sprite "smiley_<state>"
+    ui::Element flagOn;           // "game/topbar/flagOn"
+    ui::Element flagOff;          // "game/topbar/flagOff"
+    ui::Element timeStandard;     // "game/topbar/timeStandard"
+    ui::Element timeDaily;        // "game/topbar/timeDaily"
+    ui::Element timeEvent;        // "game/topbar/timeEvent"
+    ui::Element dailyBackground;  // "game/topbar/dailyBackground"
+    ui::Element backButton;       // "game/button/back"
+    ui::Element infoButton;       // "game/button/info"
+    ui::Element shopButton;       // "game/button/shop"
+    ui::Element newGameButton;    // "game/button/newGame"
+    ui::Element hintButton;       // "game/button/hint"
+    ui::Element bullseyeButton;   // "game/button/bullseye"
+    ui::Element skipButton;       // "game/button/skip"
+    ui::Element boardZoom;        // "game/board/zoom", scale = zoomScale
+    ui::Element clickShield;      // "game/clickShield", active while input is shielded
+    ui::Element homePanel;        // "home/panel", the home screen's parent panel
+    ui::Element newGameDialog;    // "newgame/dialog"
+    // In kStandardDifficulties' order.
+    std::array<NewGameChoice, 6> newGameChoices;
 
     Board board;
     HomeBoard homeBoard;
@@ -315,8 +332,12 @@ class GameUI : public GameScreen {
         int statsPage;  // -1: none
     };
     static const std::array<Preset, 7> kPresets;
+    static const Preset* FindPreset(std::string_view difficulty);
 
     void ApplyPreset(std::string_view difficulty);
+    // The new-game dialog's captions and the presets' sizes; the custom size follows the sliders.
+    void ShowNewGameChoices();
+    void ShowCustomSize();
     bool ApplyStandard(std::string_view difficulty);
     void WriteBoardSize();
     void DrawSize(const BoardParams& row);
@@ -348,6 +369,7 @@ class GameUI : public GameScreen {
     PreferencesStore& prefs_;
     const Clock& clock_;
     const Log& log_;
+    const Localisation& localisation_;
     Random& random_;
     const DVR& dvr_;
     GameManager& gameManager_;

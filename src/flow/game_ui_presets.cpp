@@ -4,16 +4,27 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "flow/game_ui.h"
 #include "platform/preferences_store.h"
 #include "platform/random.h"
+#include "presentation/localisation.h"
 #include "services/dvr.h"
 #include "stats/stats_manager.h"
 
 namespace sapper {
 
 namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kLabels{{
+    {"easy", "COMMON_EASY"},
+    {"medium", "COMMON_MEDIUM"},
+    {"hard", "COMMON_HARD"},
+    {"newBeginner", "COMMON_BEGINNER"},
+    {"expert", "COMMON_EXPERT"},
+    {"custom", "COMMON_CUSTOM"},
+}};
 
 constexpr float kMinesPerTile = 0.48f;
 constexpr int kDailyRows = 14;
@@ -102,11 +113,51 @@ void GameUI::WriteBoardSize() {
     prefs_.SetInt("mineCount", board.mineCount);
 }
 
-void GameUI::ApplyPreset(std::string_view difficulty) {
-    const Preset* preset = nullptr;
-    for (const auto& p : kPresets) {
-        if (p.difficulty == difficulty) preset = &p;
+std::string_view GameUI::DifficultyKey(std::string_view difficulty) {
+    for (const auto& [word, key] : kLabels) {
+        if (word == difficulty) return key;
     }
+    return {};
+}
+
+std::string GameUI::BoardSizeText(int width, int height, int mines) {
+    return std::to_string(width) + " x " + std::to_string(height) + " · " + std::to_string(mines);
+}
+
+GameUI::NewGameChoice::NewGameChoice(ui::ElementRegistry& registry, std::string_view difficulty,
+                                     bool chosen)
+    : mark(registry, "newgame/selector/" + std::string(difficulty), {.active = chosen}),
+      caption(registry, mark.path() + "/caption"),
+      size(registry, mark.path() + "/size") {}
+
+const GameUI::Preset* GameUI::FindPreset(std::string_view difficulty) {
+    for (const auto& p : kPresets) {
+        if (p.difficulty == difficulty) return &p;
+    }
+    return nullptr;
+}
+
+void GameUI::ShowNewGameChoices() {
+    for (std::size_t i = 0; i < kStandardDifficulties.size(); ++i) {
+        const std::string_view difficulty = kStandardDifficulties[i];
+        newGameChoices[i].caption.SetText(localisation_.Text(DifficultyKey(difficulty)));
+        if (const Preset* preset = FindPreset(difficulty)) {
+            newGameChoices[i].size.SetText(
+                BoardSizeText(preset->width, preset->height, preset->mines));
+        }
+    }
+    ShowCustomSize();
+}
+
+void GameUI::ShowCustomSize() {
+    static_assert(std::string_view(kStandardDifficulties.back()) == "custom");
+    newGameChoices.back().size.SetText(BoardSizeText(static_cast<int>(slider_width.value),
+                                                     static_cast<int>(slider_height.value),
+                                                     static_cast<int>(slider_mines.value)));
+}
+
+void GameUI::ApplyPreset(std::string_view difficulty) {
+    const Preset* preset = FindPreset(difficulty);
     if (!preset) return;
     board.boardWidth = preset->width;
     board.boardHeight = preset->height;
@@ -168,6 +219,7 @@ void GameUI::WidthSlider(float v) {
     CustomBoardWidth = static_cast<int>(slider_width.value);
     widthLabel.SetText(std::to_string(CustomBoardWidth));
     CheckMinesValue();
+    ShowCustomSize();
 }
 
 void GameUI::HeightSlider(float v) {
@@ -175,12 +227,14 @@ void GameUI::HeightSlider(float v) {
     CustomBoardHeight = static_cast<int>(slider_height.value);
     heightLabel.SetText(std::to_string(CustomBoardHeight));
     CheckMinesValue();
+    ShowCustomSize();
 }
 
 void GameUI::MinesSlider(float v) {
     slider_mines.SetValue(v);
     CustomBoardMines = static_cast<int>(slider_mines.value);
     minesLabel.SetText(std::to_string(CustomBoardMines));
+    ShowCustomSize();
 }
 
 void GameUI::CheckMinesValue() {
@@ -207,7 +261,8 @@ void GameUI::LoadCustomSettings() {
     if (prefs_.HasKey("CustomBoardMinesMax")) {
         slider_mines.SetRange(slider_mines.minValue,
                               static_cast<float>(prefs_.GetInt("CustomBoardMinesMax")));
-        CustomBoardMines = static_cast<int>(slider_mines.value);
+        // A stored maximum below the stored mines lowers them as a slider change would.
+        MinesSlider(slider_mines.value);
     }
 }
 

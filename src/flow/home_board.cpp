@@ -4,57 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <utility>
 #include <vector>
 
 #include "flow/game_ui.h"
+#include "presentation/localisation.h"
 
 namespace sapper {
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kLabels{{
-    {"easy", "COMMON_EASY"},
-    {"medium", "COMMON_MEDIUM"},
-    {"hard", "COMMON_HARD"},
-    {"newBeginner", "COMMON_BEGINNER"},
-    {"expert", "COMMON_EXPERT"},
-    {"custom", "COMMON_CUSTOM"},
-}};
-
-constexpr std::pair<std::string_view, std::string_view> kEnglish[] = {
-    {"COMMON_EASY", "Easy"},
-    {"COMMON_MEDIUM", "Medium"},
-    {"COMMON_HARD", "Hard"},
-    {"COMMON_BEGINNER", "Beginner"},
-    {"COMMON_EXPERT", "Expert"},
-    {"COMMON_CUSTOM", "Custom"},
-    {"COMMON_DIFFICULTY", "Difficulty"},
-    {"COMMON_TIME", "Time"},
-    {"HOME_TAPTOSTART", "Tap to start"},
-    {"HOME_TAPTOCONTINUE", "Tap to continue"},
-    {"NOT_ENOUGH_COINS", "Not enough coins"},
-    {"GAME_HINTFIRSTCLICK", "Uncover a tile first, then a hint can point at a mine."},
-    {"GAME_HINTALLFLAGS", "Every mine is flagged already: no hint is needed."},
-    {"HINT_TITLE", "Hint"},
-    {"LOSE_TITLE", "Game over"},
-    {"LOSE_REVIVE", "Second chance"},
-    {"WIN_TITLE", "You won!"},
-    {"STATS_TITLE", "Statistics"},
-    {"STATS_AVERAGE", "Average time"},
-    {"STATS_BESTTIME", "Best time"},
-    {"STATS_BESTTIME2", "Best time"},
-    {"STATS_BESTTIME3", "New best time!"},
-    {"STATS_PLAYED", "Games played"},
-    {"STATS_WON", "Games won"},
-    {"STATS_PERCENTAGE", "Win rate"},
-    {"STATS_WINSTREAK", "Win streak"},
-    {"STATS_LONGESTWINSTREAK", "Longest win streak"},
-    {"STATS_LOSESTREAK", "Losing streak"},
-    {"STATS_RESET", "Reset statistics?"},
-    {"STATS_RESETBUTTON", "Reset"},
-    {"STATS_RESETINFO", "Every difficulty's games, times and streaks will be erased."},
-};
 
 // The older ten-field record names only these in its first field.
 constexpr std::array<std::string_view, 4> kOlderDifficulties{"easy", "medium", "hard", "custom"};
@@ -69,35 +26,23 @@ std::vector<std::string_view> Fields(std::string_view text) {
     }
 }
 
-ui::Element Label(ui::ElementRegistry& registry, const char* path, std::string_view key,
-                  bool active) {
-    return ui::Element(registry, path,
-                       {.active = active, .text = std::string(HomeBoard::EnglishText(key))});
+ui::Element Label(ui::ElementRegistry& registry, const Localisation& localisation, const char* path,
+                  std::string_view key, bool active) {
+    return ui::Element(registry, path, {.active = active, .text = localisation.Text(key)});
 }
 
 }  // namespace
 
-HomeBoard::HomeBoard(ui::ElementRegistry& registry)
+HomeBoard::HomeBoard(ui::ElementRegistry& registry, const Localisation& localisation)
     : gamePanelHomeWindow(registry, "home/board"),
-      tapToStart(Label(registry, "home/board/tapToStart", "HOME_TAPTOSTART", true)),
-      tapToContinue(Label(registry, "home/board/tapToContinue", "HOME_TAPTOCONTINUE", false)),
-      tapToContinueDifficulty(Label(registry, "home/board/difficulty", "COMMON_EASY", true)),
+      tapToStart(Label(registry, localisation, "home/board/tapToStart", "HOME_TAPTOSTART", true)),
+      tapToContinue(
+          Label(registry, localisation, "home/board/tapToContinue", "HOME_TAPTOCONTINUE", false)),
+      tapToContinueDifficulty(
+          Label(registry, localisation, "home/board/difficulty", "COMMON_EASY", true)),
       tapToContinueTime(registry, "home/board/time", {.text = "00:00"}),
-      difficultyKey("COMMON_EASY") {}
-
-std::string_view HomeBoard::DifficultyKey(std::string_view difficulty) {
-    for (const auto& [word, key] : kLabels) {
-        if (word == difficulty) return key;
-    }
-    return {};
-}
-
-std::string_view HomeBoard::EnglishText(std::string_view key) {
-    for (const auto& [k, text] : kEnglish) {
-        if (k == key) return text;
-    }
-    return key;
-}
+      difficultyKey("COMMON_EASY"),
+      localisation_(localisation) {}
 
 void HomeBoard::ShowContinue(std::string_view record) {
     const auto fields = Fields(record);
@@ -113,9 +58,9 @@ void HomeBoard::ShowContinue(std::string_view record) {
                                             fields[0]) != kOlderDifficulties.end()) {
         difficulty = fields[0];
     }
-    if (const std::string_view key = DifficultyKey(difficulty); !key.empty()) {
+    if (const std::string_view key = GameUI::DifficultyKey(difficulty); !key.empty()) {
         difficultyKey = key;
-        tapToContinueDifficulty.SetText(EnglishText(key));
+        tapToContinueDifficulty.SetText(localisation_.Text(key));
     }
     tapToContinue.SetActive(true);
     tapToStart.SetActive(false);

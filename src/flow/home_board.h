@@ -9,15 +9,11 @@
 
 namespace sapper {
 
+class Localisation;
+
 class HomeBoard {
   public:
-    explicit HomeBoard(ui::ElementRegistry& registry);
-
-    // The label key of a difficulty ("COMMON_EASY"); empty for a word that has none.
-    static std::string_view DifficultyKey(std::string_view difficulty);
-    // The English text of a key, shown until the languages table exists; the key itself when
-    // it has none.
-    static std::string_view EnglishText(std::string_view key);
+    HomeBoard(ui::ElementRegistry& registry, const Localisation& localisation);
 
     // The continue prompt for the saved standard record `record`; its difficulty label changes
     // only when the record names a difficulty the prompt knows.
@@ -32,6 +28,9 @@ class HomeBoard {
     // The localisation key that tapToContinueDifficulty shows.
     std::string difficultyKey;
     std::string str_playTime;
+
+  private:
+    const Localisation& localisation_;
 };
 
 }  // namespace sapper

@@ -17,6 +17,7 @@ namespace sapper {
 
 Scene::Scene(const Platform& platform)
     : platform_(platform),
+      localisation_(platform_.log),
       random_(static_cast<std::int32_t>(platform_.clock.LocalMs())),
       actions_(platform_.log),
       tweener_(platform_.log),
@@ -38,9 +39,9 @@ Scene::Scene(const Platform& platform)
     leaderboards_->RegisterActions(actions_);
     Provide(*leaderboards_);
     gameUI_ = std::make_unique<GameUI>(
-        GameUIRefs{platform_.prefs, platform_.clock, platform_.log, random_, *dvr_, *gameManager_,
-                   *stats_, *analytics_, *sound_, animator_, tweener_, input_, elements_,
-                   scheduler_},
+        GameUIRefs{platform_.prefs, platform_.clock, platform_.log, localisation_, random_, *dvr_,
+                   *gameManager_, *stats_, *analytics_, *sound_, animator_, tweener_, input_,
+                   elements_, scheduler_},
         actions_);
     Provide(*gameUI_);
     Provide<GameScreen>(*gameUI_);

@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "platform/tweener.h"
+#include "presentation/localisation.h"
 
 namespace sapper {
 
@@ -69,6 +70,7 @@ class Scene {
     PreferencesStore& prefs() { return platform_.prefs; }
     const Clock& clock() const { return platform_.clock; }
     const Log& log() const { return platform_.log; }
+    const Localisation& localisation() const { return localisation_; }
     Random& random() { return random_; }
     Scheduler& scheduler() { return scheduler_; }
     ui::ElementRegistry& elements() { return elements_; }
@@ -80,6 +82,7 @@ class Scene {
 
   private:
     Platform platform_;
+    Localisation localisation_;
     Random random_;
     Scheduler scheduler_;
     ui::ElementRegistry elements_;

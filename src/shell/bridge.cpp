@@ -6,7 +6,6 @@
 #include <QtDebug>
 #include <string>
 
-#include "flow/home_board.h"
 #include "scene/scene.h"
 
 namespace sapper::shell {
@@ -49,14 +48,7 @@ ElementProxy* Bridge::element(const QString& path) {
 }
 
 QString Bridge::text(const QString& key) {
-    if (key.isEmpty()) return key;
-    const std::string name = key.toStdString();
-    const std::string_view english = HomeBoard::EnglishText(name);
-    if (english == name && !missingTexts_.contains(key)) {
-        missingTexts_.insert(key);
-        qWarning("No English text for \"%s\"", qUtf8Printable(key));
-    }
-    return QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+    return QString::fromStdString(scene_.localisation().Text(key.toStdString()));
 }
 
 int Bridge::count(const QString& prefix) const {

@@ -5,7 +5,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -36,7 +35,7 @@ class Bridge : public QObject {
 
     // The proxy of the element at path; an unknown path warns once and reads as defaults.
     Q_INVOKABLE sapper::shell::ElementProxy* element(const QString& path);
-    // The English caption of a localisation key; a key without one warns once and shows itself.
+    // The caption of a localisation key; a key without one is logged once and shows itself.
     Q_INVOKABLE QString text(const QString& key);
     // How many elements prefix0, prefix1, ... exist: a pool that core grows as it needs.
     Q_INVOKABLE int count(const QString& prefix) const;
@@ -55,7 +54,6 @@ class Bridge : public QObject {
   private:
     Scene& scene_;
     QHash<QString, ElementProxy*> proxies_;
-    QSet<QString> missingTexts_;
 };
 
 }  // namespace sapper::shell

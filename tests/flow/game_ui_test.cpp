@@ -120,6 +120,43 @@ TEST_F(GameUITest, CustomBoardIsSavedAndRestoredInTheNextRun) {
     EXPECT_EQ(ui->slider_mines.element.fill(), 150.0f);
 }
 
+TEST_F(GameUITest, NewGameDialogNamesEachDifficultyWithItsBoard) {
+    StartScene();
+    struct Row {
+        const char* difficulty;
+        const char* caption;
+        const char* size;
+    };
+    const Row rows[] = {
+        {"newBeginner", "Beginner", "8 x 5 · 6"}, {"easy", "Easy", "9 x 9 · 10"},
+        {"medium", "Medium", "16 x 16 · 40"},     {"hard", "Hard", "30 x 16 · 99"},
+        {"expert", "Expert", "30 x 30 · 150"},    {"custom", "Custom", "9 x 9 · 9"},
+    };
+    const auto text = [&](const std::string& path) { return scene->elements().Find(path)->text(); };
+    for (const Row& row : rows) {
+        const std::string path = std::string("newgame/selector/") + row.difficulty;
+        EXPECT_EQ(text(path + "/caption"), row.caption);
+        EXPECT_EQ(text(path + "/size"), row.size);
+    }
+
+    // The custom row follows every slider, a mines count lowered by a smaller board included.
+    Invoke("GameUI.WidthSlider", "20");
+    Invoke("GameUI.MinesSlider", "80");
+    EXPECT_EQ(text("newgame/selector/custom/size"), "20 x 9 · 80");
+    Invoke("GameUI.HeightSlider", "5");
+    EXPECT_EQ(text("newgame/selector/custom/size"), "20 x 5 · 48");
+    Invoke("GameUI.NewStandardGame", "custom");  // which stores the sliders
+    StartScene();
+    EXPECT_EQ(text("newgame/selector/custom/size"), "20 x 5 · 48");
+
+    // A stored maximum below the stored mines lowers the label and the row alike.
+    fake.prefs.SetInt("CustomBoardMinesMax", 30);
+    StartScene();
+    EXPECT_EQ(ui->CustomBoardMines, 30);
+    EXPECT_EQ(ui->minesLabel.text(), "30");
+    EXPECT_EQ(text("newgame/selector/custom/size"), "20 x 5 · 30");
+}
+
 TEST_F(GameUITest, DailySizeIsFixedByTheDateAlone) {
     EXPECT_EQ(GameUI::DailySeed({.year = 2023, .month = 3, .day = 5}), 532023);
     EXPECT_EQ(GameUI::DailySeed({.year = 2023, .month = 12, .day = 31}), 31122023);

@@ -7,6 +7,8 @@
 
 #include "board/progress_record.h"
 #include "flow/home_board.h"
+#include "platform/log.h"
+#include "presentation/localisation.h"
 #include "scenarios/scene_player.h"
 
 namespace sapper::testing {
@@ -291,7 +293,9 @@ TEST(HomeBoardPrompt, ContinuePromptNamesTheSavedDifficultyAndTime) {
         {"newBeginner_5_8_6_0_1000_0_0_1_2", "COMMON_MEDIUM", "Medium", "00:01"},
     };
     ui::ElementRegistry registry;
-    HomeBoard home(registry);
+    MemoryLog log;
+    const Localisation localisation(log);
+    HomeBoard home(registry, localisation);
     for (const Case& c : cases) {
         home.ShowContinue(c.record);
         EXPECT_EQ(home.difficultyKey, c.key) << c.record;

@@ -194,13 +194,19 @@ TEST_F(ShellTest, CoreChangesReachQmlAfterTheFrame) {
     EXPECT_FALSE(version->isVisible());
 }
 
-TEST_F(ShellTest, UnknownPathsAndActionsWarnByName) {
+TEST_F(ShellTest, UnknownPathsActionsAndCaptionsWarnByName) {
     app_->bridge().element(QStringLiteral("no/such/element"));
     EXPECT_FALSE(app_->bridge().invoke(QStringLiteral("No.SuchAction")));
 
-    ASSERT_EQ(g_messages.size(), 2) << g_messages.join('\n').toStdString();
+    // A caption key without a text shows itself and warns once, however often it is drawn.
+    EXPECT_EQ(app_->bridge().text(QStringLiteral("NO_SUCH_KEY")), QStringLiteral("NO_SUCH_KEY"));
+    EXPECT_EQ(app_->bridge().text(QStringLiteral("NO_SUCH_KEY")), QStringLiteral("NO_SUCH_KEY"));
+    EXPECT_EQ(app_->bridge().text(QStringLiteral("WIN_TITLE")), QStringLiteral("You won!"));
+
+    ASSERT_EQ(g_messages.size(), 3) << g_messages.join('\n').toStdString();
     EXPECT_TRUE(g_messages[0].contains(QStringLiteral("no/such/element")));
     EXPECT_TRUE(g_messages[1].contains(QStringLiteral("No.SuchAction")));
+    EXPECT_TRUE(g_messages[2].contains(QStringLiteral("NO_SUCH_KEY")));
 }
 
 TEST_F(ShellTest, ActionsReceiveTheirArgumentAsText) {
@@ -331,6 +337,10 @@ TEST_F(ShellTest, CustomSlidersFollowCore) {
     EXPECT_TRUE(width->isVisible());
     EXPECT_EQ(width->property("value").toDouble(), 20.0);
     EXPECT_EQ(Core().element(QStringLiteral("newgame/label/width"))->text(), QStringLiteral("20"));
+    // Each difficulty shows core's caption and board; the custom one follows the sliders.
+    EXPECT_EQ(TextIn("newgame/selector/hard/caption"), QStringLiteral("Hard"));
+    EXPECT_EQ(TextIn("newgame/selector/hard/size"), QStringLiteral("30 x 16 · 99"));
+    EXPECT_EQ(TextIn("newgame/selector/custom/size"), QStringLiteral("20 x 9 · 60"));
     EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
 }
 

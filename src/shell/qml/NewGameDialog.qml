@@ -1,5 +1,5 @@
-// The new-game dialog: the six difficulties with core's selection mark, the custom board's
-// sliders while "custom" is selected, and play or cancel.
+// The new-game dialog: the six difficulties with core's captions, board sizes and selection mark,
+// the custom board's sliders while "custom" is selected, and play or cancel.
 import QtQuick
 import Sapper
 
@@ -51,9 +51,11 @@ Item {
 
                     required property var modelData
                     readonly property var mark: Core.element("newgame/selector/" + modelData.name)
+                    readonly property var caption: Core.element(mark.path + "/caption")
+                    readonly property var size: Core.element(mark.path + "/size")
 
                     width: column.width
-                    height: 130
+                    height: 150
 
                     Bevel {
                         anchors.fill: parent
@@ -62,30 +64,65 @@ Item {
                         face: choice.mark.active ? "#d8e6ff" : "#c0c0c0"
                     }
 
-                    Row {
+                    Column {
                         x: 40
+                        width: badge.x - x - 30
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: 14
+
+                        // Shrinks rather than running into the badge when a caption is long.
+                        Text {
+                            objectName: choice.caption.path
+                            width: parent.width
+                            text: choice.caption.text
+                            color: "#202020"
+                            font.family: "Noto Sans"
+                            font.bold: true
+                            font.pixelSize: 54
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 30
+                        }
+
+                        Text {
+                            objectName: choice.size.path
+                            width: parent.width
+                            text: choice.size.text
+                            color: "#4a4a4a"
+                            font.family: "Noto Sans"
+                            font.pixelSize: 40
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 24
+                        }
+                    }
+
+                    Row {
+                        id: badge
+
+                        anchors.right: tick.left
+                        anchors.rightMargin: 30
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4
 
                         Repeater {
                             model: choice.modelData.pips
 
                             Sprite {
                                 name: "mine"
-                                width: 84
-                                height: 84
+                                width: 60
+                                height: 60
                             }
                         }
 
                         Sprite {
                             name: "newgame"
                             visible: choice.modelData.pips === 0
-                            width: 84
-                            height: 84
+                            width: 60
+                            height: 60
                         }
                     }
 
                     Sprite {
+                        id: tick
+
                         objectName: choice.mark.path
                         name: "tick"
                         visible: choice.mark.active
