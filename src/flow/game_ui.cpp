@@ -3,6 +3,7 @@
 #include "flow/game_ui.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "board/game_manager.h"
 #include "board/progress_record.h"
@@ -317,7 +318,9 @@ void GameUI::RegisterActions(Actions& actions) {
     };
     for (const auto& [name, op] : numbers) {
         actions.Register(std::string("GameUI.") + name, [this, op = op](const ActionArg& arg) {
-            (this->*op)(static_cast<float>(arg.Number()));
+            // Any number a script or a button sends, however large, fits a float first.
+            constexpr double kMax = std::numeric_limits<float>::max();
+            (this->*op)(static_cast<float>(std::clamp(arg.Number(), -kMax, kMax)));
         });
     }
     actions.Register("GameUI.NewEventGame",

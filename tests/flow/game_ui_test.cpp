@@ -101,6 +101,11 @@ TEST_F(GameUITest, MinesMaximumFollowsTheCustomSize) {
     EXPECT_EQ(ui->CustomBoardMines, 3);
     Invoke("GameUI.WidthSlider", "31");
     EXPECT_EQ(ui->CustomBoardWidth, 30);
+    // Values past what a float holds still land on the slider's ends.
+    Invoke("GameUI.WidthSlider", "1e300");
+    EXPECT_EQ(ui->CustomBoardWidth, 30);
+    Invoke("GameUI.HeightSlider", "-1e300");
+    EXPECT_EQ(ui->CustomBoardHeight, 5);
 }
 
 TEST_F(GameUITest, CustomBoardIsSavedAndRestoredInTheNextRun) {
