@@ -1,6 +1,7 @@
 // The composition root: builds every component, wires their references, and runs the frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeindex>
