@@ -52,6 +52,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       boardZoom(refs.elements, "game/board/zoom"),
       clickShield(refs.elements, "game/clickShield", {.active = false}),
       homePanel(refs.elements, "home/panel"),
+      gamePanel(refs.elements, "game/panel", {.active = false}),
       newGameDialog(refs.elements, "newgame/dialog", {.active = false}),
       newGameChoices{NewGameChoice(refs.elements, "newBeginner", true),
                      NewGameChoice(refs.elements, "easy", false),
@@ -101,7 +102,8 @@ void GameUI::DefineTransitions() {
     };
     for (const auto& [name, shown] : homeShownAfter) {
         if (!animator_.Has(name)) {
-            animator_.Define(name, {.shows = {{.path = homePanel.path(), .active = shown}}});
+            animator_.Define(name, {.shows = {{.path = homePanel.path(), .active = shown},
+                                              {.path = gamePanel.path(), .active = !shown}}});
         }
     }
 }

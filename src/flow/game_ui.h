@@ -307,6 +307,7 @@ class GameUI : public GameScreen {
     ui::Element boardZoom;        // "game/board/zoom", scale = zoomScale
     ui::Element clickShield;      // "game/clickShield", active while input is shielded
     ui::Element homePanel;        // "home/panel", the home screen's parent panel
+    ui::Element gamePanel;        // "game/panel", the game's bars, hidden under home
     ui::Element newGameDialog;    // "newgame/dialog"
     // In kStandardDifficulties' order.
     std::array<NewGameChoice, 6> newGameChoices;

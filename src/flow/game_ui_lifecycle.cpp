@@ -240,6 +240,7 @@ void GameUI::SetUpHomePanel() {
     gameType = "standard";
     SetTopBarDetails();
     homePanel.SetActive(true);
+    gamePanel.SetActive(false);
     homeBoard.gamePanelHomeWindow.SetActive(true);
     eventGameBG.SetActive(false);
     dailyBackground.SetActive(false);

@@ -317,12 +317,14 @@ TEST_F(LifecycleTest, HomeBoardWaitsFreshOrContinuedAndATapEntersIt) {
     player.Run(5);
     player.Invoke("GameUI.GoGameToMenu");
     EXPECT_TRUE(Shows("home/panel"));
+    EXPECT_FALSE(Shows("game/panel"));
     EXPECT_TRUE(Shows("home/board/tapToContinue"));
     EXPECT_EQ(player.Element("home/board/difficulty").text(), "Medium");
     EXPECT_EQ(player.Element("home/board/time").text(), "00:05");
     player.Invoke("GameUI.TapToStart");
     player.Run(0.5);
     EXPECT_FALSE(Shows("home/panel"));
+    EXPECT_TRUE(Shows("game/panel"));
     EXPECT_EQ(player.ui().board.boardWidth, 16);
     EXPECT_FALSE(player.gm().IsFirstClick);
 }

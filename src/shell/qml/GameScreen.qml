@@ -8,7 +8,7 @@ Item {
     id: screen
 
     readonly property var zoom: Core.element("game/board/zoom")
-    readonly property var home: Core.element("home/panel")
+    readonly property var bars: Core.element("game/panel")
 
     Bevel {
         id: topBar
@@ -18,7 +18,7 @@ Item {
         width: 1020
         height: 230
         edge: 12
-        visible: !screen.home.active
+        visible: screen.bars.active
 
         Counter {
             id: mines
@@ -79,7 +79,7 @@ Item {
         y: 330
         width: 1020
         height: 150
-        visible: !screen.home.active
+        visible: screen.bars.active
 
         CoreButton {
             path: "game/button/back"
@@ -196,7 +196,7 @@ Item {
         y: 1705
         width: 1020
         height: 185
-        visible: !screen.home.active
+        visible: screen.bars.active
     }
 
     Toast {
