@@ -1,35 +1,7 @@
-// A dialog's bevelled icon button that runs a named action.
+// A dialog's button: the bevelled icon button at the size dialogs give their choices.
 import QtQuick
-import Sapper
 
-Item {
-    id: button
-
-    required property string action
-    property alias sprite: icon.name
-
+BevelButton {
     width: 380
     height: 150
-
-    Bevel {
-        anchors.fill: parent
-        edge: 10
-        sunken: touch.pressed
-    }
-
-    Sprite {
-        id: icon
-
-        name: ""
-        anchors.centerIn: parent
-        width: 110
-        height: 110
-    }
-
-    MouseArea {
-        id: touch
-
-        anchors.fill: parent
-        onClicked: Core.invoke(button.action)
-    }
 }

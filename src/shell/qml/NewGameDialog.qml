@@ -57,11 +57,10 @@ Item {
                     width: column.width
                     height: 150
 
-                    Bevel {
+                    ChoiceBevel {
                         anchors.fill: parent
-                        edge: 8
-                        sunken: press.pressed || choice.mark.active
-                        face: choice.mark.active ? "#d8e6ff" : "#c0c0c0"
+                        chosen: choice.mark.active
+                        sunken: press.pressed || chosen
                     }
 
                     Column {

@@ -82,11 +82,9 @@ Item {
                 width: (1020 - 4 * tabs.spacing) / 5
                 height: 140
 
-                Bevel {
+                ChoiceBevel {
                     anchors.fill: parent
-                    edge: 8
-                    sunken: tab.on.active
-                    face: tab.on.active ? "#d8e6ff" : "#c0c0c0"
+                    chosen: tab.on.active
                 }
 
                 Text {
