@@ -148,7 +148,9 @@ void Board::Hint() {
 }
 
 void Board::BullseyeButton() {
-    if (!BoostersUsable()) return;
+    // A restored board can have every safe tile open without the game having ended; the draw
+    // would then search for ever, so nothing is taken for it.
+    if (!BoostersUsable() || IsFinished()) return;
     if (!PayForBooster(bullseyeCount, boosters_->dvr.SHOP_BULLSEYE_ONE(),
                        &BoosterWallet::UpdateBullseyeCount))
         return;

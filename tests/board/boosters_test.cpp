@@ -183,6 +183,14 @@ TEST_F(BoostersTest, BullseyeNeverDrawsAMineOrAnUncoveredTile) {
     EXPECT_TRUE(drewTheFlag);
 }
 
+TEST_F(BoostersTest, BullseyeOnABoardWithNoCoveredSafeTileTakesNothing) {
+    Game(3, 3, {{0, 0}}, {{0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}, {1, 1});
+    board.bullseyeCount = 1;
+    board.BullseyeButton();
+    EXPECT_EQ(board.bullseyeCount, 1);
+    EXPECT_EQ(boosterScreen.shieldRaises, 0);
+}
+
 TEST_F(BoostersTest, BullseyeBeforeTheFirstTapZoomsOutFliesAndOpensABlock) {
     Layout(9, 9, {{3, 3}, {3, 4}, {4, 3}, {5, 5}, {4, 5}, {5, 4}, {3, 5}, {5, 3}, {4, 4}});
     boosterScreen.zoomedOut = false;
