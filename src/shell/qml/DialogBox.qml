@@ -1,5 +1,6 @@
 // A dialog window in the classic look: the screen dimmed behind it, a bevelled box with a title
-// bar, and the dialog's content in a column below; shown as its core element says.
+// bar when it has a title, and the dialog's content in a column below; shown as its core element
+// says.
 import QtQuick
 import Sapper
 
@@ -12,6 +13,8 @@ Item {
     readonly property var element: Core.element(path)
     readonly property alias box: box
     default property alias content: body.data
+    readonly property alias contentWidth: body.width
+    property alias spacing: body.spacing
     // Drawn over the dimmed screen and under the box.
     property alias backdrop: backdrop.data
 
@@ -51,6 +54,7 @@ Item {
             y: 24
             width: parent.width - 48
             height: 120
+            visible: dialog.title !== ""
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0.0; color: "#0a246a" }
@@ -73,7 +77,7 @@ Item {
             id: body
 
             x: 50
-            y: titleBar.y + titleBar.height + 40
+            y: titleBar.visible ? titleBar.y + titleBar.height + 40 : 40
             width: parent.width - 100
             spacing: 30
         }

@@ -3,183 +3,153 @@
 import QtQuick
 import Sapper
 
-Item {
+DialogBox {
     id: dialog
 
-    readonly property var panel: Core.element("newgame/dialog")
     readonly property var customMark: Core.element("newgame/selector/custom")
 
-    objectName: panel.path
-    visible: panel.active
+    path: "newgame/dialog"
+    boxWidth: 960
+    spacing: 22
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#000000"
-        opacity: 0.55
-    }
+    Repeater {
+        // How many mines each row's badge shows; the presets themselves are core's.
+        model: [{"name": "newBeginner", "pips": 1}, {"name": "easy", "pips": 2},
+                {"name": "medium", "pips": 3}, {"name": "hard", "pips": 4},
+                {"name": "expert", "pips": 5}, {"name": "custom", "pips": 0}]
 
-    // The dialog takes every press that misses its buttons.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-    }
+        delegate: Item {
+            id: choice
 
-    Bevel {
-        id: box
+            required property var modelData
+            readonly property var mark: Core.element("newgame/selector/" + modelData.name)
+            readonly property var caption: Core.element(mark.path + "/caption")
+            readonly property var size: Core.element(mark.path + "/size")
 
-        anchors.centerIn: parent
-        width: 960
-        height: column.height + 80
-        edge: 14
+            width: dialog.contentWidth
+            height: 150
 
-        Column {
-            id: column
-
-            x: 50
-            y: 40
-            width: parent.width - 100
-            spacing: 22
-
-            Repeater {
-                // How many mines each row's badge shows; the presets themselves are core's.
-                model: [{"name": "newBeginner", "pips": 1}, {"name": "easy", "pips": 2},
-                        {"name": "medium", "pips": 3}, {"name": "hard", "pips": 4},
-                        {"name": "expert", "pips": 5}, {"name": "custom", "pips": 0}]
-
-                delegate: Item {
-                    id: choice
-
-                    required property var modelData
-                    readonly property var mark: Core.element("newgame/selector/" + modelData.name)
-                    readonly property var caption: Core.element(mark.path + "/caption")
-                    readonly property var size: Core.element(mark.path + "/size")
-
-                    width: column.width
-                    height: 150
-
-                    ChoiceBevel {
-                        anchors.fill: parent
-                        chosen: choice.mark.active
-                        sunken: press.pressed || chosen
-                    }
-
-                    Column {
-                        x: 40
-                        width: badge.x - x - 30
-                        anchors.verticalCenter: parent.verticalCenter
-
-                        // Shrinks rather than running into the badge when a caption is long.
-                        Text {
-                            objectName: choice.caption.path
-                            width: parent.width
-                            text: choice.caption.text
-                            color: "#202020"
-                            font.family: "Noto Sans"
-                            font.bold: true
-                            font.pixelSize: 54
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 30
-                        }
-
-                        Text {
-                            objectName: choice.size.path
-                            width: parent.width
-                            text: choice.size.text
-                            color: "#4a4a4a"
-                            font.family: "Noto Sans"
-                            font.pixelSize: 40
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 24
-                        }
-                    }
-
-                    Row {
-                        id: badge
-
-                        anchors.right: tick.left
-                        anchors.rightMargin: 30
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 4
-
-                        Repeater {
-                            model: choice.modelData.pips
-
-                            Sprite {
-                                name: "mine"
-                                width: 60
-                                height: 60
-                            }
-                        }
-
-                        Sprite {
-                            name: "newgame"
-                            visible: choice.modelData.pips === 0
-                            width: 60
-                            height: 60
-                        }
-                    }
-
-                    Sprite {
-                        id: tick
-
-                        objectName: choice.mark.path
-                        name: "tick"
-                        visible: choice.mark.active
-                        anchors.right: parent.right
-                        anchors.rightMargin: 40
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 90
-                        height: 90
-                    }
-
-                    MouseArea {
-                        id: press
-
-                        anchors.fill: parent
-                        onClicked: Core.invoke("GameUI.NewGameSelector", choice.modelData.name)
-                    }
-                }
+            ChoiceBevel {
+                anchors.fill: parent
+                chosen: choice.mark.active
+                sunken: press.pressed || chosen
             }
 
             Column {
-                width: column.width
-                visible: dialog.customMark.active
+                x: 40
+                width: badge.x - x - 30
+                anchors.verticalCenter: parent.verticalCenter
 
-                SliderRow {
-                    name: "width"
-                    symbol: "↔"
+                // Shrinks rather than running into the badge when a caption is long.
+                Text {
+                    objectName: choice.caption.path
                     width: parent.width
+                    text: choice.caption.text
+                    color: "#202020"
+                    font.family: "Noto Sans"
+                    font.bold: true
+                    font.pixelSize: 54
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 30
                 }
-                SliderRow {
-                    name: "height"
-                    symbol: "↕"
+
+                Text {
+                    objectName: choice.size.path
                     width: parent.width
-                }
-                SliderRow {
-                    name: "mines"
-                    sprite: "mine"
-                    width: parent.width
+                    text: choice.size.text
+                    color: "#4a4a4a"
+                    font.family: "Noto Sans"
+                    font.pixelSize: 40
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 24
                 }
             }
 
-            Item {
-                width: column.width
-                height: 170
+            Row {
+                id: badge
 
-                DialogButton {
-                    sprite: "close"
-                    action: "GameUI.NewGameCancelButton"
-                    anchors.left: parent.left
-                    anchors.bottom: parent.bottom
+                anchors.right: tick.left
+                anchors.rightMargin: 30
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+
+                Repeater {
+                    model: choice.modelData.pips
+
+                    Sprite {
+                        name: "mine"
+                        width: 60
+                        height: 60
+                    }
                 }
 
-                DialogButton {
-                    sprite: "play"
-                    action: "GameUI.PlayNewGameButton"
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
+                Sprite {
+                    name: "newgame"
+                    visible: choice.modelData.pips === 0
+                    width: 60
+                    height: 60
                 }
             }
+
+            Sprite {
+                id: tick
+
+                objectName: choice.mark.path
+                name: "tick"
+                visible: choice.mark.active
+                anchors.right: parent.right
+                anchors.rightMargin: 40
+                anchors.verticalCenter: parent.verticalCenter
+                width: 90
+                height: 90
+            }
+
+            MouseArea {
+                id: press
+
+                anchors.fill: parent
+                onClicked: Core.invoke("GameUI.NewGameSelector", choice.modelData.name)
+            }
+        }
+    }
+
+    Column {
+        width: dialog.contentWidth
+        visible: dialog.customMark.active
+
+        SliderRow {
+            name: "width"
+            symbol: "↔"
+            width: parent.width
+        }
+        SliderRow {
+            name: "height"
+            symbol: "↕"
+            width: parent.width
+        }
+        SliderRow {
+            name: "mines"
+            sprite: "mine"
+            width: parent.width
+        }
+    }
+
+    Item {
+        width: dialog.contentWidth
+        height: 170
+
+        DialogButton {
+            sprite: "close"
+            action: "GameUI.NewGameCancelButton"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+        }
+
+        DialogButton {
+            sprite: "play"
+            action: "GameUI.PlayNewGameButton"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
         }
     }
 }
