@@ -12,7 +12,7 @@ Bevel {
 
     Row {
         anchors.centerIn: parent
-        spacing: 45
+        spacing: 40
 
         BoosterButton {
             id: hint

@@ -14,8 +14,8 @@ CoreButton {
     path: "game/button/" + booster
     sprite: booster
     iconScale: 0.62
-    width: 300
-    height: 160
+    width: 290
+    height: 150
 
     Rectangle {
         objectName: face.count.path
