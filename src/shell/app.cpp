@@ -119,10 +119,9 @@ bool App::Load() {
     // The engine's notifications: a game on screen is saved at quit, its clock pauses without
     // focus.
     QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, window_, [this] { scene_->Quit(); });
-    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, window_,
-                     [this](Qt::ApplicationState state) {
-                         scene_->Focus(state == Qt::ApplicationActive);
-                     });
+    QObject::connect(
+        qGuiApp, &QGuiApplication::applicationStateChanged, window_,
+        [this](Qt::ApplicationState state) { scene_->Focus(state == Qt::ApplicationActive); });
     return true;
 }
 

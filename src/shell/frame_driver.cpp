@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <utility>
 
 namespace sapper::shell {
 
