@@ -30,13 +30,12 @@ CoreButton {
         border.color: "#ffffff"
         border.width: 5
 
-        Text {
+        Caption {
             id: countText
 
             anchors.centerIn: parent
             text: face.count.text
             color: "#ffffff"
-            font.family: "Noto Sans"
             font.bold: true
             font.pixelSize: 42
         }
@@ -63,7 +62,7 @@ CoreButton {
             height: 54
         }
 
-        Text {
+        Caption {
             id: priceText
 
             anchors.right: parent.right
@@ -71,7 +70,6 @@ CoreButton {
             anchors.verticalCenter: parent.verticalCenter
             text: face.price.text
             color: "#ffd84a"
-            font.family: "Noto Sans"
             font.bold: true
             font.pixelSize: 40
         }

@@ -26,7 +26,7 @@ Rectangle {
         height: 86
     }
 
-    Text {
+    Caption {
         anchors.left: parent.left
         anchors.leftMargin: 110
         anchors.right: parent.right
@@ -36,7 +36,6 @@ Rectangle {
         fontSizeMode: Text.HorizontalFit
         text: counter.element.text
         color: "#ffd84a"
-        font.family: "Noto Sans"
         font.bold: true
         font.pixelSize: 58
     }

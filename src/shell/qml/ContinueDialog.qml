@@ -11,14 +11,13 @@ DialogBox {
     title: Core.text("HINT_TITLE")
     boxWidth: 860
 
-    Text {
+    Caption {
         objectName: dialog.message.path
         width: parent.width
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
         text: Core.text(dialog.message.text)
         color: "#202020"
-        font.family: "Noto Sans"
         font.pixelSize: 50
     }
 

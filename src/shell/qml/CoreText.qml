@@ -2,7 +2,7 @@
 import QtQuick
 import Sapper
 
-Text {
+Caption {
     required property string path
     readonly property var element: Core.element(path)
 
@@ -11,6 +11,6 @@ Text {
     opacity: element.alpha
     text: element.text
     color: element.color
-    font.family: element.font !== "" ? element.font : "Noto Sans"
+    font.family: element.font !== "" ? element.font : family
     font.pixelSize: element.fontSize > 0 ? element.fontSize : 48
 }

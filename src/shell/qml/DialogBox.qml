@@ -61,13 +61,12 @@ Item {
                 GradientStop { position: 1.0; color: "#3a6ea5" }
             }
 
-            Text {
+            Caption {
                 anchors.fill: parent
                 anchors.leftMargin: 36
                 verticalAlignment: Text.AlignVCenter
                 text: dialog.title
                 color: "#ffffff"
-                font.family: "Noto Sans"
                 font.bold: true
                 font.pixelSize: 64
             }

@@ -57,11 +57,10 @@ Item {
 
                     spacing: 20
 
-                    Text {
+                    Caption {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: Core.element("home/board/tapToContinue").text
                         color: "#202020"
-                        font.family: "Noto Sans"
                         font.bold: true
                         font.pixelSize: 64
                     }
@@ -70,12 +69,11 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 30
 
-                        Text {
+                        Caption {
                             objectName: overlay.difficulty.path
                             anchors.verticalCenter: parent.verticalCenter
                             text: overlay.difficulty.text
                             color: "#0a246a"
-                            font.family: "Noto Sans"
                             font.bold: true
                             font.pixelSize: 52
                         }

@@ -18,24 +18,22 @@ Bevel {
     edge: 6
     face: "#1e2a3a"
 
-    Text {
+    Caption {
         anchors.left: parent.left
         anchors.leftMargin: 36
         anchors.verticalCenter: parent.verticalCenter
         text: row.caption
         color: row.captionColor
-        font.family: "Noto Sans"
         font.pixelSize: 46
     }
 
-    Text {
+    Caption {
         objectName: row.valuePath
         anchors.right: parent.right
         anchors.rightMargin: 36
         anchors.verticalCenter: parent.verticalCenter
         text: row.valueText
         color: row.value.color
-        font.family: "Noto Sans"
         font.bold: true
         font.pixelSize: 52
     }

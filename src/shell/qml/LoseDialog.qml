@@ -41,14 +41,13 @@ Item {
                 height: 110
             }
 
-            Text {
+            Caption {
                 x: 170
                 width: parent.width - x - price.width - 60
                 anchors.verticalCenter: parent.verticalCenter
                 fontSizeMode: Text.HorizontalFit
                 text: Core.text("LOSE_REVIVE")
                 color: "#202020"
-                font.family: "Noto Sans"
                 font.bold: true
                 font.pixelSize: 54
             }

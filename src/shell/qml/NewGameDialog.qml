@@ -41,24 +41,22 @@ DialogBox {
                 anchors.verticalCenter: parent.verticalCenter
 
                 // Shrinks rather than running into the badge when a caption is long.
-                Text {
+                Caption {
                     objectName: choice.caption.path
                     width: parent.width
                     text: choice.caption.text
                     color: "#202020"
-                    font.family: "Noto Sans"
                     font.bold: true
                     font.pixelSize: 54
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 30
                 }
 
-                Text {
+                Caption {
                     objectName: choice.size.path
                     width: parent.width
                     text: choice.size.text
                     color: "#4a4a4a"
-                    font.family: "Noto Sans"
                     font.pixelSize: 40
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 24

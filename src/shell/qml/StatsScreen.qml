@@ -38,12 +38,11 @@ Item {
             height: 130
         }
 
-        Text {
+        Caption {
             x: 220
             anchors.verticalCenter: parent.verticalCenter
             text: Core.text("STATS_TITLE")
             color: "#202020"
-            font.family: "Noto Sans"
             font.bold: true
             font.pixelSize: 80
         }
@@ -87,7 +86,7 @@ Item {
                     chosen: tab.on.active
                 }
 
-                Text {
+                Caption {
                     anchors.fill: parent
                     anchors.margins: 14
                     horizontalAlignment: Text.AlignHCenter
@@ -95,7 +94,6 @@ Item {
                     fontSizeMode: Text.HorizontalFit
                     text: Core.text(tab.modelData)
                     color: tab.on.active ? "#0a246a" : "#303030"
-                    font.family: "Noto Sans"
                     font.bold: tab.on.active
                     font.pixelSize: 44
                 }
@@ -151,11 +149,10 @@ Item {
         width: 520
         height: 150
 
-        Text {
+        Caption {
             anchors.centerIn: parent
             text: Core.text("STATS_RESETBUTTON")
             color: "#b0201c"
-            font.family: "Noto Sans"
             font.bold: true
             font.pixelSize: 54
         }
@@ -166,13 +163,12 @@ Item {
         title: Core.text("STATS_RESET")
         anchors.fill: parent
 
-        Text {
+        Caption {
             width: parent.width
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             text: Core.text("STATS_RESETINFO")
             color: "#202020"
-            font.family: "Noto Sans"
             font.pixelSize: 50
         }
 

@@ -29,14 +29,13 @@ Rectangle {
         height: 84
     }
 
-    Text {
+    Caption {
         id: message
 
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: icon.visible ? 40 : 0
         text: Core.text(toast.element.text)
         color: "#ffffff"
-        font.family: "Noto Sans"
         font.bold: true
         font.pixelSize: 50
     }
