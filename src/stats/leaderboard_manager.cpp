@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/actions.h"
 #include "services/dvr.h"
 
 namespace sapper {

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/actions.h"
 #include "platform/element.h"
 #include "platform/game_services.h"
 
 namespace sapper {
 
+class Actions;
 class DVR;
 
 class LeaderboardManager {

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <variant>
 
+#include "platform/actions.h"
 #include "stats/duration_format.h"
 
 namespace sapper {
@@ -29,6 +31,12 @@ void LoadField(const PreferencesStore& prefs, std::string_view key, T& field) {
 // The time sum is a 32-bit total that wraps, not undefined behaviour.
 std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// A count read from the store may already stand at the limit; it stays there.
+std::int32_t& CountOne(std::int32_t& count) {
+    if (count < std::numeric_limits<std::int32_t>::max()) ++count;
+    return count;
 }
 
 // "F0": no decimals, halves away from zero.
@@ -152,11 +160,11 @@ bool StatsManager::SaveStatsWin(std::string_view difficulty, std::int32_t playTi
     d.averageTime = PresentTime(d.avgTimeTotal / count);
     prefs_.SetString(d.Key("AverageTime"), d.averageTime);
 
-    SetInt(d, "GamesPlayed", ++d.gamesPlayed);
-    SetInt(d, "GamesWon", ++d.gamesWon);
+    SetInt(d, "GamesPlayed", CountOne(d.gamesPlayed));
+    SetInt(d, "GamesWon", CountOne(d.gamesWon));
     StorePercentage(d);
 
-    SetInt(d, "CurrentWinStreak", ++d.currentWinStreak);
+    SetInt(d, "CurrentWinStreak", CountOne(d.currentWinStreak));
     if (d.currentWinStreak > d.longestWinStreak) {
         d.longestWinStreak = d.currentWinStreak;
         SetInt(d, "LongestWinStreak", d.longestWinStreak);
@@ -172,11 +180,11 @@ void StatsManager::SaveStatsLose(std::string_view difficulty) {
     Difficulty& d = *found;
     PreferencesGroup group(prefs_);
 
-    SetInt(d, "GamesPlayed", ++d.gamesPlayed);
+    SetInt(d, "GamesPlayed", CountOne(d.gamesPlayed));
     StorePercentage(d);
     d.currentWinStreak = 0;
     SetInt(d, "CurrentWinStreak", 0);
-    SetInt(d, "CurrentLoseStreak", ++d.currentLoseStreak);
+    SetInt(d, "CurrentLoseStreak", CountOne(d.currentLoseStreak));
     if (d.currentLoseStreak > d.longestLoseStreak) {
         d.longestLoseStreak = d.currentLoseStreak;
         SetInt(d, "LongestLoseStreak", d.longestLoseStreak);

@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/actions.h"
 #include "platform/element.h"
 #include "platform/preferences_store.h"
 
 namespace sapper {
+
+class Actions;
 
 class StatsManager {
   public:

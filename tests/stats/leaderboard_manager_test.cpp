@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/actions.h"
 #include "platform/fakes.h"
+#include "platform/log.h"
 #include "services/dvr.h"
 
 namespace sapper {

@@ -6,9 +6,13 @@
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/actions.h"
+#include "platform/log.h"
 
 namespace sapper {
 namespace {
@@ -210,6 +214,25 @@ TEST_F(StatsManagerTest, DamagedStoreValuesDoNotBecomeStatistics) {
     stats.SaveStatsWin("easy", 40000);
     EXPECT_EQ(prefs.GetInt("easyRecordedTimesCount"), 2);
     EXPECT_EQ(prefs.GetString("easyAverageTime"), "35s");
+}
+
+TEST_F(StatsManagerTest, CountsAtTheLimitStayThere) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    for (const char* key :
+         {"hardGamesPlayed", "hardGamesWon", "hardCurrentWinStreak", "hardCurrentLoseStreak"})
+        prefs.SetInt(key, kMax);
+    stats.LoadStats();
+    stats.SaveStatsWin("hard", 50000);
+    EXPECT_EQ(prefs.GetInt("hardGamesPlayed"), kMax);
+    EXPECT_EQ(prefs.GetInt("hardGamesWon"), kMax);
+    EXPECT_EQ(prefs.GetInt("hardCurrentWinStreak"), kMax);
+    EXPECT_EQ(prefs.GetFloat("hardWinPercentage"), 100.0f);
+    stats.SaveStatsLose("hard");
+    prefs.SetInt("hardCurrentLoseStreak", kMax);
+    stats.LoadStats();
+    stats.SaveStatsLose("hard");
+    EXPECT_EQ(prefs.GetInt("hardGamesPlayed"), kMax);
+    EXPECT_EQ(prefs.GetInt("hardCurrentLoseStreak"), kMax);
 }
 
 TEST_F(StatsManagerTest, ResetLeavesNoTimesAndShowsEmptyStatistics) {
