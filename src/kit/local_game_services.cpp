@@ -3,6 +3,9 @@
 
 #include <charconv>
 
+#include "platform/log.h"
+#include "platform/preferences_store.h"
+
 namespace sapper {
 
 std::string LocalGameServices::Key(std::string_view leaderboard) {

@@ -8,10 +8,11 @@
 #include <string_view>
 
 #include "platform/game_services.h"
-#include "platform/log.h"
-#include "platform/preferences_store.h"
 
 namespace sapper {
+
+class Log;
+class PreferencesStore;
 
 class LocalGameServices : public GameServices {
   public:

@@ -8,13 +8,13 @@
 namespace sapper {
 
 class SystemClock : public Clock {
-public:
+  public:
     SystemClock() : start_(std::chrono::steady_clock::now()) {}
 
     std::int64_t LocalMs() const override;
     double RealTime() const override;
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_;
 };
 

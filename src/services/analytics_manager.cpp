@@ -1,6 +1,8 @@
 // Analytics event names.
 #include "services/analytics_manager.h"
 
+#include "platform/preferences_store.h"
+
 namespace sapper {
 
 void AnalyticsManager::Design(const std::string& name, float value) {

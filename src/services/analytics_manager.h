@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/preferences_store.h"
 #include "platform/publisher_kit.h"
 
 namespace sapper {
+
+class PreferencesStore;
 
 class AnalyticsManager {
   public:

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log.h"
+#include "platform/preferences_store.h"
+
 namespace sapper {
 namespace {
 
