@@ -1,6 +1,10 @@
 // The life of a game past its start: continuing daily and event games, the end of a game, the
 // lose dialog and its second chance, settling a loss exactly once, the counters, the home board
 // and the ways back home.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "board/board_record.h"
 #include "board/game_manager.h"
 #include "board/progress_record.h"
@@ -15,6 +19,17 @@
 #include "stats/stats_manager.h"
 
 namespace sapper {
+
+namespace {
+
+// The counters are read from the store, which may already hold a figure at the limit.
+std::int32_t AddCapped(std::int32_t total, std::int32_t more) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{total} + more, std::numeric_limits<std::int32_t>::min(),
+        std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
 
 void GameUI::ContinueDailyGameFromHomePanel() {
     ContinueDailyGame(clock_.Now());
@@ -193,7 +208,7 @@ void GameUI::EndGame() {
 void GameUI::EndLoseEvent() {
     if (!viewedBoard) {
         analytics_.EventGameLost(EventString, currentEventLevel);
-        prefs_.SetInt("EventFails", prefs_.GetInt("EventFails") + 1);
+        prefs_.SetInt("EventFails", AddCapped(prefs_.GetInt("EventFails"), 1));
     }
     UpdateGamesPlayed();
     UpdateTotalPlayTime();
@@ -211,12 +226,12 @@ void GameUI::EndGameClose() {
 }
 
 void GameUI::UpdateGamesPlayed() {
-    ++gamesPlayed;
+    gamesPlayed = AddCapped(gamesPlayed, 1);
     prefs_.SetInt("GamesPlayed", gamesPlayed);
 }
 
 void GameUI::UpdateTotalPlayTime() {
-    totalPlayTime += playTime / 1000;
+    totalPlayTime = AddCapped(totalPlayTime, playTime / 1000);
     prefs_.SetInt("TotalPlayTime", totalPlayTime);
 }
 

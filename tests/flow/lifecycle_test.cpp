@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "board/progress_record.h"
 #include "flow/home_board.h"
@@ -167,6 +169,22 @@ TEST_F(LifecycleTest, EachKindOfLossRecordsWhatItOwns) {
         EXPECT_EQ(player.fake.prefs.GetInt("EventFails"), std::min(fails, 2));
     }
     EXPECT_EQ(player.fake.prefs.GetInt("GamesPlayed"), 5);
+}
+
+TEST_F(LifecycleTest, CountersStoredAtTheLimitStayThere) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    for (const char* key : {"GamesPlayed", "TotalPlayTime", "EventFails"})
+        player.fake.prefs.SetInt(key, kMax);
+    player.Launch();
+    Lose(2.6);
+    player.Invoke("GameUI.LoseHome");
+    player.Invoke("GameUI.NewEventGame", "3");
+    player.FirstTap();
+    player.HitMine();
+    player.WaitForLoseDialog();
+    player.Invoke("GameUI.LoseHome");
+    for (const char* key : {"GamesPlayed", "TotalPlayTime", "EventFails"})
+        EXPECT_EQ(player.fake.prefs.GetInt(key), kMax) << key;
 }
 
 TEST_F(LifecycleTest, LostDailyGameLeftForHomeLeavesTheDayToPlayAgain) {
