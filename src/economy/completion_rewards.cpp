@@ -1,6 +1,7 @@
 // The coins paid for a win by game type and difficulty, the labels that show them, and the
 // multiplied reward with its count-up.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "board/board.h"
@@ -132,11 +133,12 @@ void GameEconomy::CountUpStep(int value, int plain, int multiplied) {
     if (label) label->SetText(Plus(value));
     sound_.CoinCount();
     // A tenth of the difference, but at least one coin, so that a difference below ten still
-    // reaches its final amount.
-    const int step = std::max(1, (multiplied - plain) / 10);
-    scheduler_.After(kCountUpStep, [this, next = value + step, plain, multiplied] {
-        CountUpStep(next, plain, multiplied);
-    });
+    // reaches its final amount; in 64 bits, since a remote reward can bring either end near the
+    // 32-bit limits.
+    const std::int64_t step = std::max<std::int64_t>(1, (std::int64_t{multiplied} - plain) / 10);
+    const int next = static_cast<int>(std::min<std::int64_t>(value + step, multiplied));
+    scheduler_.After(kCountUpStep,
+                     [this, next, plain, multiplied] { CountUpStep(next, plain, multiplied); });
 }
 
 void GameEconomy::ResetCoinMultiplierButtons() {

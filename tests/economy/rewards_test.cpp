@@ -126,6 +126,16 @@ TEST_F(RewardsTest, SmallOrZeroDifferenceStillReachesTheFinalAmount) {
     EXPECT_EQ(CountUp(economy->winStandardCoins), std::vector<std::string>{"+0"});
 }
 
+TEST_F(RewardsTest, CountUpToTheIntegerLimitEndsThere) {
+    Win("standard", "easy");
+    economy->WinGameAwardCoins();
+    economy->coinMultiplier = 1e30f;  // the multiplied amount stops at the 32-bit limit
+    economy->CoinMultiplier();
+    for (int step = 0; step < 20 && scheduler.PendingCount() > 0; ++step) scheduler.Advance(0.05);
+    EXPECT_EQ(scheduler.PendingCount(), 0u);
+    EXPECT_EQ(economy->winStandardCoins.text(), "+2147483647");
+}
+
 TEST_F(RewardsTest, MonthMultiplierUsesTheMonthAmountAndLabel) {
     Win("daily");
     economy->WinDailyMonthCoins();
