@@ -17,11 +17,11 @@ namespace {
 constexpr std::int32_t kMsPerHour = 3'600'000;
 constexpr std::int32_t kMsPerMinute = 60'000;
 
-struct Parts {
+struct TimeParts {
     int hours, minutes, seconds;
 };
 
-Parts Split(std::int32_t ms) {
+TimeParts Split(std::int32_t ms) {
     return {ms / kMsPerHour % 24, ms / kMsPerMinute - ms / kMsPerHour * 60,
             ms / 1000 - ms / kMsPerMinute * 60};
 }
@@ -65,12 +65,12 @@ void GameUI::ShowClock() {
 }
 
 std::string GameUI::GetMinSecString(std::int32_t ms) {
-    const Parts p = Split(ms);
+    const TimeParts p = Split(ms);
     return Format("%02d:%02d", p.minutes, p.seconds);
 }
 
 std::string GameUI::GetHourMinSecString(std::int32_t ms) {
-    const Parts p = Split(ms);
+    const TimeParts p = Split(ms);
     return Format("%02d:%02d:%02d", p.hours, p.minutes, p.seconds);
 }
 

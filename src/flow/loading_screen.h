@@ -8,7 +8,7 @@
 namespace sapper {
 
 class LoadingScreen {
-public:
+  public:
     explicit LoadingScreen(ui::ElementRegistry& elements);
 
     // "v" followed by the application version.

@@ -1,4 +1,4 @@
-// The game's sounds, one named operation each; every Part asks for sounds through these.
+// The game's sounds, one named operation each; every component asks for sounds through these.
 #pragma once
 
 #include "platform/audio.h"
@@ -6,7 +6,7 @@
 namespace sapper {
 
 class SoundManager {
-public:
+  public:
     explicit SoundManager(Audio& audio) : audio_(audio) {}
 
     void TileRevealSFX() { audio_.PlayEffect("TileRevealSFX"); }
@@ -27,7 +27,7 @@ public:
     void RecordSFX() { audio_.PlayEffect("RecordSFX"); }
     void Fanfare2() { audio_.PlayEffect("Fanfare2"); }
 
-private:
+  private:
     Audio& audio_;
 };
 
