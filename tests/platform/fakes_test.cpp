@@ -19,8 +19,10 @@ TEST(Fakes, TakesReturnOnlyWhatCameSinceTheLastTake) {
     EXPECT_EQ(audio.played.TakeSinceLast(), (Strings{"BombSFX", "WinSFX"}));
     EXPECT_EQ(audio.played.TakeSinceLast(), Strings{});
     audio.PlayEffect("HintSFX");
-    EXPECT_EQ(audio.played.TakeSinceLast(), Strings{"HintSFX"});
-    EXPECT_EQ(audio.played.all().size(), 3u);
+    audio.PlayEffect("BombSFX");
+    EXPECT_EQ(audio.played.Count("BombSFX"), 1);
+    EXPECT_EQ(audio.played.TakeSinceLast(), (Strings{"HintSFX", "BombSFX"}));
+    EXPECT_EQ(audio.played.all().size(), 4u);
 
     FakePublisherKit kit;
     kit.DesignEvent("StandardGame:Won:easy", 42);
