@@ -14,8 +14,8 @@
 #include "board/game_manager.h"
 #include "board/tile.h"
 #include "economy/game_economy.h"
+#include "fakes/fakes.h"
 #include "flow/game_ui.h"
-#include "platform/fakes.h"
 #include "scene/scene.h"
 #include "stats/stats_manager.h"
 

@@ -1,6 +1,6 @@
 // What the recording fakes hand back to tests: takes since the last take, typed remote values,
 // and the video notifications in the kit's order.
-#include "platform/fakes.h"
+#include "fakes/fakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The recording fakes' bookkeeping.
-#include "platform/fakes.h"
+#include "fakes/fakes.h"
 
 #include <algorithm>
 
