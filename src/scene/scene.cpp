@@ -2,6 +2,7 @@
 #include "scene/scene.h"
 
 #include "board/game_manager.h"
+#include "board/new_player_games.h"
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
 #include "flow/loading_screen.h"
@@ -14,6 +15,20 @@
 #include "stats/stats_manager.h"
 
 namespace sapper {
+
+namespace {
+
+// The statistics keep the count of new-player games that the board's first layouts follow.
+class StatsNewPlayerGames : public NewPlayerGames {
+  public:
+    explicit StatsNewPlayerGames(const StatsManager& stats) : stats_(stats) {}
+    int NewBeginnerGamesPlayed() const override { return stats_.newBeginnerGamesPlayed; }
+
+  private:
+    const StatsManager& stats_;
+};
+
+}  // namespace
 
 Scene::Scene(const Platform& platform)
     : platform_(platform),
@@ -33,6 +48,7 @@ Scene::Scene(const Platform& platform)
     stats_ = std::make_unique<StatsManager>(platform_.prefs, elements_);
     stats_->RegisterActions(actions_);
     Provide(*stats_);
+    newPlayerGames_ = std::make_unique<StatsNewPlayerGames>(*stats_);
     dvr_ = std::make_unique<DVR>(platform_.publisher);
     Provide(*dvr_);
     leaderboards_ = std::make_unique<LeaderboardManager>(platform_.gameServices, *dvr_, elements_);
@@ -40,8 +56,8 @@ Scene::Scene(const Platform& platform)
     Provide(*leaderboards_);
     gameUI_ = std::make_unique<GameUI>(
         GameUIRefs{platform_.prefs, platform_.clock, platform_.log, localisation_, random_, *dvr_,
-                   *gameManager_, *stats_, *analytics_, *sound_, animator_, tweener_, input_,
-                   elements_, scheduler_},
+                   *gameManager_, *stats_, *newPlayerGames_, *analytics_, *sound_, animator_,
+                   tweener_, input_, elements_, scheduler_},
         actions_);
     Provide(*gameUI_);
     Provide<GameScreen>(*gameUI_);

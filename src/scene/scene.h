@@ -28,6 +28,7 @@ class GameUI;
 class GameManager;
 class LeaderboardManager;
 class LoadingScreen;
+class NewPlayerGames;
 class SoundManager;
 class StatsManager;
 class StatsScreen;
@@ -104,6 +105,7 @@ class Scene {
     std::unique_ptr<AnalyticsManager> analytics_;
     std::unique_ptr<GameManager> gameManager_;
     std::unique_ptr<StatsManager> stats_;
+    std::unique_ptr<NewPlayerGames> newPlayerGames_;
     std::unique_ptr<DVR> dvr_;
     std::unique_ptr<LeaderboardManager> leaderboards_;
     std::unique_ptr<GameUI> gameUI_;
