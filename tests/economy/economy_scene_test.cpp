@@ -4,7 +4,7 @@
 #include "board/board.h"
 #include "board/game_manager.h"
 #include "economy/game_economy.h"
-#include "platform/fakes.h"
+#include "fakes/fakes.h"
 #include "scene/scene.h"
 
 namespace sapper {

@@ -1,6 +1,6 @@
 // What the recording fakes hand back to tests: takes since the last take, typed remote values,
 // and the video notifications in the kit's order.
-#include "platform/fakes.h"
+#include "fakes/fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,10 @@ TEST(Fakes, TakesReturnOnlyWhatCameSinceTheLastTake) {
     EXPECT_EQ(audio.played.TakeSinceLast(), (Strings{"BombSFX", "WinSFX"}));
     EXPECT_EQ(audio.played.TakeSinceLast(), Strings{});
     audio.PlayEffect("HintSFX");
-    EXPECT_EQ(audio.played.TakeSinceLast(), Strings{"HintSFX"});
-    EXPECT_EQ(audio.played.all().size(), 3u);
+    audio.PlayEffect("BombSFX");
+    EXPECT_EQ(audio.played.Count("BombSFX"), 1);
+    EXPECT_EQ(audio.played.TakeSinceLast(), (Strings{"HintSFX", "BombSFX"}));
+    EXPECT_EQ(audio.played.all().size(), 4u);
 
     FakePublisherKit kit;
     kit.DesignEvent("StandardGame:Won:easy", 42);

@@ -18,6 +18,8 @@ class Recording {
   public:
     const std::vector<std::string>& all() const { return all_; }
     std::vector<std::string> TakeSinceLast();
+    // How often the name was recorded since the last take.
+    int Count(std::string_view name) const;
     void Add(std::string_view name) { all_.emplace_back(name); }
 
   private:
@@ -109,6 +111,9 @@ class FakePublisherKit : public PublisherKit {
     std::vector<SentEvent> events_;
     std::size_t eventsTaken_ = 0;
 };
+
+// The names of the design events among those sent.
+std::vector<std::string> DesignNames(const std::vector<FakePublisherKit::SentEvent>& events);
 
 class FakeRemoteConfig : public RemoteConfig {
   public:

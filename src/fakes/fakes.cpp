@@ -1,5 +1,7 @@
 // The recording fakes' bookkeeping.
-#include "platform/fakes.h"
+#include "fakes/fakes.h"
+
+#include <algorithm>
 
 namespace sapper {
 
@@ -7,6 +9,11 @@ std::vector<std::string> Recording::TakeSinceLast() {
     std::vector<std::string> since(all_.begin() + static_cast<std::ptrdiff_t>(taken_), all_.end());
     taken_ = all_.size();
     return since;
+}
+
+int Recording::Count(std::string_view name) const {
+    return static_cast<int>(
+        std::count(all_.begin() + static_cast<std::ptrdiff_t>(taken_), all_.end(), name));
 }
 
 void FakePublisherKit::DesignEvent(std::string_view name, float value) {
@@ -47,6 +54,14 @@ std::vector<FakePublisherKit::SentEvent> FakePublisherKit::TakeEvents() {
                                  events_.end());
     eventsTaken_ = events_.size();
     return since;
+}
+
+std::vector<std::string> DesignNames(const std::vector<FakePublisherKit::SentEvent>& events) {
+    std::vector<std::string> names;
+    for (const auto& event : events) {
+        if (event.kind == FakePublisherKit::SentEvent::Kind::Design) names.push_back(event.name);
+    }
+    return names;
 }
 
 bool FakeRemoteConfig::GetBool(std::string_view key, bool fallback) const {

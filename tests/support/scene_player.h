@@ -1,5 +1,5 @@
 // A whole scene on a fake platform, played as a person would: frames of 1/60 s, touches on
-// tiles, named actions; a second scene can be started on the same store.
+// tiles, named actions; a second scene can be started on the same store. Also as a fixture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,14 +7,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/board.h"
 #include "board/game_manager.h"
 #include "board/tile.h"
 #include "economy/game_economy.h"
+#include "fakes/fakes.h"
 #include "flow/game_ui.h"
-#include "platform/fakes.h"
 #include "scene/scene.h"
 #include "stats/stats_manager.h"
 
@@ -24,10 +25,15 @@ class ScenePlayer {
   public:
     explicit ScenePlayer(std::int32_t seed = 7) : seed_(seed) {}
 
-    // A new run of the application on the same store and clock.
-    void Launch() {
+    // A new run of the application on the same store and clock, built but not started, and
+    // seeded from the clock as the application seeds itself.
+    void Build() {
         scene_.reset();
         scene_ = std::make_unique<Scene>(fake.platform());
+    }
+    // A new run, seeded and started.
+    void Launch() {
+        Build();
         scene_->random().InitState(seed_);
         scene_->Start();
     }
@@ -83,17 +89,14 @@ class ScenePlayer {
         EXPECT_NE(element, nullptr) << path;
         return *element;
     }
-    // The design events sent since the last call, without every restart's settings snapshot.
-    std::vector<std::string> EventNames() {
-        std::vector<std::string> names;
-        for (const auto& event : fake.publisher.TakeEvents()) {
-            if (event.kind == FakePublisherKit::SentEvent::Kind::Design &&
-                !event.name.starts_with("Settings:")) {
-                names.push_back(event.name);
-            }
-        }
-        return names;
+    // The events sent since the last call, without every restart's settings snapshot.
+    std::vector<FakePublisherKit::SentEvent> Events() {
+        auto events = fake.publisher.TakeEvents();
+        std::erase_if(events, [](const auto& e) { return e.name.starts_with("Settings:"); });
+        return events;
     }
+    // The names of the design events among them.
+    std::vector<std::string> EventNames() { return DesignNames(Events()); }
 
     Scene& scene() { return *scene_; }
     GameUI& ui() { return *scene_->Instance<GameUI>(); }
@@ -106,6 +109,33 @@ class ScenePlayer {
   private:
     std::int32_t seed_;
     std::unique_ptr<Scene> scene_;
+};
+
+// A scene player as a fixture, for tests that reach the scene and its controller as members.
+class SceneTest : public ::testing::Test {
+  protected:
+    // A new run on the same store and clock, not started yet.
+    void Build() {
+        player.Build();
+        scene = &player.scene();
+        ui = &player.ui();
+        gm = &player.gm();
+    }
+    void StartScene() {
+        Build();
+        scene->Start();
+    }
+    void Run(double seconds) { player.Run(seconds); }
+    void Invoke(std::string_view name, std::string arg = "") {
+        player.Invoke(name, std::move(arg));
+    }
+    std::vector<FakePublisherKit::SentEvent> Events() { return player.Events(); }
+
+    ScenePlayer player;
+    FakePlatform& fake = player.fake;
+    Scene* scene = nullptr;
+    GameUI* ui = nullptr;
+    GameManager* gm = nullptr;
 };
 
 }  // namespace sapper::testing
