@@ -1,5 +1,5 @@
-// Core's elements, captions and actions reach QML through the bridge, and the canvas maps pointers to
-// reference units.
+// Core's elements, captions and actions reach QML through the bridge, and the canvas maps pointers
+// to reference units.
 #include "shell_fixture.h"
 
 namespace sapper::shell {
@@ -36,14 +36,33 @@ TEST_F(ShellTest, UnknownPathsActionsAndCaptionsWarnByName) {
     EXPECT_FALSE(app_->bridge().invoke(QStringLiteral("No.SuchAction")));
 
     // A caption key without a text shows itself and warns once, however often it is drawn.
-    EXPECT_EQ(app_->bridge().text(QStringLiteral("NO_SUCH_KEY")), QStringLiteral("NO_SUCH_KEY"));
-    EXPECT_EQ(app_->bridge().text(QStringLiteral("NO_SUCH_KEY")), QStringLiteral("NO_SUCH_KEY"));
-    EXPECT_EQ(app_->bridge().text(QStringLiteral("WIN_TITLE")), QStringLiteral("You won!"));
+    EXPECT_EQ(Core().caption(QStringLiteral("NO_SUCH_KEY"))->text(), QStringLiteral("NO_SUCH_KEY"));
+    EXPECT_EQ(Core().caption(QStringLiteral("NO_SUCH_KEY"))->text(), QStringLiteral("NO_SUCH_KEY"));
+    EXPECT_EQ(Core().caption(QStringLiteral("WIN_TITLE"))->text(), QStringLiteral("You won!"));
 
     ASSERT_EQ(g_messages.size(), 3) << g_messages.join('\n').toStdString();
     EXPECT_TRUE(g_messages[0].contains(QStringLiteral("no/such/element")));
     EXPECT_TRUE(g_messages[1].contains(QStringLiteral("No.SuchAction")));
     EXPECT_TRUE(g_messages[2].contains(QStringLiteral("NO_SUCH_KEY")));
+}
+
+TEST_F(ShellTest, ANewLanguageOrThemeRepaintsWhatIsShown) {
+    Frames(60);
+    Tap("home/button/stats");
+    QQuickItem* title = Item("stats/title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Statistics"));
+
+    // What a language switch does to a caption, and a theme to the palette.
+    app_->scene().elements().Find("caption/STATS_TITLE")->SetText("Statistik");
+    PaletteColours night = PaletteColours::Classic();
+    night.backdrop = Color::Hex(0x151C30);
+    app_->scene().palette().Replace(night);
+    Frames(1);
+
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Statistik"));
+    EXPECT_EQ(app_->window()->color(), QColor(0x15, 0x1C, 0x30));
+    ExpectNoWarnings();
 }
 
 TEST_F(ShellTest, ActionsReceiveTheirArgumentAsText) {

@@ -1,14 +1,15 @@
 // The classic raised (or, when sunken, pressed-in) grey panel with lit and shaded edges.
 import QtQuick
+import Sapper
 
 Item {
     id: bevel
 
     property bool sunken: false
     property real edge: 10
-    property color face: "#c0c0c0"
-    readonly property color lit: sunken ? "#7d7d7d" : "#ffffff"
-    readonly property color shade: sunken ? "#ffffff" : "#7d7d7d"
+    property color face: Core.palette.face
+    readonly property color lit: sunken ? Core.palette.faceShade : Core.palette.faceLit
+    readonly property color shade: sunken ? Core.palette.faceLit : Core.palette.faceShade
 
     Rectangle {
         anchors.fill: parent

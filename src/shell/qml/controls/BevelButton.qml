@@ -8,7 +8,7 @@ Item {
 
     property string action
     property var argument
-    property alias sprite: icon.name
+    property string sprite
     property real iconScale: 0.7
     // Whether a press runs the action; core-backed buttons bind it to their element.
     property bool live: true
@@ -24,13 +24,13 @@ Item {
         Sprite {
             id: icon
 
-            name: ""
+            name: button.sprite
             anchors.centerIn: parent
             anchors.horizontalCenterOffset: touch.pressed ? 3 : 0
             anchors.verticalCenterOffset: touch.pressed ? 3 : 0
             width: Math.min(parent.width, parent.height) * button.iconScale
             height: width
-            visible: name !== ""
+            visible: button.sprite !== ""
         }
     }
 

@@ -6,7 +6,7 @@ import Sapper
 Bevel {
     id: bar
 
-    readonly property var nudge: Core.element("game/boosters/hint/nudge")
+    readonly property ElementProxy nudge: Core.element("game/boosters/hint/nudge")
 
     edge: 12
 

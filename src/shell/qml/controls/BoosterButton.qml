@@ -8,8 +8,8 @@ CoreButton {
 
     // "hint", "bullseye" or "skip".
     required property string booster
-    readonly property var count: Core.element("game/boosters/" + booster + "/count")
-    readonly property var price: Core.element("game/boosters/" + booster + "/price")
+    readonly property ElementProxy count: Core.element("game/boosters/" + booster + "/count")
+    readonly property ElementProxy price: Core.element("game/boosters/" + booster + "/price")
 
     path: "game/button/" + booster
     sprite: booster
@@ -26,8 +26,8 @@ CoreButton {
         width: Math.max(72, countText.implicitWidth + 36)
         height: 72
         radius: 36
-        color: "#2a6fdb"
-        border.color: "#ffffff"
+        color: Core.palette.badge
+        border.color: Core.palette.inkLight
         border.width: 5
 
         Caption {
@@ -35,7 +35,7 @@ CoreButton {
 
             anchors.centerIn: parent
             text: face.count.text
-            color: "#ffffff"
+            color: Core.palette.inkLight
             font.bold: true
             font.pixelSize: 42
         }
@@ -50,8 +50,8 @@ CoreButton {
         width: priceText.implicitWidth + 96
         height: 72
         radius: 36
-        color: "#1e2a3a"
-        border.color: "#ffd84a"
+        color: Core.palette.panel
+        border.color: Core.palette.gold
         border.width: 5
 
         Sprite {
@@ -69,7 +69,7 @@ CoreButton {
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
             text: face.price.text
-            color: "#ffd84a"
+            color: Core.palette.gold
             font.bold: true
             font.pixelSize: 40
         }

@@ -6,15 +6,15 @@ Rectangle {
     id: counter
 
     required property string path
-    readonly property var element: Core.element(path)
+    readonly property ElementProxy element: Core.element(path)
 
     objectName: path
     visible: element.active
     width: 300
     height: 110
     radius: height / 2
-    color: "#1e2a3a"
-    border.color: "#7d7d7d"
+    color: Core.palette.panel
+    border.color: Core.palette.faceShade
     border.width: 5
     scale: element.scale.x
 
@@ -35,7 +35,7 @@ Rectangle {
         horizontalAlignment: Text.AlignRight
         fontSizeMode: Text.HorizontalFit
         text: counter.element.text
-        color: "#ffd84a"
+        color: Core.palette.gold
         font.bold: true
         font.pixelSize: 58
     }

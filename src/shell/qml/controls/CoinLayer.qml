@@ -7,7 +7,7 @@ Item {
     id: layer
 
     property int coins: Core.count("coins/layer/")
-    readonly property var trail: Core.element("coins/trail")
+    readonly property ElementProxy trail: Core.element("coins/trail")
 
     Connections {
         target: Core
@@ -25,7 +25,7 @@ Item {
         width: 220
         height: 220
         radius: 110
-        color: "#66ffd84a"
+        color: Core.palette.coinTrail
     }
 
     Repeater {
@@ -33,7 +33,7 @@ Item {
 
         Sprite {
             required property int index
-            readonly property var coin: Core.element("coins/layer/" + index)
+            readonly property ElementProxy coin: Core.element("coins/layer/" + index)
 
             objectName: coin.path
             name: coin.sprite

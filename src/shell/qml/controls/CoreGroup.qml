@@ -4,7 +4,7 @@ import Sapper
 
 Item {
     required property string path
-    readonly property var element: Core.element(path)
+    readonly property ElementProxy element: Core.element(path)
 
     objectName: path
     visible: element.active

@@ -6,14 +6,14 @@ Rectangle {
     id: counter
 
     required property string path
-    readonly property var element: Core.element(path)
+    readonly property ElementProxy element: Core.element(path)
     // Core gives font sizes in its own units; the counter's box sets the scale.
     property real fontScale: 3.4
 
     objectName: path
     visible: element.active
-    color: "#140000"
-    border.color: "#7d7d7d"
+    color: Core.palette.counterFace
+    border.color: Core.palette.faceShade
     border.width: 6
 
     Text {
@@ -23,7 +23,7 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit
         text: counter.element.text
-        color: "#ff2a1a"
+        color: Core.palette.counterInk
         font.family: "DejaVu Sans Mono"
         font.bold: true
         font.pixelSize: (counter.element.fontSize > 0 ? counter.element.fontSize : 27)

@@ -10,7 +10,7 @@ Item {
     required property string path
     property string title
     property real boxWidth: 900
-    readonly property var element: Core.element(path)
+    readonly property ElementProxy element: Core.element(path)
     readonly property alias box: box
     default property alias content: body.data
     readonly property alias contentWidth: body.width
@@ -23,7 +23,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#000000"
+        color: Core.palette.dim
         opacity: 0.55
     }
 
@@ -57,8 +57,8 @@ Item {
             visible: dialog.title !== ""
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0.0; color: "#0a246a" }
-                GradientStop { position: 1.0; color: "#3a6ea5" }
+                GradientStop { position: 0.0; color: Core.palette.titleStart }
+                GradientStop { position: 1.0; color: Core.palette.titleEnd }
             }
 
             Caption {
@@ -66,7 +66,7 @@ Item {
                 anchors.leftMargin: 36
                 verticalAlignment: Text.AlignVCenter
                 text: dialog.title
-                color: "#ffffff"
+                color: Core.palette.inkLight
                 font.bold: true
                 font.pixelSize: 64
             }

@@ -6,17 +6,17 @@ Bevel {
     id: row
 
     property string caption
-    property color captionColor: "#d8dde6"
+    property color captionColor: Core.palette.panelInk
     // The value's core element; its text and colour are shown.
     property string valuePath
-    readonly property var value: Core.element(valuePath)
+    readonly property ElementProxy value: Core.element(valuePath)
     // What the value shows: its text, or a caption looked up from it.
     property string valueText: value.text
 
     height: 110
     sunken: true
     edge: 6
-    face: "#1e2a3a"
+    face: Core.palette.panel
 
     Caption {
         anchors.left: parent.left

@@ -7,31 +7,29 @@ Item {
     id: row
 
     required property string name
-    property alias symbol: symbol.text
-    property alias sprite: icon.name
-    readonly property var slider: Core.element("newgame/slider/" + name)
-    readonly property var label: Core.element("newgame/label/" + name)
-    readonly property string action: "GameUI." + name.charAt(0).toUpperCase() + name.slice(1)
-                                     + "Slider"
+    // What the row shows before its slider: a symbol caption's key or a sprite.
+    property string symbol
+    property string sprite
+    // The action a moved slider runs with its value.
+    required property string action
+    readonly property ElementProxy slider: Core.element("newgame/slider/" + name)
+    readonly property ElementProxy label: Core.element("newgame/label/" + name)
 
     height: 140
 
     Text {
-        id: symbol
-
         width: 110
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
-        color: "#202020"
+        text: row.symbol !== "" ? Core.caption(row.symbol).text : ""
+        color: Core.palette.ink
         font.pixelSize: 84
         font.bold: true
     }
 
     Sprite {
-        id: icon
-
-        name: ""
-        visible: name !== ""
+        name: row.sprite
+        visible: row.sprite !== ""
         width: 96
         height: 96
         x: 7
@@ -57,13 +55,13 @@ Item {
             width: control.availableWidth
             height: 22
             radius: 11
-            color: "#7d7d7d"
+            color: Core.palette.faceShade
 
             Rectangle {
                 width: control.visualPosition * parent.width
                 height: parent.height
                 radius: 11
-                color: "#2a6fdb"
+                color: Core.palette.accent
             }
         }
 

@@ -6,7 +6,7 @@ Rectangle {
     id: toast
 
     required property string path
-    readonly property var element: Core.element(path)
+    readonly property ElementProxy element: Core.element(path)
     property string sprite: ""
 
     objectName: path
@@ -14,8 +14,8 @@ Rectangle {
     width: message.implicitWidth + (icon.visible ? 200 : 120)
     height: 140
     radius: 70
-    color: "#e6101820"
-    border.color: "#ffd84a"
+    color: Core.palette.toast
+    border.color: Core.palette.gold
     border.width: 5
 
     Sprite {
@@ -34,8 +34,8 @@ Rectangle {
 
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: icon.visible ? 40 : 0
-        text: Core.text(toast.element.text)
-        color: "#ffffff"
+        text: Core.caption(toast.element.text).text
+        color: Core.palette.inkLight
         font.bold: true
         font.pixelSize: 50
     }

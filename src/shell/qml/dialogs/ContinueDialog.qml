@@ -5,10 +5,10 @@ import Sapper
 DialogBox {
     id: dialog
 
-    readonly property var message: Core.element("dialog/continue/text")
+    readonly property ElementProxy message: Core.element("dialog/continue/text")
 
     path: "dialog/continue"
-    title: Core.text("HINT_TITLE")
+    title: Core.caption("HINT_TITLE").text
     boxWidth: 860
 
     Caption {
@@ -16,8 +16,8 @@ DialogBox {
         width: parent.width
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
-        text: Core.text(dialog.message.text)
-        color: "#202020"
+        text: Core.caption(dialog.message.text).text
+        color: Core.palette.ink
         font.pixelSize: 50
     }
 

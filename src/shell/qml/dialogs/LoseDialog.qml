@@ -6,7 +6,7 @@ import Sapper
 Item {
     DialogBox {
         path: "dialog/lose"
-        title: Core.text("LOSE_TITLE")
+        title: Core.caption("LOSE_TITLE").text
         anchors.fill: parent
 
         Row {
@@ -46,8 +46,8 @@ Item {
                 width: parent.width - x - price.width - 60
                 anchors.verticalCenter: parent.verticalCenter
                 fontSizeMode: Text.HorizontalFit
-                text: Core.text("LOSE_REVIVE")
-                color: "#202020"
+                text: Core.caption("LOSE_REVIVE").text
+                color: Core.palette.ink
                 font.bold: true
                 font.pixelSize: 54
             }

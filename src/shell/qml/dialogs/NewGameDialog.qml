@@ -6,7 +6,7 @@ import Sapper
 DialogBox {
     id: dialog
 
-    readonly property var customMark: Core.element("newgame/selector/custom")
+    readonly property ElementProxy customMark: Core.element("newgame/selector/custom")
 
     path: "newgame/dialog"
     boxWidth: 960
@@ -22,11 +22,11 @@ DialogBox {
             id: choice
 
             required property var modelData
-            readonly property var mark: Core.element("newgame/selector/" + modelData.name)
-            readonly property var caption: Core.element(mark.path + "/caption")
-            readonly property var size: Core.element(mark.path + "/size")
+            readonly property ElementProxy mark: Core.element("newgame/selector/" + modelData.name)
+            readonly property ElementProxy caption: Core.element(mark.path + "/caption")
+            readonly property ElementProxy size: Core.element(mark.path + "/size")
 
-            width: dialog.contentWidth
+            width: parent.width
             height: 150
 
             ChoiceBevel {
@@ -45,7 +45,7 @@ DialogBox {
                     objectName: choice.caption.path
                     width: parent.width
                     text: choice.caption.text
-                    color: "#202020"
+                    color: Core.palette.ink
                     font.bold: true
                     font.pixelSize: 54
                     fontSizeMode: Text.HorizontalFit
@@ -56,7 +56,7 @@ DialogBox {
                     objectName: choice.size.path
                     width: parent.width
                     text: choice.size.text
-                    color: "#4a4a4a"
+                    color: Core.palette.inkSoft
                     font.pixelSize: 40
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 24
@@ -117,17 +117,20 @@ DialogBox {
 
         SliderRow {
             name: "width"
-            symbol: "↔"
+            symbol: "NEWGAME_WIDTH"
+            action: "GameUI.WidthSlider"
             width: parent.width
         }
         SliderRow {
             name: "height"
-            symbol: "↕"
+            symbol: "NEWGAME_HEIGHT"
+            action: "GameUI.HeightSlider"
             width: parent.width
         }
         SliderRow {
             name: "mines"
             sprite: "mine"
+            action: "GameUI.MinesSlider"
             width: parent.width
         }
     }

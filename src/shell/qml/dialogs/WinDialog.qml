@@ -6,27 +6,27 @@ import Sapper
 Item {
     id: win
 
-    readonly property var confetti: Core.element("dialog/win/confetti")
+    readonly property ElementProxy confetti: Core.element("dialog/win/confetti")
 
     DialogBox {
         id: dialog
 
         path: "dialog/win"
-        title: Core.text("WIN_TITLE")
+        title: Core.caption("WIN_TITLE").text
         anchors.fill: parent
         backdrop: Repeater {
             model: 2
 
             Sprite {
                 required property int index
-                readonly property var ray: Core.element("dialog/win/ray" + index)
+                readonly property ElementProxy ray: Core.element("dialog/win/ray" + index)
 
                 name: "rays"
                 visible: ray.active
                 width: 1500
                 height: 1500
-                x: dialog.box.x + dialog.box.width / 2 - width / 2
-                y: dialog.box.y + dialog.box.height / 2 - height / 2
+                // The box is centred on the screen, and so are its rays.
+                anchors.centerIn: parent
                 rotation: ray.rotation
             }
         }
@@ -56,9 +56,9 @@ Item {
 
             InfoRow {
                 anchors.fill: parent
-                caption: Core.text("COMMON_DIFFICULTY")
+                caption: Core.caption("COMMON_DIFFICULTY").text
                 valuePath: "dialog/win/difficulty"
-                valueText: Core.text(value.text)
+                valueText: Core.caption(value.text).text
             }
         }
 
@@ -68,10 +68,10 @@ Item {
             height: 110
 
             InfoRow {
-                readonly property var captionElement: Core.element("dialog/win/bestTimeCaption")
+                readonly property ElementProxy captionElement: Core.element("dialog/win/bestTimeCaption")
 
                 anchors.fill: parent
-                caption: Core.text(captionElement.text)
+                caption: Core.caption(captionElement.text).text
                 captionColor: captionElement.color
                 valuePath: "dialog/win/bestTime"
             }
@@ -124,7 +124,7 @@ Item {
                 width: 26
                 height: 40
                 radius: 4
-                color: ["#ff3b30", "#ffcc00", "#34c759", "#2a6fdb", "#ff2d92", "#ffffff"][index % 6]
+                color: Core.palette.confetti[index % Core.palette.confetti.length]
 
                 NumberAnimation on y {
                     running: piece.visible

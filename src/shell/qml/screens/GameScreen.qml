@@ -7,8 +7,8 @@ import Sapper
 Item {
     id: screen
 
-    readonly property var zoom: Core.element("game/board/zoom")
-    readonly property var bars: Core.element("game/panel")
+    readonly property ElementProxy zoom: Core.element("game/board/zoom")
+    readonly property ElementProxy bars: Core.element("game/panel")
 
     Bevel {
         id: topBar
@@ -37,14 +37,14 @@ Item {
                 width: 52
                 height: 52
                 radius: 26
-                color: "#ff3b30"
-                border.color: "#ffffff"
+                color: Core.palette.alert
+                border.color: Core.palette.inkLight
                 border.width: 5
 
                 Text {
                     anchors.centerIn: parent
-                    text: "!"
-                    color: "#ffffff"
+                    text: Core.caption("GAME_TOOMANYFLAGS").text
+                    color: Core.palette.inkLight
                     font.bold: true
                     font.pixelSize: 38
                 }
@@ -109,8 +109,8 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: 6
-                color: "transparent"
-                border.color: "#ffcc00"
+                color: Core.palette.clear
+                border.color: Core.palette.flagModeRing
                 border.width: 10
             }
         }
@@ -154,7 +154,7 @@ Item {
         height: Math.min(1170, board.implicitHeight * viewport.scaleNow + 2 * edge)
         sunken: true
         edge: 12
-        face: "#7d7d7d"
+        face: Core.palette.faceShade
 
         Flickable {
             id: viewport

@@ -6,16 +6,16 @@ import Sapper
 Item {
     id: overlay
 
-    readonly property var panel: Core.element("home/panel")
-    readonly property var window: Core.element("home/board")
-    readonly property var difficulty: Core.element("home/board/difficulty")
+    readonly property ElementProxy panel: Core.element("home/panel")
+    readonly property ElementProxy window: Core.element("home/board")
+    readonly property ElementProxy difficulty: Core.element("home/board/difficulty")
 
     objectName: window.path
     visible: panel.active && window.active
 
     Rectangle {
         anchors.fill: parent
-        color: "#000000"
+        color: Core.palette.dim
         opacity: 0.35
     }
 
@@ -41,7 +41,7 @@ Item {
             CoreText {
                 path: "home/board/tapToStart"
                 anchors.horizontalCenter: parent.horizontalCenter
-                color: "#202020"
+                color: Core.palette.ink
                 font.bold: true
                 font.pixelSize: 64
             }
@@ -60,7 +60,7 @@ Item {
                     Caption {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: Core.element("home/board/tapToContinue").text
-                        color: "#202020"
+                        color: Core.palette.ink
                         font.bold: true
                         font.pixelSize: 64
                     }
@@ -73,7 +73,7 @@ Item {
                             objectName: overlay.difficulty.path
                             anchors.verticalCenter: parent.verticalCenter
                             text: overlay.difficulty.text
-                            color: "#0a246a"
+                            color: Core.palette.inkChosen
                             font.bold: true
                             font.pixelSize: 52
                         }

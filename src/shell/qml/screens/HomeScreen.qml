@@ -4,7 +4,7 @@ import QtQuick
 import Sapper
 
 Item {
-    readonly property var panel: Core.element("home/panel")
+    readonly property ElementProxy panel: Core.element("home/panel")
 
     visible: panel.active
 

@@ -6,14 +6,14 @@ import Sapper
 Item {
     id: screen
 
-    readonly property var panel: Core.element("toast/stats")
+    readonly property ElementProxy panel: Core.element("toast/stats")
 
     objectName: panel.path
     visible: panel.active
 
     Rectangle {
         anchors.fill: parent
-        color: "#1e2a3a"
+        color: Core.palette.panel
     }
 
     MouseArea {
@@ -39,10 +39,11 @@ Item {
         }
 
         Caption {
+            objectName: "stats/title"
             x: 220
             anchors.verticalCenter: parent.verticalCenter
-            text: Core.text("STATS_TITLE")
-            color: "#202020"
+            text: Core.caption("STATS_TITLE").text
+            color: Core.palette.ink
             font.bold: true
             font.pixelSize: 80
         }
@@ -64,6 +65,7 @@ Item {
 
         x: 30
         y: 340
+        width: 1020
         spacing: 10
 
         Repeater {
@@ -75,10 +77,11 @@ Item {
 
                 required property int index
                 required property string modelData
-                readonly property var on: Core.element("stats/tab/" + index + "/on")
+                readonly property ElementProxy on: Core.element("stats/tab/" + index + "/on")
 
                 objectName: "stats/tab/" + index
-                width: (1020 - 4 * tabs.spacing) / 5
+                // Five tabs and the four gaps between them share the row.
+                width: (parent.width - 4 * 10) / 5
                 height: 140
 
                 ChoiceBevel {
@@ -92,8 +95,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     fontSizeMode: Text.HorizontalFit
-                    text: Core.text(tab.modelData)
-                    color: tab.on.active ? "#0a246a" : "#303030"
+                    text: Core.caption(tab.modelData).text
+                    color: tab.on.active ? Core.palette.inkChosen : Core.palette.inkTab
                     font.bold: tab.on.active
                     font.pixelSize: 44
                 }
@@ -133,8 +136,8 @@ Item {
                 InfoRow {
                     required property var modelData
 
-                    width: rows.width
-                    caption: Core.text(modelData[0])
+                    width: parent.width
+                    caption: Core.caption(modelData[0]).text
                     valuePath: "stats/text/" + modelData[1]
                 }
             }
@@ -151,8 +154,8 @@ Item {
 
         Caption {
             anchors.centerIn: parent
-            text: Core.text("STATS_RESETBUTTON")
-            color: "#b0201c"
+            text: Core.caption("STATS_RESETBUTTON").text
+            color: Core.palette.inkDanger
             font.bold: true
             font.pixelSize: 54
         }
@@ -160,15 +163,15 @@ Item {
 
     DialogBox {
         path: "toast/stats/reset"
-        title: Core.text("STATS_RESET")
+        title: Core.caption("STATS_RESET").text
         anchors.fill: parent
 
         Caption {
             width: parent.width
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
-            text: Core.text("STATS_RESETINFO")
-            color: "#202020"
+            text: Core.caption("STATS_RESETINFO").text
+            color: Core.palette.ink
             font.pixelSize: 50
         }
 
