@@ -34,7 +34,7 @@ Scene::Scene(const Platform& platform)
     stats_ = std::make_unique<StatsManager>(platform_.prefs, elements_);
     stats_->RegisterActions(actions_);
     Provide(*stats_);
-    dvr_ = std::make_unique<DVR>(platform_.publisher);
+    dvr_ = std::make_unique<DVR>(platform_.publisher, platform_.log);
     Provide(*dvr_);
     leaderboards_ = std::make_unique<LeaderboardManager>(platform_.gameServices, *dvr_, elements_);
     leaderboards_->RegisterActions(actions_);
