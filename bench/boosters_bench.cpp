@@ -107,7 +107,7 @@ struct Expert {
     Scheduler scheduler;
     Tweener tweener{log};
     Actions actions{log};
-    DVR dvr{kit};
+    DVR dvr{kit, log};
     Wallet wallet;
     View view;
     GameManager gm{clock};

@@ -102,7 +102,7 @@ bool App::Load() {
     engine_ = std::make_unique<QQmlApplicationEngine>();
     bridge_->AttachTo(*engine_);
     engine_->addImportPath(QStringLiteral("qrc:/"));
-    engine_->addImageProvider(QStringLiteral("sprite"), new SpriteProvider);
+    engine_->addImageProvider(QStringLiteral("sprite"), new SpriteProvider(scene_->palette()));
     engine_->load(QUrl(QStringLiteral("qrc:/Sapper/qml/Main.qml")));
     if (engine_->rootObjects().isEmpty()) return false;
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());

@@ -71,7 +71,7 @@ class ScheduledBoardTest : public BoardTest {
     Tweener tweener{log};
     Actions actions{log};
     FixedLayout layout;
-    DVR dvr{kit};
+    DVR dvr{kit, log};
 };
 
 class BoosterTest : public ScheduledBoardTest {

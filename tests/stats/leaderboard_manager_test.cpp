@@ -24,10 +24,10 @@ TEST(LeaderboardManagerTest, OnlyTheFourClassicDifficultiesHaveABoard) {
 
 struct LeaderboardFixture : ::testing::Test {
     FakePublisherKit kit;
-    DVR dvr{kit};
+    MemoryLog log;
+    DVR dvr{kit, log};
     FakeGameServices services;
     ui::ElementRegistry elements;
-    MemoryLog log;
     Actions actions{log};
 };
 
