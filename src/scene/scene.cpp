@@ -19,6 +19,7 @@ Scene::Scene(const Platform& platform)
     : platform_(platform),
       localisation_(platform_.log),
       random_(static_cast<std::int32_t>(platform_.clock.LocalMs())),
+      captions_(localisation_, elements_),
       actions_(platform_.log),
       tweener_(platform_.log),
       animator_(elements_, actions_, tweener_, platform_.log) {

@@ -7,8 +7,8 @@
 
 #include "board/board_fixture.h"
 #include "board/boosters.h"
+#include "fakes/fakes.h"
 #include "platform/actions.h"
-#include "platform/fakes.h"
 #include "platform/log.h"
 #include "platform/scheduler.h"
 #include "platform/tweener.h"

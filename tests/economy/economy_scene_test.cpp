@@ -9,7 +9,7 @@
 #include "board/game_manager.h"
 #include "board/game_screen.h"
 #include "economy/game_economy.h"
-#include "platform/fakes.h"
+#include "fakes/fakes.h"
 #include "scene/scene.h"
 
 namespace sapper {

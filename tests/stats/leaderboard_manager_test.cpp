@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/fakes.h"
 #include "platform/actions.h"
-#include "platform/fakes.h"
 #include "platform/log.h"
 #include "services/dvr.h"
 
