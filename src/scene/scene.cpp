@@ -66,8 +66,8 @@ Scene::Scene(const Platform& platform)
     boosterScreen_ =
         std::make_unique<GameBoosterScreen>(*gameUI_, animator_, platform_.layout, elements_);
     economy_ = std::make_unique<GameEconomy>(
-        GameEconomyRefs{platform_.prefs, *dvr_, *analytics_, *sound_, gameUI_->board, tweener_,
-                        scheduler_, random_, platform_.layout, elements_},
+        GameEconomyRefs{platform_.prefs, *dvr_, platform_.log, *analytics_, *sound_, gameUI_->board,
+                        tweener_, scheduler_, random_, platform_.layout, elements_},
         actions_);
     economy_->secondChanceReward = [this] { gameUI_->SecondChanceReward(); };
     Provide(*economy_);

@@ -24,6 +24,7 @@ Window {
         y: (window.height - height * scale) / 2
         clip: true
 
+        // The window opens on the loading screen, and the board waits under home from the start.
         LoadingScreen {
             anchors.fill: parent
         }
@@ -32,8 +33,10 @@ Window {
             anchors.fill: parent
         }
 
-        HomeScreen {
+        OnDemand {
+            path: "home/panel"
             anchors.fill: parent
+            sourceComponent: HomeScreen {}
         }
 
         OnDemand {
