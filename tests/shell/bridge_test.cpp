@@ -2,6 +2,10 @@
 // to reference units.
 #include "shell_fixture.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <string>
+
 namespace sapper::shell {
 namespace {
 
@@ -63,6 +67,26 @@ TEST_F(ShellTest, ANewLanguageOrThemeRepaintsWhatIsShown) {
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Statistik"));
     EXPECT_EQ(app_->window()->color(), QColor(0x15, 0x1C, 0x30));
     ExpectNoWarnings();
+}
+
+TEST_F(ShellTest, EveryCaptionKeyTheScreensNameHasAText) {
+    const Localisation& localisation = app_->scene().localisation();
+    const QRegularExpression key(QStringLiteral("\"([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)\""));
+    int named = 0;
+    for (QDirIterator it(QStringLiteral(":/Sapper/qml"), {QStringLiteral("*.qml")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString qml = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch& match : key.globalMatch(qml)) {
+            const std::string name = match.captured(1).toStdString();
+            EXPECT_NE(localisation.Text(name), name)
+                << name << " in " << file.fileName().toStdString();
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 10);
 }
 
 TEST_F(ShellTest, ActionsReceiveTheirArgumentAsText) {
