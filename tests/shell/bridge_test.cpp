@@ -103,8 +103,7 @@ TEST_F(ShellTest, ActionsReceiveTheirArgumentAsText) {
 
 TEST_F(ShellTest, LayoutAndPointersUseReferenceUnits) {
     // A window wider than 9:16 shows the canvas at its full height, centred.
-    app_->window()->resize(600, 800);
-    Frames(1);
+    Resize(600, 800);
     const Layout& layout = app_->scene().platform().layout;
     EXPECT_NEAR(layout.ScreenSize().x, 1440.0f, 0.5f);
     EXPECT_NEAR(layout.ScreenSize().y, 1920.0f, 0.5f);
