@@ -41,6 +41,9 @@ constexpr std::pair<std::string_view, std::string_view> kEnglish[] = {
     {"STATS_RESET", "Reset statistics?"},
     {"STATS_RESETBUTTON", "Reset"},
     {"STATS_RESETINFO", "Every difficulty's games, times and streaks will be erased."},
+    {"STORE_UNSAVED", "Progress cannot be saved right now"},
+    {"STORE_NEWER", "Saved by a newer version: progress here is not kept"},
+    {"STORE_INUSE", "Sapper is open in another window"},
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ class LoadingScreen;
 class SoundManager;
 class StatsManager;
 class StatsScreen;
+class StoreNotice;
 
 class Scene {
   public:
@@ -110,6 +111,7 @@ class Scene {
     std::unique_ptr<GameBoosterScreen> boosterScreen_;
     std::unique_ptr<GameEconomy> economy_;
     std::unique_ptr<StatsScreen> statsScreen_;
+    std::unique_ptr<StoreNotice> storeNotice_;
 };
 
 }  // namespace sapper

@@ -20,8 +20,7 @@
 #include "shell/pointer_router.h"
 #include "shell/qml_layout.h"
 #include "shell/sprite_provider.h"
-#include "store/data_folder.h"
-#include "store/sqlite_preferences.h"
+#include "store/folder_lock.h"
 
 namespace sapper::shell {
 
@@ -49,17 +48,19 @@ bool Headless() {
 struct App::World {
     explicit World(const ShellOptions& options)
         : log(ToQtMessages),
-          prefs(options.dataFolder / kPreferencesFileName, log),
+          folderLock(options.dataFolder, log),
+          prefs(OpenFolderStore(folderLock, options.dataFolder, log)),
           publisher(log, options.remoteFile, options.dataFolder / kEventsFileName) {}
 
     Log log;
-    SqlitePreferences prefs;
+    FolderLock folderLock;
+    std::unique_ptr<PreferencesStore> prefs;
     SystemClock clock;
     BuildInfo appInfo;
     NetworkStatus network;
     QmlLayout layout;
     LocalPublisherKit publisher;
-    LocalGameServices gameServices{prefs, log};
+    LocalGameServices gameServices{*prefs, log};
     // Until their desktop adapters exist, these record what the game asked of them.
     FakeAudio audio;
     FakeHaptics haptics;
@@ -71,7 +72,7 @@ struct App::World {
 App::App(const ShellOptions& options) : world_(std::make_unique<World>(options)) {
     World& w = *world_;
     scene_ = std::make_unique<Scene>(Platform{
-        .prefs = w.prefs,
+        .prefs = *w.prefs,
         .clock = w.clock,
         .log = w.log,
         .appInfo = w.appInfo,

@@ -59,6 +59,22 @@ Window {
             anchors.fill: parent
         }
 
+        // What core says about saving; while another window holds the data nothing here is played.
+        MouseArea {
+            readonly property var shield: Core.element("toast/store/shield")
+
+            objectName: shield.path
+            anchors.fill: parent
+            visible: shield.active
+            acceptedButtons: Qt.AllButtons
+        }
+
+        Toast {
+            path: "toast/store"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 240
+        }
+
         // While core shields input (covers growing, a dialog on its way), presses go nowhere.
         MouseArea {
             readonly property var shield: Core.element("game/clickShield")
