@@ -42,7 +42,7 @@ constexpr std::pair<std::string_view, std::string_view> kEnglish[] = {
     {"STATS_RESETBUTTON", "Reset"},
     {"STATS_RESETINFO", "Every difficulty's games, times and streaks will be erased."},
     {"STORE_UNSAVED", "Progress cannot be saved right now"},
-    {"STORE_NEWER", "Saved by a newer version: progress here is not kept"},
+    {"STORE_NEWER", "Read only: saved by a newer version"},
     {"STORE_INUSE", "Sapper is open in another window"},
 };
 

@@ -72,7 +72,8 @@ Window {
         Toast {
             path: "toast/store"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 240
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 240
         }
 
         // While core shields input (covers growing, a dialog on its way), presses go nowhere.
