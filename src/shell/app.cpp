@@ -54,7 +54,11 @@ struct App::World {
         : log(ToQtMessages),
           folderLock(options.dataFolder, log),
           prefs(OpenFolderStore(folderLock, options.dataFolder, log)),
-          publisher(log, options.remoteFile, options.dataFolder / kEventsFileName) {}
+          // A window that may not touch the folder keeps its events in memory too.
+          publisher(log, options.remoteFile,
+                    folderLock.HeldElsewhere()
+                        ? std::nullopt
+                        : std::optional(options.dataFolder / kEventsFileName)) {}
 
     Log log;
     FolderLock folderLock;
