@@ -8,6 +8,7 @@
 #include "flow/loading_screen.h"
 #include "flow/stats_screen.h"
 #include "presentation/sound_manager.h"
+#include "presentation/store_notice.h"
 #include "scene/game_booster_screen.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
@@ -81,6 +82,9 @@ Scene::Scene(const Platform& platform)
                       [this] { boosterScreen_->GoContinueDialogToGame(); });
     statsScreen_ = std::make_unique<StatsScreen>(elements_, *stats_, *gameUI_, *gameManager_);
     statsScreen_->RegisterActions(actions_);
+    storeNotice_ =
+        std::make_unique<StoreNotice>(platform_.prefs, platform_.log, scheduler_, elements_);
+    OnFrame([this](double) { storeNotice_->Update(); });
     OnFrame([this](double dt) { gameUI_->Update(dt); });
     OnFrame([this](double dt) { gameUI_->board.Update(dt); });
 }
@@ -91,6 +95,7 @@ void Scene::Start() {
     if (started_) return;
     started_ = true;
     economy_->Start();
+    storeNotice_->Update();
     loading_->ShowVersion(platform_.appInfo.Version());
     leaderboards_->Start();
     // The controller's first restart loads the statistics; the screen's first fill comes after.

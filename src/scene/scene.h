@@ -34,6 +34,7 @@ class NewPlayerGames;
 class SoundManager;
 class StatsManager;
 class StatsScreen;
+class StoreNotice;
 
 class Scene {
   public:
@@ -118,6 +119,7 @@ class Scene {
     std::unique_ptr<GameBoosterScreen> boosterScreen_;
     std::unique_ptr<GameEconomy> economy_;
     std::unique_ptr<StatsScreen> statsScreen_;
+    std::unique_ptr<StoreNotice> storeNotice_;
 };
 
 }  // namespace sapper

@@ -73,6 +73,23 @@ Window {
             anchors.fill: parent
         }
 
+        // What core says about saving; while another window holds the data nothing here is played.
+        MouseArea {
+            readonly property ElementProxy shield: Core.element("toast/store/shield")
+
+            objectName: shield.path
+            anchors.fill: parent
+            visible: shield.active
+            acceptedButtons: Qt.AllButtons
+        }
+
+        Toast {
+            path: "toast/store"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 240
+        }
+
         // While core shields input (covers growing, a dialog on its way), presses go nowhere.
         MouseArea {
             readonly property ElementProxy shield: Core.element("game/clickShield")
