@@ -111,6 +111,13 @@ void GameUI::DefineTransitions() {
 void GameUI::Start() {
     if (!prefs_.HasKey("gameDifficulty")) prefs_.SetString("gameDifficulty", "easy");
     gameDifficulty = prefs_.GetString("gameDifficulty");
+    // A name no preset has would run a game that pays nothing and saves a record no reader takes.
+    if (gameDifficulty != "custom" && !FindPreset(gameDifficulty)) {
+        log_.Warn("stored gameDifficulty \"" + gameDifficulty +
+                  "\" is no difficulty; easy is used");
+        gameDifficulty = "easy";
+        prefs_.SetString("gameDifficulty", gameDifficulty);
+    }
     animator_.Play(prefs_.HasKey("completedTutorial") ? "trans_home" : "trans_home_tutorial");
     LoadCustomSettings();
     SetUpHomeBoard();

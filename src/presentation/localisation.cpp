@@ -66,10 +66,4 @@ std::string Localisation::Text(std::string_view key) const {
     return std::string(key);
 }
 
-std::vector<std::string_view> Localisation::Keys() const {
-    std::vector<std::string_view> keys;
-    for (const auto& entry : kEnglish) keys.push_back(entry.first);
-    return keys;
-}
-
 }  // namespace sapper

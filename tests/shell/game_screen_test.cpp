@@ -117,6 +117,7 @@ TEST_F(ShellTest, BoosterButtonsSpendTheStockThenAskForCoins) {
     Tap("game/button/hint");
     ASSERT_TRUE(Shows("dialog/continue"));
     EXPECT_TRUE(TextIn("dialog/continue/text").startsWith(QStringLiteral("Uncover a tile")));
+    Screenshot(QStringLiteral("continue_dialog"));
     Tap("dialog/continue/ok");
     EXPECT_FALSE(Shows("dialog/continue"));
 
