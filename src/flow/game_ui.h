@@ -29,6 +29,7 @@ class LeaderboardManager;
 class Input;
 class Localisation;
 class Log;
+class NewPlayerGames;
 class PreferencesStore;
 struct ProgressRecord;
 struct RecordKeys;
@@ -48,6 +49,7 @@ struct GameUIRefs {
     const DVR& dvr;
     GameManager& gameManager;
     StatsManager& stats;
+    const NewPlayerGames& newPlayerGames;
     AnalyticsManager& analytics;
     SoundManager& sound;
     Animator& animator;
