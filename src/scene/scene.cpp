@@ -41,13 +41,13 @@ Scene::Scene(const Platform& platform)
     gameUI_ = std::make_unique<GameUI>(
         GameUIRefs{platform_.prefs, platform_.clock, platform_.log, localisation_, random_, *dvr_,
                    *gameManager_, *stats_, *analytics_, *sound_, animator_, tweener_, input_,
-                   elements_, scheduler_},
+                   platform_.layout, elements_, scheduler_},
         actions_);
     Provide(*gameUI_);
     Provide<GameScreen>(*gameUI_);
     Provide(gameUI_->board);
     boosterScreen_ =
-        std::make_unique<GameBoosterScreen>(*gameUI_, animator_, platform_.layout, elements_);
+        std::make_unique<GameBoosterScreen>(*gameUI_, animator_, elements_);
     economy_ = std::make_unique<GameEconomy>(
         GameEconomyRefs{platform_.prefs, *dvr_, *analytics_, *sound_, gameUI_->board, tweener_,
                         scheduler_, random_, platform_.layout, elements_},
@@ -65,6 +65,7 @@ Scene::Scene(const Platform& platform)
     statsScreen_ = std::make_unique<StatsScreen>(elements_, *stats_, *gameUI_, *gameManager_);
     statsScreen_->RegisterActions(actions_);
     OnFrame([this](double dt) { gameUI_->Update(dt); });
+    OnFrame([this](double) { gameUI_->zoom.Update(); });
     OnFrame([this](double dt) { gameUI_->board.Update(dt); });
 }
 
