@@ -544,7 +544,7 @@ TEST_F(ShellTest, TheBoardIsDrawnAtTheScaleCoreFittedItTo) {
         int width;
         int height;
     };
-    const Case boards[] = {{"board_easy", 9, 9}, {"board_expert", 30, 30}, {"board_custom", 5, 5}};
+    const Case boards[] = {{"board_9x9", 9, 9}, {"board_30x30", 30, 30}, {"board_5x5", 5, 5}};
     for (const Case& c : boards) {
         SCOPED_TRACE(c.name);
         Core().invoke(QStringLiteral("GameUI.NewGame"));
