@@ -1,13 +1,15 @@
-// Costs of building an expert board, the first-tap move, a whole-board flood and one frame of
-// growing covers.
+// Costs of building an expert board, the first-tap move, a whole-board flood, one frame of
+// growing covers and one frame of the board's fit.
 #include <benchmark/benchmark.h>
 
 #include "board/board.h"
 #include "board/game_manager.h"
 #include "board/game_screen.h"
+#include "board/zoom.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/element.h"
+#include "platform/fakes.h"
 #include "platform/input.h"
 #include "platform/preferences_store.h"
 #include "platform/publisher_kit.h"
@@ -133,6 +135,19 @@ void FrameWhileCoversGrow(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameWhileCoversGrow);
+
+// The fit checks the viewport every frame; a settled board should cost next to nothing.
+void ZoomFrame(benchmark::State& state) {
+    Expert expert(150);
+    FixedLayout layout;
+    Zoom zoom(expert.registry, layout, expert.board);
+    zoom.CheckZoom();
+    for (auto _ : state) {
+        zoom.Update();
+        benchmark::DoNotOptimize(zoom.zoomOutMin);
+    }
+}
+BENCHMARK(ZoomFrame);
 
 }  // namespace
 }  // namespace sapper
