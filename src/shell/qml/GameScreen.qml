@@ -188,10 +188,14 @@ Item {
                 dragging: viewport.dragging
             }
         }
+    }
 
-        HomeOverlay {
-            anchors.fill: viewport
-        }
+    // Over the board, and never narrower than its prompt, so a small board keeps it readable.
+    HomeOverlay {
+        width: Math.max(screen.view.size.width, 840)
+        height: screen.view.size.height
+        x: area.x + screen.view.position.x + (screen.view.size.width - width) / 2
+        y: area.y + screen.view.position.y
     }
 
     BoosterBar {
