@@ -23,6 +23,7 @@ class AnalyticsManager;
 class Board;
 class DVR;
 class Layout;
+class Log;
 class PreferencesStore;
 class Random;
 class SoundManager;
@@ -31,6 +32,7 @@ class Tweener;
 struct GameEconomyRefs {
     PreferencesStore& prefs;
     const DVR& dvr;
+    const Log& log;
     AnalyticsManager& analytics;
     SoundManager& sound;
     Board& board;
@@ -73,8 +75,8 @@ class GameEconomy : public BoosterWallet {
     void UpdateBullseyeHolders();
     void UpdateSkipHolders();
 
-    // base x earningsMultiplier in 32-bit integers, x coinMultiplier in 32-bit floats, then
-    // rounded half to even: 25 gives 75 at 1.5 and 62 at 1.25.
+    // base x earningsMultiplier in 32-bit integers that saturate, x coinMultiplier in 32-bit
+    // floats, then rounded half to even: 25 gives 75 at 1.5 and 62 at 1.25.
     int MultiplyReward(int base) const;
 
     // Credits `amount` when the last of its flying coins lands on targetPos; coinText counts up
@@ -121,6 +123,9 @@ class GameEconomy : public BoosterWallet {
     static std::int32_t CoinValue(int amount);
     // Balances and stock read from the store can sit near the limits; a sum stops there.
     static std::int32_t ClampedSum(std::int64_t a, std::int64_t b);
+    // A balance or stock as stored, never below 0; none when missing or stored as another type.
+    // A mended value is logged.
+    std::optional<std::int32_t> StoredAmount(const char* key) const;
     void LoadBoosterCounts();
     void SpawnCoin(int amount, Vec2 start, Vec2 target, ui::Element& targetPos,
                    ui::Element& coinText, double hold);
@@ -132,6 +137,7 @@ class GameEconomy : public BoosterWallet {
 
     PreferencesStore& prefs_;
     const DVR& dvr_;
+    const Log& log_;
     AnalyticsManager& analytics_;
     SoundManager& sound_;
     Tweener& tweener_;
@@ -183,7 +189,7 @@ class GameEconomy : public BoosterWallet {
     ui::Element winEventSpacer{elements_, "event/win/rewardSpacer"};
 
   private:
-    // base x earningsMultiplier, wrapping as 32-bit integers do.
+    // base x earningsMultiplier, stopping at the 32-bit limits rather than wrapping.
     int PlainReward(int base) const;
     // The label the count-up writes, chosen by game type at each step; null for none.
     ui::Element* CountUpLabel();

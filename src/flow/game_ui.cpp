@@ -59,7 +59,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
                      NewGameChoice(refs.elements, "hard", false),
                      NewGameChoice(refs.elements, "expert", false),
                      NewGameChoice(refs.elements, "custom", false)},
-      board(*this, refs.gameManager, refs.stats, refs.analytics, refs.sound, refs.random,
+      board(*this, refs.gameManager, refs.newPlayerGames, refs.analytics, refs.sound, refs.random,
             refs.input, refs.elements),
       zoom(refs.elements, refs.layout, board),
       homeBoard(refs.elements, refs.localisation),

@@ -31,6 +31,7 @@ class Input;
 class Layout;
 class Localisation;
 class Log;
+class NewPlayerGames;
 class PreferencesStore;
 struct ProgressRecord;
 struct RecordKeys;
@@ -50,6 +51,7 @@ struct GameUIRefs {
     const DVR& dvr;
     GameManager& gameManager;
     StatsManager& stats;
+    const NewPlayerGames& newPlayerGames;
     AnalyticsManager& analytics;
     SoundManager& sound;
     Animator& animator;

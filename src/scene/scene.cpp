@@ -2,6 +2,7 @@
 #include "scene/scene.h"
 
 #include "board/game_manager.h"
+#include "board/new_player_games.h"
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
 #include "flow/loading_screen.h"
@@ -15,10 +16,25 @@
 
 namespace sapper {
 
+namespace {
+
+// The statistics keep the count of new-player games that the board's first layouts follow.
+class StatsNewPlayerGames : public NewPlayerGames {
+  public:
+    explicit StatsNewPlayerGames(const StatsManager& stats) : stats_(stats) {}
+    int NewBeginnerGamesPlayed() const override { return stats_.newBeginnerGamesPlayed; }
+
+  private:
+    const StatsManager& stats_;
+};
+
+}  // namespace
+
 Scene::Scene(const Platform& platform)
     : platform_(platform),
       localisation_(platform_.log),
       random_(static_cast<std::int32_t>(platform_.clock.LocalMs())),
+      captions_(localisation_, elements_),
       actions_(platform_.log),
       tweener_(platform_.log),
       animator_(elements_, actions_, tweener_, platform_.log) {
@@ -33,15 +49,16 @@ Scene::Scene(const Platform& platform)
     stats_ = std::make_unique<StatsManager>(platform_.prefs, elements_);
     stats_->RegisterActions(actions_);
     Provide(*stats_);
-    dvr_ = std::make_unique<DVR>(platform_.publisher);
+    newPlayerGames_ = std::make_unique<StatsNewPlayerGames>(*stats_);
+    dvr_ = std::make_unique<DVR>(platform_.publisher, platform_.log);
     Provide(*dvr_);
     leaderboards_ = std::make_unique<LeaderboardManager>(platform_.gameServices, *dvr_, elements_);
     leaderboards_->RegisterActions(actions_);
     Provide(*leaderboards_);
     gameUI_ = std::make_unique<GameUI>(
         GameUIRefs{platform_.prefs, platform_.clock, platform_.log, localisation_, random_, *dvr_,
-                   *gameManager_, *stats_, *analytics_, *sound_, animator_, tweener_, input_,
-                   platform_.layout, elements_, scheduler_},
+                   *gameManager_, *stats_, *newPlayerGames_, *analytics_, *sound_, animator_,
+                   tweener_, input_, platform_.layout, elements_, scheduler_},
         actions_);
     Provide(*gameUI_);
     Provide<GameScreen>(*gameUI_);
@@ -49,8 +66,8 @@ Scene::Scene(const Platform& platform)
     boosterScreen_ =
         std::make_unique<GameBoosterScreen>(*gameUI_, animator_, elements_);
     economy_ = std::make_unique<GameEconomy>(
-        GameEconomyRefs{platform_.prefs, *dvr_, *analytics_, *sound_, gameUI_->board, tweener_,
-                        scheduler_, random_, platform_.layout, elements_},
+        GameEconomyRefs{platform_.prefs, *dvr_, platform_.log, *analytics_, *sound_, gameUI_->board,
+                        tweener_, scheduler_, random_, platform_.layout, elements_},
         actions_);
     economy_->secondChanceReward = [this] { gameUI_->SecondChanceReward(); };
     Provide(*economy_);

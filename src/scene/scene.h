@@ -16,7 +16,9 @@
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "platform/tweener.h"
+#include "presentation/captions.h"
 #include "presentation/localisation.h"
+#include "presentation/palette.h"
 
 namespace sapper {
 
@@ -28,6 +30,7 @@ class GameUI;
 class GameManager;
 class LeaderboardManager;
 class LoadingScreen;
+class NewPlayerGames;
 class SoundManager;
 class StatsManager;
 class StatsScreen;
@@ -72,6 +75,7 @@ class Scene {
     const Clock& clock() const { return platform_.clock; }
     const Log& log() const { return platform_.log; }
     const Localisation& localisation() const { return localisation_; }
+    Palette& palette() { return palette_; }
     Random& random() { return random_; }
     Scheduler& scheduler() { return scheduler_; }
     ui::ElementRegistry& elements() { return elements_; }
@@ -87,6 +91,8 @@ class Scene {
     Random random_;
     Scheduler scheduler_;
     ui::ElementRegistry elements_;
+    Palette palette_;
+    Captions captions_;
     Actions actions_;
     Tweener tweener_;
     Animator animator_;
@@ -104,6 +110,7 @@ class Scene {
     std::unique_ptr<AnalyticsManager> analytics_;
     std::unique_ptr<GameManager> gameManager_;
     std::unique_ptr<StatsManager> stats_;
+    std::unique_ptr<NewPlayerGames> newPlayerGames_;
     std::unique_ptr<DVR> dvr_;
     std::unique_ptr<LeaderboardManager> leaderboards_;
     std::unique_ptr<GameUI> gameUI_;

@@ -3,7 +3,7 @@
 #include "board/zoom.h"
 
 #include "board_fixture.h"
-#include "platform/fakes.h"
+#include "fakes/fakes.h"
 
 namespace sapper::testing {
 namespace {

@@ -22,8 +22,8 @@ class GameEconomyTest : public ScheduledBoardTest {
     void Create() {
         economy.reset();
         economy = std::make_unique<GameEconomy>(
-            GameEconomyRefs{prefs, dvr, analytics, sound, board, tweener, scheduler, random, layout,
-                            registry},
+            GameEconomyRefs{prefs, dvr, log, analytics, sound, board, tweener, scheduler, random,
+                            layout, registry},
             actions);
         board.ConnectBoosters({*economy, boosterScreen, dvr, prefs, scheduler, tweener, layout},
                               actions);
@@ -70,6 +70,44 @@ TEST_F(GameEconomyTest, SavedValuesAreLoaded) {
     EXPECT_EQ(board.hintCount, 0);
 }
 
+TEST_F(GameEconomyTest, UnreadableOrNegativeSavedValuesReadAsTheDefaultOrZeroAndAreLogged) {
+    const struct {
+        const char* key;
+        PrefValue stored;
+        int loaded;
+    } cases[] = {
+        {"coins", 1500.0f, 300},
+        {"coins", std::string("1500"), 300},
+        {"coins", -5, 0},
+        {"lifetimeSpend", std::string("x"), 0},
+        {"lifetimeSpend", -100, 0},
+        {"hintCount", std::string("3"), 5},
+        {"hintCount", -2, 0},
+        {"bullseyeCount", 2.5f, 5},
+        {"skipCount", -2147483647 - 1, 0},
+    };
+    for (const auto& c : cases) {
+        prefs.Set(c.key, c.stored);
+        log.lines.clear();
+        Create();
+        const std::string key = c.key;
+        const int loaded = key == "coins"           ? economy->coins
+                           : key == "lifetimeSpend" ? economy->lifetimeSpend
+                           : key == "hintCount"     ? board.hintCount
+                           : key == "bullseyeCount" ? board.bullseyeCount
+                                                    : board.skipCount;
+        EXPECT_EQ(loaded, c.loaded) << key << " " << FormatPrefValue(c.stored);
+        ASSERT_EQ(log.lines.size(), 1u) << key << " " << FormatPrefValue(c.stored);
+        EXPECT_TRUE(log.Contains(key));
+        prefs.Delete(c.key);
+    }
+    // The mended balance is what is saved.
+    prefs.SetString("coins", "lots");
+    Create();
+    EXPECT_EQ(prefs.Find("coins"), PrefValue(300));
+    EXPECT_EQ(Text("home/coins"), "300");
+}
+
 TEST_F(GameEconomyTest, SpendingClampsAtZeroAndCountsTheWholeAmount) {
     economy->UseCoins(500);
     EXPECT_EQ(economy->coins, 0);
@@ -82,7 +120,7 @@ TEST_F(GameEconomyTest, SpendingClampsAtZeroAndCountsTheWholeAmount) {
     economy->UseCoins(600);  // lifetime 1100: the first milestone, once
     economy->UseCoins(100);
     EXPECT_EQ(economy->coins, 300);
-    EXPECT_EQ(kit.events, std::vector<std::string>{"Coins:Spent1k"});
+    EXPECT_EQ(DesignEvents(), std::vector<std::string>{"Coins:Spent1k"});
     economy->SetCoins(42);
     EXPECT_EQ(prefs.GetInt("coins"), 42);
 }
@@ -156,8 +194,8 @@ TEST_F(GameEconomyTest, CoinReviveSpendsCallsTheSecondChanceAndReports) {
     EXPECT_EQ(economy->coins, 50);
     EXPECT_EQ(economy->lifetimeSpend, 250);
     EXPECT_EQ(secondChances, 1);
-    EXPECT_EQ(audio.Count("Revive"), 1);
-    EXPECT_EQ(kit.events, std::vector<std::string>{"SoftCurrencyPurchase:Revive"});
+    EXPECT_EQ(audio.played.Count("Revive"), 1);
+    EXPECT_EQ(DesignEvents(), std::vector<std::string>{"SoftCurrencyPurchase:Revive"});
 }
 
 class CoinCounterTest : public GameEconomyTest {
@@ -181,15 +219,15 @@ TEST_F(CoinCounterTest, A250CreditSendsNineCoinsOf30AndPaysWhenTheNinthLands) {
     Run(1.0);
     EXPECT_NE(registry.Find("coins/layer/8"), nullptr);
     EXPECT_EQ(registry.Find("coins/layer/9"), nullptr);
-    EXPECT_EQ(audio.Count("DingPop"), 9);
-    EXPECT_EQ(audio.Count("CoinCount"), 0);
+    EXPECT_EQ(audio.played.Count("DingPop"), 9);
+    EXPECT_EQ(audio.played.Count("CoinCount"), 0);
     Run(0.88);
     EXPECT_EQ(economy->coins, 300);
     EXPECT_EQ(prefs.GetInt("coins"), 300);
-    EXPECT_EQ(audio.Count("CoinCount"), 8);
+    EXPECT_EQ(audio.played.Count("CoinCount"), 8);
     EXPECT_EQ(economy->homePanelCoins.text(), "540");  // counting up: 300 + 8 x 30
     Run(0.07);
-    EXPECT_EQ(audio.Count("CoinCount"), 9);
+    EXPECT_EQ(audio.played.Count("CoinCount"), 9);
     EXPECT_EQ(economy->coins, 550);
     EXPECT_EQ(prefs.GetInt("coins"), 550);
     EXPECT_EQ(economy->homePanelCoins.text(), "550");

@@ -1,0 +1,215 @@
+// The game screen: the top bar (mine counter, smiley, clock), home, flag mode, coins, statistics
+// and new game, the board in its scrolling view with the home board's prompt over it while home
+// shows, and the booster bar with its toast.
+import QtQuick
+import Sapper
+
+Item {
+    id: screen
+
+    readonly property ElementProxy zoom: Core.element("game/board/zoom")
+    readonly property ElementProxy view: Core.element("game/board/view")
+    readonly property ElementProxy bars: Core.element("game/panel")
+
+    Bevel {
+        id: topBar
+
+        x: 30
+        y: 70
+        width: 1020
+        height: 230
+        edge: 12
+        visible: screen.bars.active
+
+        Counter {
+            id: mines
+
+            path: "game/topbar/mineText"
+            x: 44
+            width: 270
+            height: 140
+            anchors.verticalCenter: parent.verticalCenter
+
+            CoreRect {
+                path: "game/topbar/tooManyFlags"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: -18
+                width: 52
+                height: 52
+                radius: 26
+                color: Core.palette.alert
+                border.color: Core.palette.inkLight
+                border.width: 5
+
+                Text {
+                    anchors.centerIn: parent
+                    text: Core.caption("GAME_TOOMANYFLAGS").text
+                    color: Core.palette.inkLight
+                    font.bold: true
+                    font.pixelSize: 38
+                }
+            }
+        }
+
+        CoreButton {
+            id: smiley
+
+            path: "game/topbar/smiley"
+            action: "GameUI.SmileyRestart"
+            sprite: element.sprite
+            iconScale: 0.8
+            width: 170
+            height: 170
+            anchors.centerIn: parent
+        }
+
+        Counter {
+            path: "game/topbar/clock"
+            x: parent.width - width - 44
+            width: 270
+            height: 140
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    Item {
+        id: controls
+
+        x: 30
+        y: 330
+        width: 1020
+        height: 150
+        visible: screen.bars.active
+
+        CoreButton {
+            path: "game/button/back"
+            action: "GameUI.GoGameToMenu"
+            sprite: "home"
+            width: 150
+            height: 150
+        }
+
+        CoreButton {
+            path: "game/topbar/flagOff"
+            x: 180
+            action: "GameUI.FlagToggle"
+            sprite: "flag"
+            width: 150
+            height: 150
+        }
+
+        CoreButton {
+            path: "game/topbar/flagOn"
+            x: 180
+            action: "GameUI.FlagToggle"
+            sprite: "flag"
+            width: 150
+            height: 150
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 6
+                color: Core.palette.clear
+                border.color: Core.palette.flagModeRing
+                border.width: 10
+            }
+        }
+
+        CoinCounter {
+            path: "game/coins"
+            x: 370
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        DialogButton {
+            objectName: "game/button/stats"
+            action: "GameUI.GoHomeToStats"
+            sprite: "stats"
+            anchors.right: parent.right
+            anchors.rightMargin: 180
+            width: 150
+            height: 150
+        }
+
+        CoreButton {
+            path: "game/button/newGame"
+            action: "GameUI.NewGame"
+            sprite: "newgame"
+            anchors.right: parent.right
+            width: 150
+            height: 150
+        }
+    }
+
+    // The area core fits the board into; the frame hugs the part of it the board takes.
+    Item {
+        id: area
+
+        objectName: "board/area"
+        x: 42
+        y: 522
+        width: 996
+        height: 1146
+    }
+
+    Bevel {
+        id: frame
+
+        x: area.x + screen.view.position.x - edge
+        y: area.y + screen.view.position.y - edge
+        width: screen.view.size.width + 2 * edge
+        height: screen.view.size.height + 2 * edge
+        sunken: true
+        edge: 12
+        face: Core.palette.faceShade
+
+        Flickable {
+            id: viewport
+
+            objectName: "board/viewport"
+            anchors.fill: parent
+            anchors.margins: frame.edge
+            clip: true
+            interactive: screen.zoom.interactable
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: screen.zoom.size.width * screen.zoom.scale.x
+            contentHeight: screen.zoom.size.height * screen.zoom.scale.y
+
+            BoardView {
+                id: board
+
+                width: implicitWidth
+                height: implicitHeight
+                transformOrigin: Item.TopLeft
+                scale: screen.zoom.scale.x
+                x: screen.zoom.position.x * scale
+                y: screen.zoom.position.y * scale
+                dragging: viewport.dragging
+            }
+        }
+    }
+
+    // Over the board, and never narrower than its prompt, so a small board keeps it readable.
+    HomeOverlay {
+        width: Math.max(screen.view.size.width, 840)
+        height: screen.view.size.height
+        x: area.x + screen.view.position.x + (screen.view.size.width - width) / 2
+        y: area.y + screen.view.position.y
+    }
+
+    BoosterBar {
+        x: 30
+        y: 1705
+        width: 1020
+        height: 185
+        visible: screen.bars.active
+    }
+
+    Toast {
+        path: "game/toast/shop"
+        sprite: "coin"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1530
+    }
+}
