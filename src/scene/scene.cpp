@@ -10,6 +10,7 @@
 #include "presentation/sound_manager.h"
 #include "presentation/store_notice.h"
 #include "scene/game_booster_screen.h"
+#include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/leaderboard_manager.h"
@@ -84,7 +85,11 @@ Scene::Scene(const Platform& platform)
     statsScreen_->RegisterActions(actions_);
     storeNotice_ =
         std::make_unique<StoreNotice>(platform_.prefs, platform_.log, scheduler_, elements_);
+    themes_ = std::make_unique<ThemedElements>(platform_.prefs, platform_.log, palette_, elements_,
+                                               actions_);
+    Provide(themes_->themer);
     OnFrame([this](double) { storeNotice_->Update(); });
+    OnFrame([this](double) { themes_->themer.Update(); });
     OnFrame([this](double dt) { gameUI_->Update(dt); });
     OnFrame([this](double) { gameUI_->zoom.Update(); });
     OnFrame([this](double dt) { gameUI_->board.Update(dt); });
@@ -96,6 +101,7 @@ void Scene::Start() {
     if (started_) return;
     started_ = true;
     economy_->Start();
+    themes_->themer.Start();
     storeNotice_->Update();
     loading_->ShowVersion(platform_.appInfo.Version());
     leaderboards_->Start();

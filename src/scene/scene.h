@@ -35,6 +35,7 @@ class SoundManager;
 class StatsManager;
 class StatsScreen;
 class StoreNotice;
+class ThemedElements;
 
 class Scene {
   public:
@@ -120,6 +121,7 @@ class Scene {
     std::unique_ptr<GameEconomy> economy_;
     std::unique_ptr<StatsScreen> statsScreen_;
     std::unique_ptr<StoreNotice> storeNotice_;
+    std::unique_ptr<ThemedElements> themes_;
 };
 
 }  // namespace sapper
