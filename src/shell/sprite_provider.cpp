@@ -8,7 +8,9 @@
 #include <functional>
 #include <map>
 
+#include "presentation/theme_catalogue.h"
 #include "shell/qt_colour.h"
+#include "shell/tile_atlas.h"
 
 namespace sapper::shell {
 
@@ -45,16 +47,17 @@ void Face(QPainter& p, const Colours& c, const Color& skin) {
             // A circle of square pixels: the rim's rows, and the skin's one pixel inside them.
             const int rim[] = {6, 10, 12, 14, 14, 16, 16, 16, 16, 16, 16, 14, 14, 12, 10, 6};
             const int fill[] = {0, 6, 10, 12, 12, 14, 14, 14, 14, 14, 14, 12, 12, 10, 6, 0};
-            for (int row = 0; row < 16; ++row) {
-                const auto band = [&](int pixels, const Color& colour) {
-                    // A little taller than a pixel, so scaled rows leave no seam between them.
-                    const qreal width = pixels * kPixel;
+            // A little taller than a pixel, and the skin after the whole rim, so scaled rows
+            // leave no seam.
+            const auto bands = [&](const int(&pixels)[16], const Color& colour) {
+                for (int row = 0; row < 16; ++row) {
+                    const qreal width = pixels[row] * kPixel;
                     p.fillRect(QRectF((256 - width) / 2, row * kPixel, width, kPixel + 1),
                                ToQColor(colour));
-                };
-                band(rim[row], c.smileyRim);
-                band(fill[row], skin);
-            }
+                }
+            };
+            bands(rim, c.smileyRim);
+            bands(fill, skin);
             break;
         }
     }
@@ -358,34 +361,52 @@ void Rays(QPainter& p, const Colours& c) {
     }
 }
 
+// The current theme's icon: four of its own tile faces.
+void ThemeIcon(QPainter& p, const Colours& c) {
+    const TileAtlas atlas(TileLook::From(c));
+    const MarkState faces[] = {MarkState::Covered, MarkState::Flagged, MarkState::num_1,
+                               MarkState::num_3};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF cell(16 + (i % 2) * 116, 16 + (i / 2) * 116, 108, 108);
+        p.drawImage(cell, atlas.image(), atlas.Face(static_cast<int>(faces[i])));
+    }
+}
+
 using Painter = void (*)(QPainter&, const Colours&);
 
 const std::map<QString, Painter>& Sprites() {
-    static const std::map<QString, Painter> sprites = {
-        {QStringLiteral("smiley_happy"), Happy},
-        {QStringLiteral("smiley_sad"), Sad},
-        {QStringLiteral("smiley_cool"), Cool},
-        {QStringLiteral("smiley_worried"), Worried},
-        {QStringLiteral("flag"), Flag},
-        {QStringLiteral("mine"), Mine},
-        {QStringLiteral("play"), Play},
-        {QStringLiteral("close"), Close},
-        {QStringLiteral("tick"), Tick},
-        {QStringLiteral("newgame"), NewGame},
-        {QStringLiteral("coin"), Coin},
-        {QStringLiteral("hint"), Bulb},
-        {QStringLiteral("bullseye"), Bullseye},
-        {QStringLiteral("skip"), Skip},
-        {QStringLiteral("home"), Home},
-        {QStringLiteral("stats"), Stats},
-        {QStringLiteral("heart"), Heart},
-        {QStringLiteral("eye"), Eye},
-        {QStringLiteral("rays"), Rays},
-        {QStringLiteral("pumpkin"), Pumpkin},
-        {QStringLiteral("mine_retro"), RetroMine},
-        {QStringLiteral("button"), ButtonUp},
-        {QStringLiteral("button_pressed"), ButtonDown},
-    };
+    static const std::map<QString, Painter> sprites = [] {
+        std::map<QString, Painter> sprites = {
+            {QStringLiteral("smiley_happy"), Happy},
+            {QStringLiteral("smiley_sad"), Sad},
+            {QStringLiteral("smiley_cool"), Cool},
+            {QStringLiteral("smiley_worried"), Worried},
+            {QStringLiteral("flag"), Flag},
+            {QStringLiteral("mine"), Mine},
+            {QStringLiteral("play"), Play},
+            {QStringLiteral("close"), Close},
+            {QStringLiteral("tick"), Tick},
+            {QStringLiteral("newgame"), NewGame},
+            {QStringLiteral("coin"), Coin},
+            {QStringLiteral("hint"), Bulb},
+            {QStringLiteral("bullseye"), Bullseye},
+            {QStringLiteral("skip"), Skip},
+            {QStringLiteral("home"), Home},
+            {QStringLiteral("stats"), Stats},
+            {QStringLiteral("heart"), Heart},
+            {QStringLiteral("eye"), Eye},
+            {QStringLiteral("rays"), Rays},
+            {QStringLiteral("pumpkin"), Pumpkin},
+            {QStringLiteral("mine_retro"), RetroMine},
+            {QStringLiteral("button"), ButtonUp},
+            {QStringLiteral("button_pressed"), ButtonDown},
+        };
+        // Each theme's icon is the theme's name; only the current theme's is ever shown.
+        for (const std::string_view theme : kThemeNames) {
+            sprites.emplace(QString::fromLatin1(theme.data(), theme.size()), ThemeIcon);
+        }
+        return sprites;
+    }();
     return sprites;
 }
 

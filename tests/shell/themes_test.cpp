@@ -3,6 +3,9 @@
 #include "presentation/themer_manager.h"
 #include "shell_fixture.h"
 
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+
 namespace sapper::shell {
 namespace {
 
@@ -65,6 +68,9 @@ TEST_F(ShellTest, ASwitchMidGameRepaintsTheBoardAndTheBarsInEachTheme) {
     const Tile* open = *openTile;
 
     ThemerManager& themer = *app_->scene().Instance<ThemerManager>();
+    auto* sprites = static_cast<QQuickImageProvider*>(
+        qmlEngine(BoardView())->imageProvider(QStringLiteral("sprite")));
+    QImage lastIcon;
     for (std::string_view name : kThemeNames) {
         SCOPED_TRACE(std::string(name));
         ASSERT_TRUE(Core().invoke(QStringLiteral("ThemerManager.SettingsTheme"),
@@ -84,8 +90,47 @@ TEST_F(ShellTest, ASwitchMidGameRepaintsTheBoardAndTheBarsInEachTheme) {
                   themer.Find(name)->counterFont);
         EXPECT_EQ(Core().element(QStringLiteral("game/button/back"))->sprite(),
                   QString::fromStdString(themer.SelectedThemeSprite[kHomeSprite]));
+        // The theme's icon shows its own tiles.
+        const QImage icon = sprites->requestImage(QString::fromStdString(themer.ThemeIcon.sprite()),
+                                                  nullptr, QSize(128, 128));
+        EXPECT_EQ(icon.pixelColor(32, 32).alpha(), 255);
+        EXPECT_NE(icon, lastIcon);
+        lastIcon = icon;
     }
     ExpectNoWarnings();
+}
+
+TEST_F(ShellTest, ALostBoardShowsEachThemesMinesAfterASwitch) {
+    PreferencesStore& prefs = app_->scene().prefs();
+    for (std::string_view name : kThemeNames) prefs.SetInt("themes" + std::string(name), 1);
+    EnterGame();
+    HitAMine();
+    Frames(120);
+    Tap("dialog/lose/viewBoard");
+    Frames(60);
+    const Board& board = *app_->scene().Instance<Board>();
+    const auto hit = std::find_if(board.tiles.begin(), board.tiles.end(), [](const Tile* t) {
+        return t->imageIndex == static_cast<int>(MarkState::Red);
+    });
+    ASSERT_NE(hit, board.tiles.end());
+    const float step = board.tileSize + board.SPACE;
+    for (std::string_view name : kThemeNames) {
+        SCOPED_TRACE(std::string(name));
+        Core().invoke(QStringLiteral("ThemerManager.SettingsTheme"),
+                      QString::fromLatin1(name.data(), name.size()));
+        Frames(2);
+        const QImage image =
+            Screenshot(QStringLiteral("theme_") + QString::fromLatin1(name.data(), name.size()) +
+                       QStringLiteral("_lost"));
+        // Near the hit tile's top edge, clear of every look's grid line and of its mine.
+        const QPoint corner = BoardView()
+                                  ->mapToScene(QPointF((*hit)->row * step + board.tileSize * 0.3,
+                                                       (*hit)->col * step + board.tileSize * 0.12))
+                                  .toPoint();
+        EXPECT_TRUE(
+            Near(image.pixelColor(corner), Q(app_->scene().palette().colours().tileHitMine)))
+            << image.pixelColor(corner).name().toStdString();
+    }
 }
 
 }  // namespace
