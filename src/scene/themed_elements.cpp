@@ -10,10 +10,9 @@ namespace sapper {
 namespace {
 
 constexpr std::pair<std::string_view, int> kThemedIcons[] = {
-    {"game/button/back", kHomeSprite},
-    {"game/topbar/flagOn", kFlagSprite},
-    {"game/topbar/flagOff", kFlagSprite},
-    {"game/button/newGame", kNewGameSprite},
+    {"game/button/back", kHomeSprite},     {"game/topbar/flagOn", kFlagSprite},
+    {"game/topbar/flagOff", kFlagSprite},  {"game/button/newGame", kNewGameSprite},
+    {"home/emblem/mine", kMineIconSprite}, {"home/emblem/flag", kFlagSprite},
 };
 
 // Behind every screen: dark slate in Night, turf in Meadow, paper in Sepia.
@@ -33,7 +32,9 @@ std::vector<ui::Element*> Counters(const ui::ElementRegistry& elements) {
 
 ThemedElements::ThemedElements(PreferencesStore& prefs, const Log& log, Palette& palette,
                                ui::ElementRegistry& elements, Actions& actions)
-    : themer(prefs, log, palette, elements, Counters(elements)) {
+    : themer(prefs, log, palette, elements, Counters(elements)),
+      homeMine(elements, "home/emblem/mine"),
+      homeFlag(elements, "home/emblem/flag") {
     themer.RegisterActions(actions);
     for (const auto& [path, slot] : kThemedImages) {
         if (ui::Element* image = elements.Find(path)) {

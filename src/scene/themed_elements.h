@@ -18,6 +18,9 @@ class ThemedElements {
                    ui::ElementRegistry& elements, Actions& actions);
 
     ThemerManager themer;
+    // The home bar's two emblems, which only the theme decides.
+    ui::Element homeMine;  // "home/emblem/mine"
+    ui::Element homeFlag;  // "home/emblem/flag"
 
   private:
     std::vector<std::unique_ptr<Themed>> components_;

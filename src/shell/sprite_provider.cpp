@@ -160,14 +160,14 @@ void Flag(QPainter& p, const Colours& c) {
 
 void Mine(QPainter& p, const Colours& c) {
     const QPointF centre(128, 128);
-    p.setPen(QPen(ToQColor(c.spriteInk), 18, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ToQColor(c.spriteOutline), 18, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 4; ++i) {
         const qreal angle = M_PI / 4 * i;
         const QPointF arm(std::cos(angle) * 96, std::sin(angle) * 96);
         p.drawLine(centre - arm, centre + arm);
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(ToQColor(c.spriteInk));
+    p.setBrush(ToQColor(c.spriteOutline));
     p.drawEllipse(centre, 64, 64);
     p.setBrush(ToQColor(c.spritePaper));
     p.drawEllipse(centre - QPointF(24, 24), 17, 17);
