@@ -24,8 +24,9 @@ class StatsManager;
 
 class Board {
   public:
-    // The largest board any game builds (30 x 30); the pool holds that many tiles.
-    static constexpr int kMaxSide = 30;
+    // The longest side any game builds: custom and preset boards stop at 30, but the classic
+    // daily and event table draws widths up to 34. The pool holds a square of it.
+    static constexpr int kMaxSide = 34;
     static constexpr int kPoolSize = kMaxSide * kMaxSide;
 
     Board(GameScreen& screen, GameManager& gameManager, StatsManager& stats,
@@ -114,7 +115,6 @@ class Board {
     void SetAdjacentNumbers();
     void AdjacentCount(int row, int col);
     bool CheckMine(int row, int col) const;
-    int GetIndex(int row, int col) const { return TileAt(row, col).adjacentMine; }
     void MoveFirstClickMines(int row, int col);
     void MoveAdjacentMines(int minerow, int minecol, int clickrow, int clickcol);
     void MoveMine(int minerow, int minecol, int clickrow, int clickcol);

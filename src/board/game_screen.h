@@ -28,8 +28,8 @@ class GameScreen {
     // Clock::RealTime() seconds at the start of the current pause; durations never use the wall
     // clock, which the player can set back.
     double timeOnPause = 0.0;
-    // Removing a flag by a tap turns it into a question mark.
-    bool questionmark = false;
+    // Removing a flag by a tap turns it into a question mark; on until the setting says off.
+    bool questionmark = true;
     // The first-hint help bubble is showing.
     bool flagHint = false;
     // The mine that ended the game.

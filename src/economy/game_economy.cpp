@@ -61,6 +61,7 @@ GameEconomy::GameEconomy(const GameEconomyRefs& refs, Actions& actions)
       scheduler_(refs.scheduler),
       random_(refs.random),
       layout_(refs.layout),
+      secondChance_(refs.secondChance),
       elements_(refs.elements) {
     coins = prefs_.HasKey("coins") ? prefs_.GetInt("coins") : dvr_.ENTRY_COIN();
     UpdateCoinHolders();
@@ -302,8 +303,9 @@ void GameEconomy::CoinArrived(Coin& coin, int amount, ui::Element& targetPos,
 }
 
 void GameEconomy::UseCoinsRevive() {
+    if (!secondChance_.SecondChanceOffered() || coins < dvr_.PRICE_REVIVE()) return;
     UseCoins(dvr_.PRICE_REVIVE());
-    if (secondChanceReward) secondChanceReward();
+    secondChance_.SecondChanceReward();
     sound_.Revive();
     analytics_.SoftCurrencyPurchase("Revive");
 }

@@ -28,6 +28,14 @@ class Random;
 class SoundManager;
 class Tweener;
 
+// What the coin revive asks of game flow: whether a second chance is on offer, and taking it.
+class SecondChance {
+  public:
+    virtual ~SecondChance() = default;
+    virtual bool SecondChanceOffered() const = 0;
+    virtual void SecondChanceReward() = 0;
+};
+
 struct GameEconomyRefs {
     PreferencesStore& prefs;
     const DVR& dvr;
@@ -39,6 +47,7 @@ struct GameEconomyRefs {
     Random& random;
     const Layout& layout;
     ui::ElementRegistry& elements;
+    SecondChance& secondChance;
 };
 
 class GameEconomy : public BoosterWallet {
@@ -82,10 +91,9 @@ class GameEconomy : public BoosterWallet {
     void StartCoinCounter(int amount, const ui::Element& startPos, ui::Element& targetPos,
                           ui::Element& coinText, float countSpeed);
 
-    // The lose dialog's coin-paid second chance; it offers it only while the balance covers it.
+    // The lose dialog's coin-paid second chance: nothing unless it is on offer and the balance
+    // covers it.
     void UseCoinsRevive();
-    // Game flow's SecondChanceReward, set by the scene.
-    std::function<void()> secondChanceReward;
 
     std::int32_t coins = 0;
     std::int32_t lifetimeSpend = 0;
@@ -138,6 +146,7 @@ class GameEconomy : public BoosterWallet {
     Scheduler& scheduler_;
     Random& random_;
     const Layout& layout_;
+    SecondChance& secondChance_;
     ui::ElementRegistry& elements_;
     // The coin layer grows to the most coins ever in flight at once, then reuses them.
     std::vector<std::unique_ptr<Coin>> coinLayer_;

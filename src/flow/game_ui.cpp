@@ -82,6 +82,9 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
     gameManager_.IsGameOver = false;
     gameManager_.IsFirstClick = true;
     if (!prefs_.HasKey("GamesPlayed")) prefs_.SetInt("GamesPlayed", 0);
+    // "questionmark" is 0 for on, 1 for off.
+    if (!prefs_.HasKey("questionmark")) prefs_.SetInt("questionmark", 0);
+    questionmark = prefs_.GetInt("questionmark") != 1;
     gamesPlayed = prefs_.GetInt("GamesPlayed");
     totalPlayTime = prefs_.GetInt("TotalPlayTime");
     DailyEventParams();
@@ -293,11 +296,14 @@ void GameUI::RegisterActions(Actions& actions) {
         {"NewGameCancelButton", &GameUI::NewGameCancelButton},
         {"ContinueDailyGameFromHomePanel", &GameUI::ContinueDailyGameFromHomePanel},
         {"GoGameToMenu", &GameUI::GoGameToMenu},
-        {"ReviveWithCoins", &GameUI::ReviveWithCoins},
-        {"LoseNewGame", &GameUI::LoseNewGameButton},
-        {"LoseHome", &GameUI::LoseHomeButton},
-        {"ViewBoard", &GameUI::GoLoseToViewBoard},
-        {"ViewBoardContinue", &GameUI::GoViewBoardToContinue},
+        {"LoseStandardNewGameButton", &GameUI::LoseNewGameButton},
+        {"LoseDailyNewGameButton", &GameUI::LoseNewGameButton},
+        {"LoseEventNewGameButton", &GameUI::LoseNewGameButton},
+        {"LoseStandardHomeButton", &GameUI::LoseHomeButton},
+        {"LoseDailyHomeButton", &GameUI::LoseHomeButton},
+        {"LoseEventHomeButton", &GameUI::LoseHomeButton},
+        {"GoLoseToViewBoard", &GameUI::GoLoseToViewBoard},
+        {"GoViewBoardToContinue", &GameUI::GoViewBoardToContinue},
     };
     for (const auto& [name, op] : plain) {
         actions.Register(std::string("GameUI.") + name,

@@ -11,6 +11,7 @@
 
 #include "board/board.h"
 #include "board/game_screen.h"
+#include "economy/game_economy.h"
 #include "flow/home_board.h"
 #include "flow/lose_dialog.h"
 #include "flow/win_dialog.h"
@@ -57,7 +58,7 @@ struct GameUIRefs {
     Scheduler& scheduler;
 };
 
-class GameUI : public GameScreen {
+class GameUI : public GameScreen, public SecondChance {
   public:
     // A slider of the custom-board panel. Its element carries the value in `fill` and the range
     // in `size` (x the minimum, y the maximum); values are whole numbers, never above the maximum.
@@ -112,13 +113,9 @@ class GameUI : public GameScreen {
     static std::string BoardSizeText(int width, int height, int mines);
 
     // Game modes and presets.
+    // The first boards of a new player.
     void NewBeginnerGame();
-    void EasyGame();
-    void MediumGame();
-    void HardGame();
-    void ExpertGame();
     void BeginnerGame();
-    void DebugGame();
     void CustomGame();
     void NewStandardGame(std::string_view difficulty);
     void SetUpHomeStandardGame(std::string_view difficulty);
@@ -134,6 +131,8 @@ class GameUI : public GameScreen {
     void DailyBoardSize();
     // The size of an event level (1-based) from its band, drawn from the running generator.
     void EventBoardSize(int level);
+    // A size from one row of a table, each side base plus 0 to extra; the size keys written.
+    void DrawSize(const BoardParams& row);
     // The digits of day, month and year read as one integer: 5 March 2023 gives 532023.
     static std::int32_t DailySeed(const DateTime& date);
 
@@ -143,7 +142,9 @@ class GameUI : public GameScreen {
     void NewDailyGame();
     void NewEventGame(int level);
     void TapToStart();
-    void SecondChanceReward();
+    // The lose dialog offers the coin revive, and the second chance it buys.
+    bool SecondChanceOffered() const override;
+    void SecondChanceReward() override;
     bool IsInGame() const;
 
     // Saving and continuing (flow/game_ui_records.cpp). A saved game that does not read back
@@ -181,8 +182,8 @@ class GameUI : public GameScreen {
     // The game screen's back button: saved, then home.
     void GoGameToMenu();
     void GoDialogToGame();
-    // The lose dialog's buttons; each does nothing unless the dialog takes touches.
-    void ReviveWithCoins();
+    // The lose dialog's buttons, one pair per kind; each does nothing unless the dialog takes
+    // touches, and settles the loss as the running game's type does.
     void LoseNewGameButton();
     void LoseHomeButton();
     void GoLoseToViewBoard();
@@ -207,9 +208,6 @@ class GameUI : public GameScreen {
     void WinJingle();
     void EndOfWinAnimation();
     void ShowWinGameDialog();
-    // The standard win dialog's buttons; each does nothing unless the dialog takes touches.
-    void WinNewGame();
-    void WinHome();
 
     // The new-game dialog.
     void NewGame();
@@ -332,7 +330,7 @@ class GameUI : public GameScreen {
         int width, height, mines;
         int statsPage;  // -1: none
     };
-    static const std::array<Preset, 7> kPresets;
+    static const std::array<Preset, 6> kPresets;
     static const Preset* FindPreset(std::string_view difficulty);
 
     void ApplyPreset(std::string_view difficulty);
@@ -341,7 +339,6 @@ class GameUI : public GameScreen {
     void ShowCustomSize();
     bool ApplyStandard(std::string_view difficulty);
     void WriteBoardSize();
-    void DrawSize(const BoardParams& row);
     // The started or continued event: the custom size for "custom", else the difficulty.
     void StandardGameEvent(bool continued);
     void BuildStandard(std::string_view difficulty);

@@ -286,10 +286,8 @@ void GameUI::GoDialogToGame() {
     loseDialog.Hide();
 }
 
-void GameUI::ReviveWithCoins() {
-    if (!loseDialog.OffersRevive() || !economy) return;
-    if (economy->Coins() < dvr_.PRICE_REVIVE()) return;
-    economy->UseCoinsRevive();
+bool GameUI::SecondChanceOffered() const {
+    return loseDialog.OffersRevive();
 }
 
 void GameUI::LoseNewGameButton() {

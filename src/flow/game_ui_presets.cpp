@@ -43,14 +43,13 @@ constexpr std::array<Band, 5> kEventBands{{
 
 }  // namespace
 
-const std::array<GameUI::Preset, 7> GameUI::kPresets{{
+const std::array<GameUI::Preset, 6> GameUI::kPresets{{
     {"newBeginner", 8, 5, 6, 0},
     {"easy", 9, 9, 10, 1},
     {"medium", 16, 16, 40, 2},
     {"hard", 30, 16, 99, 3},
     {"expert", 30, 30, 150, 4},
     {"beginner", 5, 5, 4, 0},
-    {"debug", 9, 9, 3, -1},
 }};
 
 const GameUI::BoardParamsTable GameUI::kTweakedBoardParams{{
@@ -171,23 +170,8 @@ void GameUI::ApplyPreset(std::string_view difficulty) {
 void GameUI::NewBeginnerGame() {
     ApplyPreset("newBeginner");
 }
-void GameUI::EasyGame() {
-    ApplyPreset("easy");
-}
-void GameUI::MediumGame() {
-    ApplyPreset("medium");
-}
-void GameUI::HardGame() {
-    ApplyPreset("hard");
-}
-void GameUI::ExpertGame() {
-    ApplyPreset("expert");
-}
 void GameUI::BeginnerGame() {
     ApplyPreset("beginner");
-}
-void GameUI::DebugGame() {
-    ApplyPreset("debug");
 }
 
 void GameUI::CustomGame() {

@@ -170,25 +170,10 @@ void GameUI::ShowWinGameDialog() {
     winDialog.Show();
 }
 
-void GameUI::WinNewGame() {
-    if (!winDialog.Accepts()) return;
-    winDialog.Hide();
-    Restart();
-    GoDialogToGame();
-}
-
-void GameUI::WinHome() {
-    if (!winDialog.Accepts()) return;
-    winDialog.Hide();
-    GoDialogToHome();
-}
-
 void GameUI::RegisterResultActions(Actions& actions) {
     const std::pair<const char*, void (GameUI::*)()> plain[] = {
         {"WinJingle", &GameUI::WinJingle},
         {"EndOfWinAnimation", &GameUI::EndOfWinAnimation},
-        {"WinNewGame", &GameUI::WinNewGame},
-        {"WinHome", &GameUI::WinHome},
     };
     for (const auto& [name, op] : plain) {
         actions.Register(std::string("GameUI.") + name,

@@ -38,10 +38,6 @@ void LoseDialog::Cancel() {
     appear_ = lower_ = 0;
 }
 
-bool LoseDialog::IsOpen() const {
-    return window.active() || viewBoardContinue.active() || scheduler_.IsPending(appear_);
-}
-
 void LoseDialog::Open(std::string_view gameType, bool offerRevive, int price,
                       std::string_view time) {
     Cancel();

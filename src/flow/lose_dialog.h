@@ -37,8 +37,6 @@ class LoseDialog {
     bool Accepts() const { return window.active() && !clickShield_.active(); }
     bool OffersRevive() const { return Accepts() && revive.active(); }
     bool IsViewingBoard() const { return viewBoardContinue.active(); }
-    // Open, appearing, or stepped aside for the board.
-    bool IsOpen() const;
 
     ui::Element window;                // "dialog/lose"
     std::array<ui::Element, 3> kinds;  // "dialog/lose/standard", ".../daily", ".../event"

@@ -3,11 +3,13 @@
 
 #include "board/game_manager.h"
 #include "economy/game_economy.h"
+#include "flow/continue_dialog.h"
+#include "flow/game_booster_screen.h"
 #include "flow/game_ui.h"
+#include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
 #include "flow/stats_screen.h"
 #include "presentation/sound_manager.h"
-#include "scene/game_booster_screen.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/leaderboard_manager.h"
@@ -46,13 +48,14 @@ Scene::Scene(const Platform& platform)
     Provide(*gameUI_);
     Provide<GameScreen>(*gameUI_);
     Provide(gameUI_->board);
-    boosterScreen_ =
-        std::make_unique<GameBoosterScreen>(*gameUI_, animator_, platform_.layout, elements_);
+    infoOverlay_ = std::make_unique<InfoOverlayManager>(*gameUI_, gameUI_->winDialog, actions_);
+    continueDialog_ = std::make_unique<ContinueDialog>(elements_, actions_);
+    boosterScreen_ = std::make_unique<GameBoosterScreen>(*gameUI_, *continueDialog_, animator_,
+                                                         platform_.layout, elements_);
     economy_ = std::make_unique<GameEconomy>(
         GameEconomyRefs{platform_.prefs, *dvr_, *analytics_, *sound_, gameUI_->board, tweener_,
-                        scheduler_, random_, platform_.layout, elements_},
+                        scheduler_, random_, platform_.layout, elements_, *gameUI_},
         actions_);
-    economy_->secondChanceReward = [this] { gameUI_->SecondChanceReward(); };
     Provide(*economy_);
     gameUI_->economy = economy_.get();
     gameUI_->leaderboards = leaderboards_.get();
@@ -60,8 +63,6 @@ Scene::Scene(const Platform& platform)
     gameUI_->board.ConnectBoosters({*economy_, *boosterScreen_, *dvr_, platform_.prefs, scheduler_,
                                     tweener_, platform_.layout},
                                    actions_);
-    actions_.Register("GameUI.GoContinueDialogToGame",
-                      [this] { boosterScreen_->GoContinueDialogToGame(); });
     statsScreen_ = std::make_unique<StatsScreen>(elements_, *stats_, *gameUI_, *gameManager_);
     statsScreen_->RegisterActions(actions_);
     OnFrame([this](double dt) { gameUI_->Update(dt); });

@@ -21,10 +21,12 @@
 namespace sapper {
 
 class AnalyticsManager;
+class ContinueDialog;
 class DVR;
 class GameBoosterScreen;
 class GameEconomy;
 class GameUI;
+class InfoOverlayManager;
 class GameManager;
 class LeaderboardManager;
 class LoadingScreen;
@@ -107,6 +109,8 @@ class Scene {
     std::unique_ptr<DVR> dvr_;
     std::unique_ptr<LeaderboardManager> leaderboards_;
     std::unique_ptr<GameUI> gameUI_;
+    std::unique_ptr<InfoOverlayManager> infoOverlay_;
+    std::unique_ptr<ContinueDialog> continueDialog_;
     std::unique_ptr<GameBoosterScreen> boosterScreen_;
     std::unique_ptr<GameEconomy> economy_;
     std::unique_ptr<StatsScreen> statsScreen_;

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "board/game_manager.h"
+#include "board/progress_record.h"
 #include "platform/fakes.h"
 #include "scene/scene.h"
 
@@ -231,6 +232,38 @@ TEST_F(GameUITest, TableVariantIsChosenOnceAtCreation) {
     EXPECT_EQ(ui->dailyBoardParams, &GameUI::kClassicBoardParams);
     EXPECT_EQ(
         GameUI::kClassicBoardParams[13].widthBase + GameUI::kClassicBoardParams[13].widthExtra, 34);
+}
+
+TEST_F(GameUITest, EveryRowOfBothTablesIsBuiltAtTheSizeItsKeysAndRecordSay) {
+    for (const bool tweaked : {true, false}) {
+        fake.publisher.SetRemote("B_DAILY_EVENTS_TWEAKED_DIFFICULTY", tweaked);
+        StartScene();
+        ui->currentEventLevel = 1;
+        for (const GameUI::BoardParams& row : *ui->dailyBoardParams) {
+            // Enough draws that each row's largest width comes up.
+            for (int draw = 0; draw < 12; ++draw) {
+                ui->DrawSize(row);
+                const auto drawn = Size();
+                ui->gameType = "event";
+                ui->Restart();
+                SCOPED_TRACE(testing::Message()
+                             << (tweaked ? "tweaked " : "classic ") << std::get<0>(drawn) << " x "
+                             << std::get<1>(drawn));
+                ASSERT_EQ(Size(), drawn);
+                EXPECT_EQ(fake.prefs.GetInt("boardWidth"), ui->board.boardWidth);
+                EXPECT_EQ(fake.prefs.GetInt("boardHeight"), ui->board.boardHeight);
+                EXPECT_EQ(static_cast<int>(ui->board.tiles.size()),
+                          ui->board.boardWidth * ui->board.boardHeight);
+                ui->SaveGame();
+                const auto record =
+                    ReadProgressRecord(fake.prefs.GetString("EventProgressParams_1"));
+                ASSERT_TRUE(record);
+                EXPECT_EQ(
+                    std::make_tuple(record->boardWidth, record->boardHeight, record->mineCount),
+                    drawn);
+            }
+        }
+    }
 }
 
 TEST_F(GameUITest, OlderTypeFormBecomesStandardWhileTheStoredDifficultyWins) {
