@@ -119,14 +119,20 @@ void Board::SetTiles() {
     for (int i = tilePoolIdx; i < kPoolSize; ++i) tileRectTransforms[i] = kParked;
 }
 
-void Board::SetMines() {
-    tileMines.clear();
+int Board::DesignedLayout() const {
     const int played = stats_.newBeginnerGamesPlayed;
     // The layouts are drawn for the 8 x 5 board; any other size would place mines off it.
-    if (screen_.gameType == "standard" && screen_.gameDifficulty == "newBeginner" && played >= 0 &&
-        played <= 2 && boardWidth == kDesignedWidth && boardHeight == kDesignedHeight) {
-        for (auto [row, col] : kDesignedLayouts[played]) AddMine(row, col);
-        analytics_.DesignedBeginnerGameStarted(played + 1);
+    const bool designed = screen_.mode().IsStandard() && screen_.gameDifficulty == "newBeginner" &&
+                          played >= 0 && played < static_cast<int>(kDesignedLayouts.size()) &&
+                          boardWidth == kDesignedWidth && boardHeight == kDesignedHeight;
+    return designed ? played + 1 : 0;
+}
+
+void Board::SetMines() {
+    tileMines.clear();
+    if (const int layout = DesignedLayout()) {
+        for (auto [row, col] : kDesignedLayouts[layout - 1]) AddMine(row, col);
+        analytics_.DesignedBeginnerGameStarted(layout);
         return;
     }
     int placed = 0;

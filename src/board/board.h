@@ -110,6 +110,9 @@ class Board {
     void Reload(const BoardCodes& saved);
     void SetTiles();
     void SetMines();
+    // The designed layout (1-3) a new player's first standard games are laid with; 0 for any
+    // other game.
+    int DesignedLayout() const;
     void AddMine(int row, int col);
     void CheckMinePos();
     void SetAdjacentNumbers();

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/game_mode.h"
 #include "platform/element.h"
 
 namespace sapper {
@@ -35,8 +36,10 @@ class GameScreen {
     // The mine that ended the game.
     int EndTileRow = -1;
     int EndTileCol = -1;
+    // The stored name of the running game's mode.
     std::string gameType = "standard";
     std::string gameDifficulty = "easy";
+    const GameMode& mode() const { return GameMode::Named(gameType); }
 
     ui::Element mineText;      // "game/topbar/mineText"
     ui::Element tooManyFlags;  // "game/topbar/tooManyFlags", shown while displayCount < 0

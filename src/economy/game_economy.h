@@ -195,7 +195,7 @@ class GameEconomy : public BoosterWallet {
     // base x earningsMultiplier, wrapping as 32-bit integers do.
     int PlainReward(int base) const;
     // The label the count-up writes, chosen by game type at each step; null for none.
-    ui::Element* CountUpLabel();
+    ui::Element& CountUpLabel();
     void CountUpStep(int value, int plain, int multiplied);
 };
 

@@ -7,6 +7,7 @@
 
 #include "board/game_manager.h"
 #include "board/progress_record.h"
+#include "flow/play_modes.h"
 #include "platform/actions.h"
 #include "platform/animator.h"
 #include "platform/log.h"
@@ -77,7 +78,10 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       analytics_(refs.analytics),
       sound_(refs.sound),
       animator_(refs.animator),
-      tweener_(refs.tweener) {
+      tweener_(refs.tweener),
+      economy_(refs.economy),
+      leaderboards_(refs.leaderboards),
+      publisher_(refs.publisher) {
     gameManager_.IsFlagMode = false;
     gameManager_.IsGameOver = false;
     gameManager_.IsFirstClick = true;
@@ -117,6 +121,10 @@ void GameUI::Start() {
     animator_.Play(prefs_.HasKey("completedTutorial") ? "trans_home" : "trans_home_tutorial");
     LoadCustomSettings();
     SetUpHomeBoard();
+}
+
+const PlayMode& GameUI::Play() const {
+    return PlayMode::Of(mode());
 }
 
 bool GameUI::IsInGame() const {

@@ -30,7 +30,9 @@ class LeaderboardManager;
 class Input;
 class Localisation;
 class Log;
+class PlayMode;
 class PreferencesStore;
+class PublisherKit;
 struct ProgressRecord;
 struct RecordKeys;
 class Random;
@@ -56,6 +58,11 @@ struct GameUIRefs {
     const Input& input;
     ui::ElementRegistry& elements;
     Scheduler& scheduler;
+    // The economy pays wins and the coin-paid revive; the leaderboards take standard times; the
+    // publisher says whether a rewarded video is ready to be offered.
+    GameEconomy& economy;
+    LeaderboardManager& leaderboards;
+    const PublisherKit& publisher;
 };
 
 class GameUI : public GameScreen, public SecondChance {
@@ -314,17 +321,20 @@ class GameUI : public GameScreen, public SecondChance {
     HomeBoard homeBoard;
     LoseDialog loseDialog;
     WinDialog winDialog;
-    // Set by the scene: the economy pays wins and the coin-paid revive; the leaderboards take
-    // standard times; whether a rewarded video is ready to be offered.
-    GameEconomy* economy = nullptr;
-    LeaderboardManager* leaderboards = nullptr;
-    std::function<bool()> rewardedVideoReady;
     ui::Element eventGameBG;  // "game/eventBackground"
     // The localisation key of the running event's name, also its name in analytics; set by the
     // events page.
     std::string EventString;
 
   private:
+    friend class StandardPlay;
+    friend class DailyPlay;
+    friend class EventPlay;
+    friend class PagePlay;
+
+    // What the running game's kind does in game flow.
+    const PlayMode& Play() const;
+
     struct Preset {
         const char* difficulty;
         int width, height, mines;
@@ -355,8 +365,6 @@ class GameUI : public GameScreen, public SecondChance {
     void SendSettings();
     // What a settled loss records, by type; nothing for events.
     void RecordLoss();
-    // The designed layout (1-3) a new player's standard game is on; 0 for any other game.
-    int DesignedBeginnerLayout() const;
     void ShowClock();
     void ZoomStep(float target);
     void RegisterActions(Actions& actions);
@@ -376,6 +384,9 @@ class GameUI : public GameScreen, public SecondChance {
     SoundManager& sound_;
     Animator& animator_;
     Tweener& tweener_;
+    GameEconomy& economy_;
+    LeaderboardManager& leaderboards_;
+    const PublisherKit& publisher_;
 };
 
 }  // namespace sapper

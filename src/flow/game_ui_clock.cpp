@@ -116,11 +116,11 @@ void GameUI::FlagModeOff() {
 }
 
 void GameUI::SetTopBarDetails() {
-    if (gameType != "standard" && gameType != "daily" && gameType != "event") return;
-    timeStandard.SetActive(gameType == "standard");
-    timeDaily.SetActive(gameType == "daily");
-    timeEvent.SetActive(gameType == "event");
-    dailyBackground.SetActive(gameType == "daily");
+    const GameKind kind = mode().Kind();
+    timeStandard.SetActive(kind == GameKind::standard);
+    timeDaily.SetActive(kind == GameKind::daily);
+    timeEvent.SetActive(kind == GameKind::event);
+    dailyBackground.SetActive(kind == GameKind::daily);
 }
 
 std::array<ui::Element*, 10> GameUI::GameButtons() {

@@ -10,6 +10,7 @@
 #include "board/progress_record.h"
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
+#include "flow/play_modes.h"
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/preferences_store.h"
@@ -154,8 +155,7 @@ void GameUI::GameLost() {
     }
     Smiley("sad");
     const int price = dvr_.PRICE_REVIVE();
-    const bool affordable = economy && economy->Coins() >= price;
-    loseDialog.Open(gameType, affordable, price, clock.text());
+    loseDialog.Open(mode().Kind(), economy_.Coins() >= price, price, clock.text());
 }
 
 void GameUI::SecondChanceReward() {
@@ -169,31 +169,13 @@ void GameUI::SecondChanceReward() {
     loseDialog.Hide();
 }
 
-int GameUI::DesignedBeginnerLayout() const {
-    const int played = stats_.newBeginnerGamesPlayed;
-    if (gameType != "standard" || gameDifficulty != "newBeginner" || played < 0 || played > 2) {
-        return 0;
-    }
-    return played + 1;
-}
-
 void GameUI::CheckDesignedBeginnerGameLost() {
-    if (const int layout = DesignedBeginnerLayout()) analytics_.DesignedBeginnerGameLost(layout);
+    if (const int layout = board.DesignedLayout()) analytics_.DesignedBeginnerGameLost(layout);
 }
 
 void GameUI::RecordLoss() {
     CheckDesignedBeginnerGameLost();
-    if (gameType == "daily") {
-        analytics_.DailyGameLost(currentDailyDate.year, currentDailyDate.month,
-                                 currentDailyDate.day);
-    } else if (gameType == "standard") {
-        if (gameDifficulty == "custom") {
-            analytics_.CustomGameLost(CustomBoardWidth, CustomBoardHeight, CustomBoardMines);
-        } else {
-            stats_.SaveStatsLose(gameDifficulty);
-            analytics_.StandardGameLost(gameDifficulty);
-        }
-    }
+    Play().RecordLoss(*this);
 }
 
 void GameUI::EndGame() {
@@ -216,7 +198,7 @@ void GameUI::EndLoseEvent() {
 
 void GameUI::EndGameClose() {
     if (!viewedBoard) {
-        if (gameType != "event") RecordLoss();
+        RecordLoss();
         board.UncoverMines();
         board.RedTile(EndTileRow, EndTileCol);
         gameManager_.IsGameOver = true;
@@ -265,12 +247,7 @@ void GameUI::SetUpHomePanel() {
 void GameUI::GoGameToMenu() {
     if (!IsInGame()) return;
     SaveGame();
-    if (gameType == "standard") {
-        sound_.ZoomOut();
-        animator_.Play("trans_game_menu");
-    } else {
-        animator_.Play("trans_game_basicfade");
-    }
+    Play().Leave(*this);
     SetUpHomePanel();
 }
 
@@ -292,14 +269,14 @@ bool GameUI::SecondChanceOffered() const {
 
 void GameUI::LoseNewGameButton() {
     if (!loseDialog.Accepts()) return;
-    gameType == "event" ? EndLoseEvent() : EndGame();
+    Play().SettleLoss(*this);
     Restart();
     GoDialogToGame();
 }
 
 void GameUI::LoseHomeButton() {
     if (!loseDialog.Accepts()) return;
-    gameType == "event" ? EndLoseEvent() : EndGame();
+    Play().SettleLoss(*this);
     GoDialogToHome();
 }
 

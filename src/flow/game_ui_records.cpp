@@ -7,6 +7,7 @@
 #include "board/game_manager.h"
 #include "board/progress_record.h"
 #include "flow/game_ui.h"
+#include "flow/play_modes.h"
 #include "platform/log.h"
 #include "platform/preferences_store.h"
 #include "stats/stats_manager.h"
@@ -77,13 +78,7 @@ ProgressRecord GameUI::CurrentRecord(int completion) const {
 }
 
 void GameUI::SaveGame() {
-    if (gameType == "standard") {
-        SaveStandardProgress();
-    } else if (gameType == "daily") {
-        SaveDailyProgress();
-    } else if (gameType == "event") {
-        SaveEventProgress();
-    }
+    Play().Save(*this);
 }
 
 void GameUI::OnApplicationQuit() {

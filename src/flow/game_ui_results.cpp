@@ -7,9 +7,11 @@
 #include "board/progress_record.h"
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
+#include "flow/play_modes.h"
 #include "platform/actions.h"
 #include "platform/animator.h"
 #include "platform/preferences_store.h"
+#include "platform/publisher_kit.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
@@ -57,35 +59,11 @@ void GameUI::GameWon() {
     Smiley("cool");
     UpdateTime();
     ShowClock();
-    if (gameType == "daily") {
-        const bool monthComplete = CheckDailyMonthComplete();
-        const DateTime& d = currentDailyDate;
-        analytics_.DailyGameWon(d.year, d.month, d.day, playTime);
-        if (monthComplete) analytics_.DailyGameMonthComplete(d.year, d.month);
-        if (economy) monthComplete ? economy->WinDailyMonthCoins() : economy->WinGameAwardCoins();
-    } else if (gameType == "event") {
-        analytics_.EventGameWon(EventString, currentEventLevel, playTime);
-        animator_.Play("trans_game_winevent");
-    } else if (gameType == "standard") {
-        if (gameDifficulty == "custom") {
-            analytics_.CustomGameWon(CustomBoardWidth, CustomBoardHeight, CustomBoardMines,
-                                     playTime);
-        } else {
-            analytics_.StandardGameWon(gameDifficulty, playTime);
-            CheckAverageTimeBeaten(gameDifficulty);
-            NewBestTime = stats_.SaveStatsWin(gameDifficulty, playTime);
-            if (!gameManager_.debug && leaderboards && leaderboards->IsPlayerAuthenticated()) {
-                SubmitTimeToLeaderboard("standard", gameDifficulty, LeaderboardFormat(playTime));
-            }
-        }
-        UpdateWinStandardSummary();
-        if (economy) economy->WinGameAwardCoins();
-        WinStandard();
-    }
+    Play().Won(*this);
 }
 
 void GameUI::CheckDesignedBeginnerGameWon() {
-    if (const int layout = DesignedBeginnerLayout()) analytics_.DesignedBeginnerGameWon(layout);
+    if (const int layout = board.DesignedLayout()) analytics_.DesignedBeginnerGameWon(layout);
 }
 
 bool GameUI::CheckDailyMonthComplete() {
@@ -111,9 +89,9 @@ void GameUI::CheckAverageTimeBeaten(std::string_view difficulty) {
 
 void GameUI::SubmitTimeToLeaderboard(std::string_view type, std::string_view difficulty,
                                      std::int64_t time) {
-    if (type != "standard" || difficulty == "beginner" || !leaderboards) return;
+    if (!GameMode::Named(type).IsStandard() || difficulty == "beginner") return;
     const std::string_view id = LeaderboardManager::LeaderboardId(difficulty);
-    if (!id.empty()) leaderboards->ReportLeaderboard(id, time);
+    if (!id.empty()) leaderboards_.ReportLeaderboard(id, time);
 }
 
 void GameUI::UpdateWinStandardSummary() {
@@ -142,15 +120,15 @@ void GameUI::UpdateDifficultyAndBestTime(std::string_view difficulty, std::int32
 void GameUI::WinStandard() {
     // The multiplier offer stays only with a video to watch, or when the prize wheel is not
     // the way to it.
-    if (economy && !SetUpCoinMultiplier() && dvr_.SPINNINGWHEEL_TO_MULTIPLY()) {
-        economy->winStandardRewardButton.SetActive(false);
-        economy->winStandardSpacer.SetActive(false);
+    if (!SetUpCoinMultiplier() && dvr_.SPINNINGWHEEL_TO_MULTIPLY()) {
+        economy_.winStandardRewardButton.SetActive(false);
+        economy_.winStandardSpacer.SetActive(false);
     }
     winDialog.WinStandard(gameDifficulty == "custom");
 }
 
 bool GameUI::SetUpCoinMultiplier() {
-    if (!rewardedVideoReady || !rewardedVideoReady()) return false;
+    if (!publisher_.IsRewardedVideoAvailable()) return false;
     analytics_.RewardedSuggested(gameType, "CoinMultiplier");
     return true;
 }

@@ -17,6 +17,47 @@
 
 namespace sapper {
 
+// Members are built in declaration order. The game-flow controller and the economy need each
+// other: the controller is handed the economy before it is built and keeps the reference for
+// later, never calling it while the scene is being built.
+struct Scene::Components {
+    explicit Components(Scene& s)
+        : loading(s.elements_),
+          sound(s.platform_.audio),
+          analytics(s.platform_.publisher),
+          gameManager(s.platform_.clock),
+          stats(s.platform_.prefs, s.elements_),
+          dvr(s.platform_.publisher),
+          leaderboards(s.platform_.gameServices, dvr, s.elements_),
+          gameUI(GameUIRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, s.localisation_,
+                            s.random_, dvr, gameManager, stats, analytics, sound, s.animator_,
+                            s.tweener_, s.input_, s.elements_, s.scheduler_, economy, leaderboards,
+                            s.platform_.publisher},
+                 s.actions_),
+          infoOverlay(gameUI, gameUI.winDialog, s.actions_),
+          continueDialog(s.elements_, s.actions_),
+          boosterScreen(gameUI, continueDialog, s.animator_, s.platform_.layout, s.elements_),
+          economy(
+              GameEconomyRefs{s.platform_.prefs, dvr, analytics, sound, gameUI.board, s.tweener_,
+                              s.scheduler_, s.random_, s.platform_.layout, s.elements_, gameUI},
+              s.actions_),
+          statsScreen(s.elements_, stats, gameUI, gameManager) {}
+
+    LoadingScreen loading;
+    SoundManager sound;
+    AnalyticsManager analytics;
+    GameManager gameManager;
+    StatsManager stats;
+    DVR dvr;
+    LeaderboardManager leaderboards;
+    GameUI gameUI;
+    InfoOverlayManager infoOverlay;
+    ContinueDialog continueDialog;
+    GameBoosterScreen boosterScreen;
+    GameEconomy economy;
+    StatsScreen statsScreen;
+};
+
 Scene::Scene(const Platform& platform)
     : platform_(platform),
       localisation_(platform_.log),
@@ -25,48 +66,27 @@ Scene::Scene(const Platform& platform)
       tweener_(platform_.log),
       animator_(elements_, actions_, tweener_, platform_.log) {
     tweener_.SetCapacity(2000, 50);
-    loading_ = std::make_unique<LoadingScreen>(elements_);
-    sound_ = std::make_unique<SoundManager>(platform_.audio);
-    Provide(*sound_);
-    analytics_ = std::make_unique<AnalyticsManager>(platform_.publisher);
-    Provide(*analytics_);
-    gameManager_ = std::make_unique<GameManager>(platform_.clock);
-    Provide(*gameManager_);
-    stats_ = std::make_unique<StatsManager>(platform_.prefs, elements_);
-    stats_->RegisterActions(actions_);
-    Provide(*stats_);
-    dvr_ = std::make_unique<DVR>(platform_.publisher);
-    Provide(*dvr_);
-    leaderboards_ = std::make_unique<LeaderboardManager>(platform_.gameServices, *dvr_, elements_);
-    leaderboards_->RegisterActions(actions_);
-    Provide(*leaderboards_);
-    gameUI_ = std::make_unique<GameUI>(
-        GameUIRefs{platform_.prefs, platform_.clock, platform_.log, localisation_, random_, *dvr_,
-                   *gameManager_, *stats_, *analytics_, *sound_, animator_, tweener_, input_,
-                   elements_, scheduler_},
-        actions_);
-    Provide(*gameUI_);
-    Provide<GameScreen>(*gameUI_);
-    Provide(gameUI_->board);
-    infoOverlay_ = std::make_unique<InfoOverlayManager>(*gameUI_, gameUI_->winDialog, actions_);
-    continueDialog_ = std::make_unique<ContinueDialog>(elements_, actions_);
-    boosterScreen_ = std::make_unique<GameBoosterScreen>(*gameUI_, *continueDialog_, animator_,
-                                                         platform_.layout, elements_);
-    economy_ = std::make_unique<GameEconomy>(
-        GameEconomyRefs{platform_.prefs, *dvr_, *analytics_, *sound_, gameUI_->board, tweener_,
-                        scheduler_, random_, platform_.layout, elements_, *gameUI_},
-        actions_);
-    Provide(*economy_);
-    gameUI_->economy = economy_.get();
-    gameUI_->leaderboards = leaderboards_.get();
-    gameUI_->rewardedVideoReady = [this] { return platform_.publisher.IsRewardedVideoAvailable(); };
-    gameUI_->board.ConnectBoosters({*economy_, *boosterScreen_, *dvr_, platform_.prefs, scheduler_,
+    components_ = std::make_unique<Components>(*this);
+    Components& c = *components_;
+    // Wiring: what the components register and provide, once every one exists.
+    c.stats.RegisterActions(actions_);
+    c.leaderboards.RegisterActions(actions_);
+    c.gameUI.board.ConnectBoosters({c.economy, c.boosterScreen, c.dvr, platform_.prefs, scheduler_,
                                     tweener_, platform_.layout},
                                    actions_);
-    statsScreen_ = std::make_unique<StatsScreen>(elements_, *stats_, *gameUI_, *gameManager_);
-    statsScreen_->RegisterActions(actions_);
-    OnFrame([this](double dt) { gameUI_->Update(dt); });
-    OnFrame([this](double dt) { gameUI_->board.Update(dt); });
+    c.statsScreen.RegisterActions(actions_);
+    Provide(c.sound);
+    Provide(c.analytics);
+    Provide(c.gameManager);
+    Provide(c.stats);
+    Provide(c.dvr);
+    Provide(c.leaderboards);
+    Provide(c.gameUI);
+    Provide<GameScreen>(c.gameUI);
+    Provide(c.gameUI.board);
+    Provide(c.economy);
+    OnFrame([&c](double dt) { c.gameUI.Update(dt); });
+    OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
 }
 
 Scene::~Scene() = default;
@@ -74,20 +94,21 @@ Scene::~Scene() = default;
 void Scene::Start() {
     if (started_) return;
     started_ = true;
-    economy_->Start();
-    loading_->ShowVersion(platform_.appInfo.Version());
-    leaderboards_->Start();
+    Components& c = *components_;
+    c.economy.Start();
+    c.loading.ShowVersion(platform_.appInfo.Version());
+    c.leaderboards.Start();
     // The controller's first restart loads the statistics; the screen's first fill comes after.
-    gameUI_->Start();
-    stats_->Start();
+    c.gameUI.Start();
+    c.stats.Start();
 }
 
 void Scene::Quit() {
-    gameUI_->OnApplicationQuit();
+    components_->gameUI.OnApplicationQuit();
 }
 
 void Scene::Focus(bool hasFocus) {
-    gameUI_->OnApplicationFocus(hasFocus);
+    components_->gameUI.OnApplicationFocus(hasFocus);
 }
 
 void Scene::Update(double dt) {

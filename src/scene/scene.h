@@ -20,20 +20,6 @@
 
 namespace sapper {
 
-class AnalyticsManager;
-class ContinueDialog;
-class DVR;
-class GameBoosterScreen;
-class GameEconomy;
-class GameUI;
-class InfoOverlayManager;
-class GameManager;
-class LeaderboardManager;
-class LoadingScreen;
-class SoundManager;
-class StatsManager;
-class StatsScreen;
-
 class Scene {
   public:
     static constexpr double kFixedStep = 0.02;
@@ -101,19 +87,10 @@ class Scene {
     std::int64_t fixedSteps_ = 0;
     bool started_ = false;
 
-    std::unique_ptr<LoadingScreen> loading_;
-    std::unique_ptr<SoundManager> sound_;
-    std::unique_ptr<AnalyticsManager> analytics_;
-    std::unique_ptr<GameManager> gameManager_;
-    std::unique_ptr<StatsManager> stats_;
-    std::unique_ptr<DVR> dvr_;
-    std::unique_ptr<LeaderboardManager> leaderboards_;
-    std::unique_ptr<GameUI> gameUI_;
-    std::unique_ptr<InfoOverlayManager> infoOverlay_;
-    std::unique_ptr<ContinueDialog> continueDialog_;
-    std::unique_ptr<GameBoosterScreen> boosterScreen_;
-    std::unique_ptr<GameEconomy> economy_;
-    std::unique_ptr<StatsScreen> statsScreen_;
+    // Every component, built in one pass in the design's start-up order: each is handed the
+    // others by reference as it is built, so none is ever missing one.
+    struct Components;
+    std::unique_ptr<Components> components_;
 };
 
 }  // namespace sapper
