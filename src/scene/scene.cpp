@@ -27,7 +27,7 @@ struct Scene::Components {
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
           stats(s.platform_.prefs, s.elements_),
-          dvr(s.platform_.publisher),
+          dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
           gameUI(GameUIRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, s.localisation_,
                             s.random_, dvr, gameManager, stats, analytics, sound, s.animator_,
@@ -62,6 +62,7 @@ Scene::Scene(const Platform& platform)
     : platform_(platform),
       localisation_(platform_.log),
       random_(static_cast<std::int32_t>(platform_.clock.LocalMs())),
+      captions_(localisation_, elements_),
       actions_(platform_.log),
       tweener_(platform_.log),
       animator_(elements_, actions_, tweener_, platform_.log) {

@@ -62,7 +62,7 @@ TileNodes MakeTileNodes(QQuickWindow& window, QSGTexture* texture) {
 
 }  // namespace
 
-BoardItem::BoardItem(QQuickItem* parent) : QQuickItem(parent), atlas_(TileLook::Classic()) {
+BoardItem::BoardItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
 }
@@ -80,8 +80,17 @@ void BoardItem::componentComplete() {
         qWarning("The scene has no board");
         return;
     }
+    palette_ = &bridge->scene().palette();
+    PaintAtlas();
+    connect(bridge->palette(), &PaletteProxy::changed, this, &BoardItem::PaintAtlas);
     connect(bridge, &Bridge::synced, this, &BoardItem::AfterFrame);
     AfterFrame();
+}
+
+void BoardItem::PaintAtlas() {
+    atlas_ = std::make_unique<TileAtlas>(TileLook::From(palette_->colours()));
+    atlasRepainted_ = true;
+    update();
 }
 
 void BoardItem::setDragging(bool dragging) {
@@ -142,11 +151,17 @@ void BoardItem::Release() {
 }
 
 QSGNode* BoardItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (!board_) return old;
+    if (!board_ || !atlas_) return old;
     auto* root = static_cast<BoardNode*>(old);
+    // Every tile node holds the old texture: a new atlas rebuilds the tree.
+    if (root && atlasRepainted_) {
+        delete root;
+        root = nullptr;
+    }
+    atlasRepainted_ = false;
     if (!root) {
         root = new BoardNode;
-        root->texture.reset(window()->createTextureFromImage(atlas_.image()));
+        root->texture.reset(window()->createTextureFromImage(atlas_->image()));
     }
     const auto count = static_cast<std::size_t>(board_->tilePoolIdx);
     while (root->tiles.size() > count) {
@@ -170,7 +185,7 @@ QSGNode* BoardItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const Vec2 place = board_->tileRectTransforms[i];
         const QRectF rect(place.x, place.y, size, size);
         SetRect(t.face, rect);
-        const QRectF face = atlas_.Face(tile.imageIndex);
+        const QRectF face = atlas_->Face(tile.imageIndex);
         if (t.face->sourceRect() != face) t.face->setSourceRect(face);
 
         const qreal alpha = tile.tilecoverA.a;
@@ -182,7 +197,7 @@ QSGNode* BoardItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const qreal h = size * tile.tilecoverT.y;
         const QRectF coverRect(rect.center().x() - w / 2, rect.center().y() - h / 2, w, h);
         SetRect(t.coverFace, coverRect);
-        const QRectF covered = atlas_.Face(static_cast<int>(MarkState::Covered));
+        const QRectF covered = atlas_->Face(static_cast<int>(MarkState::Covered));
         if (t.coverFace->sourceRect() != covered) t.coverFace->setSourceRect(covered);
         SetRect(t.coverShade, coverRect);
         // The cover's colour multiplies its face; black over it at 1 - grey does the same.

@@ -4,6 +4,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QQuickItem>
+#include <memory>
 
 #include "shell/tile_atlas.h"
 
@@ -42,7 +43,12 @@ class BoardItem : public QQuickItem {
     Tile* TileAt(QPointF position) const;
     void Release();
 
-    TileAtlas atlas_;
+    // Painted from the palette, again when a theme replaces it.
+    void PaintAtlas();
+
+    std::unique_ptr<TileAtlas> atlas_;
+    bool atlasRepainted_ = false;
+    const Palette* palette_ = nullptr;
     Board* board_ = nullptr;
     GameManager* gameManager_ = nullptr;
     Tile* pressed_ = nullptr;

@@ -15,7 +15,9 @@ namespace {
 constexpr const char* kEngineProperty = "sapperBridge";
 }  // namespace
 
-Bridge::Bridge(Scene& scene) : scene_(scene) {}
+Bridge::Bridge(Scene& scene) : scene_(scene), palette_(scene.palette(), this) {
+    QJSEngine::setObjectOwnership(&palette_, QJSEngine::CppOwnership);
+}
 
 void Bridge::AttachTo(QQmlEngine& engine) {
     engine.setProperty(kEngineProperty, QVariant::fromValue(static_cast<QObject*>(this)));
@@ -41,14 +43,26 @@ ElementProxy* Bridge::element(const QString& path) {
     if (ElementProxy* proxy = proxies_.value(path)) return proxy;
     const ui::Element* core = scene_.elements().Find(path.toStdString());
     if (!core) qWarning("Unresolved element path \"%s\"", qUtf8Printable(path));
-    auto* proxy = new ElementProxy(path, core ? core->state() : ui::ElementState{}, this);
+    return Keep(path, core ? core->state() : ui::ElementState{});
+}
+
+ElementProxy* Bridge::caption(const QString& key) {
+    const QString path = QStringLiteral("caption/") + key;
+    if (ElementProxy* proxy = proxies_.value(path)) return proxy;
+    if (const ui::Element* core = scene_.elements().Find(path.toStdString())) {
+        return Keep(path, core->state());
+    }
+    // No caption for the key: the localisation logs it once and it shows itself (or nothing).
+    ui::ElementState state;
+    state.text = scene_.localisation().Text(key.toStdString());
+    return Keep(path, state);
+}
+
+ElementProxy* Bridge::Keep(const QString& path, const ui::ElementState& state) {
+    auto* proxy = new ElementProxy(path, state, this);
     QJSEngine::setObjectOwnership(proxy, QJSEngine::CppOwnership);
     proxies_.insert(path, proxy);
     return proxy;
-}
-
-QString Bridge::text(const QString& key) {
-    return QString::fromStdString(scene_.localisation().Text(key.toStdString()));
 }
 
 int Bridge::count(const QString& prefix) const {
@@ -74,6 +88,7 @@ void Bridge::Sync() {
             proxy->Apply(changed->state());
         }
     }
+    palette_.Sync();
     emit synced();
 }
 

@@ -3,14 +3,15 @@
 
 #include <utility>
 
+#include "shell/qt_colour.h"
+
 namespace sapper::shell {
 
 ElementProxy::ElementProxy(QString path, const ui::ElementState& state, QObject* parent)
     : QObject(parent), path_(std::move(path)), state_(state) {}
 
 QColor ElementProxy::color() const {
-    const Color& c = state_.color;
-    return QColor::fromRgbF(c.r, c.g, c.b, c.a);
+    return ToQColor(state_.color);
 }
 
 void ElementProxy::Apply(const ui::ElementState& state) {
