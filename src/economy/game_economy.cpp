@@ -302,6 +302,13 @@ void GameEconomy::CoinArrived(Coin& coin, int amount, ui::Element& targetPos,
     Later(kTrailSeconds, [this] { coinTrail.SetActive(false); });
 }
 
+void GameEconomy::ReportState(StateFields& out) const {
+    AddState(out, "coins", coins);
+    AddState(out, "hintCount", board.hintCount);
+    AddState(out, "bullseyeCount", board.bullseyeCount);
+    AddState(out, "skipCount", board.skipCount);
+}
+
 void GameEconomy::UseCoinsRevive() {
     if (!secondChance_.SecondChanceOffered() || coins < dvr_.PRICE_REVIVE()) return;
     UseCoins(dvr_.PRICE_REVIVE());

@@ -15,6 +15,7 @@
 #include "platform/element.h"
 #include "platform/geometry.h"
 #include "platform/scheduler.h"
+#include "platform/state_report.h"
 
 namespace sapper {
 
@@ -50,7 +51,7 @@ struct GameEconomyRefs {
     SecondChance& secondChance;
 };
 
-class GameEconomy : public BoosterWallet {
+class GameEconomy : public BoosterWallet, public StateReport {
   public:
     // A credit's coins still in flight, saved when it starts and cleared when it lands, so that
     // a run that ends meanwhile settles them at the next start.
@@ -71,6 +72,8 @@ class GameEconomy : public BoosterWallet {
     void SetCoins(int amount);
     void UpdateCoinHolders();
     int Coins() const override { return coins; }
+    // The balance and the booster stock.
+    void ReportState(StateFields& out) const override;
 
     void UpdateHintCount(int delta) override;
     void UpdateBullseyeCount(int delta) override;

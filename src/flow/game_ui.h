@@ -17,6 +17,7 @@
 #include "flow/win_dialog.h"
 #include "platform/clock.h"
 #include "platform/element.h"
+#include "platform/state_report.h"
 
 namespace sapper {
 
@@ -65,7 +66,7 @@ struct GameUIRefs {
     const PublisherKit& publisher;
 };
 
-class GameUI : public GameScreen, public SecondChance {
+class GameUI : public GameScreen, public SecondChance, public StateReport {
   public:
     // A slider of the custom-board panel. Its element carries the value in `fill` and the range
     // in `size` (x the minimum, y the maximum); values are whole numbers, never above the maximum.
@@ -197,6 +198,8 @@ class GameUI : public GameScreen, public SecondChance {
     void GoViewBoardToContinue();
     // The application loses (false) or regains (true) focus: the clock pauses or resumes.
     void OnApplicationFocus(bool focus);
+    // The running game: type, difficulty, size, the shared flags, its result, clock and counter.
+    void ReportState(StateFields& out) const override;
 
     // Win processing (flow/game_ui_results.cpp).
     void GameWon();

@@ -221,6 +221,22 @@ void GameUI::OnApplicationFocus(bool focus) {
     focus ? gameManager_.Resume(*this) : gameManager_.Pause(*this);
 }
 
+void GameUI::ReportState(StateFields& out) const {
+    AddState(out, "gameType", gameType);
+    AddState(out, "gameDifficulty", gameDifficulty);
+    AddState(out, "boardWidth", board.boardWidth);
+    AddState(out, "boardHeight", board.boardHeight);
+    AddState(out, "mineCount", board.mineCount);
+    AddState(out, "IsFlagMode", gameManager_.IsFlagMode);
+    AddState(out, "IsPause", gameManager_.IsPause);
+    AddState(out, "IsGameOver", gameManager_.IsGameOver);
+    AddState(out, "IsFirstClick", gameManager_.IsFirstClick);
+    AddState(out, "gameWonLost", gameWonLost);
+    AddState(out, "playTime", playTime);
+    AddState(out, "pauseTime", pauseTime);
+    AddState(out, "displayCount", displayCount);
+}
+
 void GameUI::SetUpHomeBoard() {
     // Restores the saved standard game, or builds a fresh board of the difficulty when there is
     // none or it does not read back (and is deleted).

@@ -49,6 +49,24 @@ void StatsScreen::GoDialogResetStats() {
     resetDialog.SetActive(false);
 }
 
+void StatsScreen::ReportState(StateFields& out) const {
+    const StatsManager& stats = stats_;
+    const StatsManager::Difficulty* d = stats.Find(ui_.gameDifficulty);
+    if (d == nullptr) return;
+    const std::pair<const char*, std::string> values[] = {
+        {"GamesPlayed", std::to_string(d->gamesPlayed)},
+        {"GamesWon", std::to_string(d->gamesWon)},
+        {"BestTime", std::to_string(d->bestTime)},
+        {"AverageTime", d->averageTime},
+        {"CurrentWinStreak", std::to_string(d->currentWinStreak)},
+        {"LongestWinStreak", std::to_string(d->longestWinStreak)},
+        {"CurrentLoseStreak", std::to_string(d->currentLoseStreak)},
+        {"LongestLoseStreak", std::to_string(d->longestLoseStreak)},
+        {"RecordedTimesCount", std::to_string(d->recordedTimes.size())},
+    };
+    for (const auto& [suffix, value] : values) AddState(out, d->prefix + suffix, value);
+}
+
 void StatsScreen::RegisterActions(Actions& actions) {
     const std::pair<const char*, void (StatsScreen::*)()> plain[] = {
         {"GoHomeToStats", &StatsScreen::GoHomeToStats},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/element.h"
+#include "platform/state_report.h"
 
 namespace sapper {
 
@@ -11,7 +12,7 @@ class GameManager;
 class GameUI;
 class StatsManager;
 
-class StatsScreen {
+class StatsScreen : public StateReport {
   public:
     StatsScreen(ui::ElementRegistry& registry, StatsManager& stats, GameUI& ui,
                 GameManager& gameManager);
@@ -26,6 +27,9 @@ class StatsScreen {
 
     // "GameUI.<Operation>" for the five operations above.
     void RegisterActions(Actions& actions);
+    // The statistics of the running game's difficulty under their stored names
+    // ("easyGamesWon"); none for a difficulty without statistics.
+    void ReportState(StateFields& out) const override;
 
     ui::Element statsPanel;   // "toast/stats"
     ui::Element resetDialog;  // "toast/stats/reset"

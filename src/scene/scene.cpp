@@ -86,11 +86,20 @@ Scene::Scene(const Platform& platform)
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    ReportsState(c.gameUI);
+    ReportsState(c.economy);
+    ReportsState(c.statsScreen);
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
 }
 
 Scene::~Scene() = default;
+
+StateFields Scene::State() const {
+    StateFields out;
+    for (const StateReport* report : stateReports_) report->ReportState(out);
+    return out;
+}
 
 void Scene::Start() {
     if (started_) return;

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
+#include "platform/state_report.h"
 #include "platform/tweener.h"
 #include "presentation/captions.h"
 #include "presentation/localisation.h"
@@ -45,6 +46,10 @@ class Scene {
     // Per-frame and fixed-step work of components, in registration order.
     void OnFrame(std::function<void(double dt)> work) { frameWork_.push_back(std::move(work)); }
     void OnFixedStep(std::function<void()> work) { fixedWork_.push_back(std::move(work)); }
+
+    // What `print state` shows, component by component in the order they were listed.
+    void ReportsState(const StateReport& report) { stateReports_.push_back(&report); }
+    StateFields State() const;
 
     // Scene-scoped single instances: the first one provided wins.
     template <typename T>
@@ -87,6 +92,7 @@ class Scene {
     std::vector<std::function<void(double)>> frameWork_;
     std::vector<std::function<void()>> fixedWork_;
     std::unordered_map<std::type_index, void*> instances_;
+    std::vector<const StateReport*> stateReports_;
     // Counted from the total so that rounding never loses a step (1 s is exactly 50 of them).
     double fixedElapsed_ = 0.0;
     std::int64_t fixedSteps_ = 0;
