@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/element.h"
 #include "platform/state_report.h"
+#include "stats/duration_format.h"
 
 namespace sapper {
 
@@ -228,14 +229,14 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     // Clock.
     void updateStartTime() override;
     void UpdateTime();
-    // Formats, each of a duration in milliseconds.
-    static std::string GetMinSecString(std::int32_t ms);
-    static std::string GetHourMinSecString(std::int32_t ms);
-    static std::string AutoTimeFormat(std::int32_t ms);
-    // The statistics screen's form, shared with the statistics component.
-    static std::string PresentTime(std::int32_t ms);
-    // Total minutes x 100 + seconds: 59 min 59 s gives 5959, 1 h 2 min 3 s gives 6203.
-    static std::int64_t LeaderboardFormat(std::int32_t ms);
+    // The formats of stats/duration_format, under the controller's names.
+    static std::string GetMinSecString(std::int32_t ms) { return sapper::GetMinSecString(ms); }
+    static std::string GetHourMinSecString(std::int32_t ms) {
+        return sapper::GetHourMinSecString(ms);
+    }
+    static std::string AutoTimeFormat(std::int32_t ms) { return sapper::AutoTimeFormat(ms); }
+    static std::string PresentTime(std::int32_t ms) { return sapper::PresentTime(ms); }
+    static std::int64_t LeaderboardFormat(std::int32_t ms) { return sapper::LeaderboardFormat(ms); }
 
     // Top bar.
     void Smiley(std::string_view state);

@@ -1,8 +1,7 @@
-// The game clock and its formats, the top bar (smiley, flag mode, time panels, game buttons) and
+// The game clock, the top bar (smiley, flag mode, time panels, game buttons) and
 // the board's zoom animations.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "board/game_manager.h"
@@ -11,29 +10,6 @@
 #include "stats/duration_format.h"
 
 namespace sapper {
-
-namespace {
-
-constexpr std::int32_t kMsPerHour = 3'600'000;
-constexpr std::int32_t kMsPerMinute = 60'000;
-
-struct TimeParts {
-    int hours, minutes, seconds;
-};
-
-TimeParts Split(std::int32_t ms) {
-    return {ms / kMsPerHour % 24, ms / kMsPerMinute - ms / kMsPerHour * 60,
-            ms / 1000 - ms / kMsPerMinute * 60};
-}
-
-template <typename... Args>
-std::string Format(const char* pattern, Args... args) {
-    char text[48];
-    std::snprintf(text, sizeof text, pattern, args...);
-    return text;
-}
-
-}  // namespace
 
 void GameUI::Update(double dt) {
     const GameManager& gm = gameManager_;
@@ -62,29 +38,6 @@ void GameUI::ShowClock() {
     const bool hours = playTime >= kMsPerHour;
     clock.SetText(hours ? GetHourMinSecString(playTime) : GetMinSecString(playTime));
     clock.SetFontSize(hours ? kClockHoursFontSize : kClockFontSize);
-}
-
-std::string GameUI::GetMinSecString(std::int32_t ms) {
-    const TimeParts p = Split(ms);
-    return Format("%02d:%02d", p.minutes, p.seconds);
-}
-
-std::string GameUI::GetHourMinSecString(std::int32_t ms) {
-    const TimeParts p = Split(ms);
-    return Format("%02d:%02d:%02d", p.hours, p.minutes, p.seconds);
-}
-
-std::string GameUI::AutoTimeFormat(std::int32_t ms) {
-    return ms < kMsPerHour ? GetMinSecString(ms) : GetHourMinSecString(ms);
-}
-
-std::string GameUI::PresentTime(std::int32_t ms) {
-    return sapper::PresentTime(ms);
-}
-
-std::int64_t GameUI::LeaderboardFormat(std::int32_t ms) {
-    // Whole minutes, hours included, so a game over an hour never ranks as a short one.
-    return static_cast<std::int64_t>(ms / kMsPerMinute) * 100 + Split(ms).seconds;
 }
 
 void GameUI::Smiley(std::string_view state) {

@@ -242,11 +242,10 @@ void GameUI::SetUpHomeBoard() {
     // none or it does not read back (and is deleted).
     ContinueStandardGame();
     const RecordKeys keys = StandardRecordKeys();
-    if (prefs_.HasKey(keys.progress)) {
-        homeBoard.ShowContinue(prefs_.GetString(keys.progress));
-    } else {
-        homeBoard.ShowStart();
-    }
+    const auto record = prefs_.HasKey(keys.progress)
+                            ? ReadProgressRecord(prefs_.GetString(keys.progress))
+                            : std::nullopt;
+    record ? homeBoard.ShowContinue(*record) : homeBoard.ShowStart();
 }
 
 void GameUI::SetUpHomePanel() {

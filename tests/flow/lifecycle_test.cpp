@@ -317,7 +317,9 @@ TEST(HomeBoardPrompt, ContinuePromptNamesTheSavedDifficultyAndTime) {
     const Localisation localisation(log);
     HomeBoard home(registry, localisation);
     for (const Case& c : cases) {
-        home.ShowContinue(c.record);
+        const auto record = ReadProgressRecord(c.record);
+        ASSERT_TRUE(record) << c.record;
+        home.ShowContinue(*record);
         EXPECT_EQ(home.difficultyKey, c.key) << c.record;
         EXPECT_EQ(home.tapToContinueDifficulty.text(), c.text) << c.record;
         EXPECT_EQ(home.tapToContinueTime.text(), c.time) << c.record;
