@@ -10,9 +10,8 @@
 
 namespace sapper {
 
-GameBoosterScreen::GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog,
-                                     Animator& animator, const Layout& layout,
-                                     ui::ElementRegistry& registry)
+GameBoosterScreen::GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, Animator& animator,
+                                     const Layout& layout, ui::ElementRegistry& registry)
     : boardScroll(registry, "game/board/scroll"),
       ui_(ui),
       continueDialog_(continueDialog),

@@ -29,12 +29,7 @@ ui::Element Button(ui::ElementRegistry& registry, const char* name) {
 
 GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
     : GameScreen(refs.elements),
-      slider_width(refs.elements, "newgame/slider/width", 5, 30, 9),
-      slider_height(refs.elements, "newgame/slider/height", 5, 30, 9),
-      slider_mines(refs.elements, "newgame/slider/mines", 3, 38, 9),
-      widthLabel(refs.elements, "newgame/label/width", {.text = "9"}),
-      heightLabel(refs.elements, "newgame/label/height", {.text = "9"}),
-      minesLabel(refs.elements, "newgame/label/mines", {.text = "9"}),
+      newGame(refs.elements, refs.prefs, refs.localisation),
       clock(refs.elements, "game/topbar/clock", {.text = "00:00", .fontSize = kClockFontSize}),
       smiley(refs.elements, "game/topbar/smiley", {.sprite = "smiley_happy"}),
       flagOn(refs.elements, "game/topbar/flagOn", {.active = false}),
@@ -54,13 +49,6 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       clickShield(refs.elements, "game/clickShield", {.active = false}),
       homePanel(refs.elements, "home/panel"),
       gamePanel(refs.elements, "game/panel", {.active = false}),
-      newGameDialog(refs.elements, "newgame/dialog", {.active = false}),
-      newGameChoices{NewGameChoice(refs.elements, "newBeginner", true),
-                     NewGameChoice(refs.elements, "easy", false),
-                     NewGameChoice(refs.elements, "medium", false),
-                     NewGameChoice(refs.elements, "hard", false),
-                     NewGameChoice(refs.elements, "expert", false),
-                     NewGameChoice(refs.elements, "custom", false)},
       board(*this, refs.gameManager, refs.stats, refs.analytics, refs.sound, refs.random,
             refs.input, refs.elements),
       homeBoard(refs.elements, refs.localisation),
@@ -93,7 +81,6 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
     totalPlayTime = prefs_.GetInt("TotalPlayTime");
     DailyEventParams();
     GameTypeFix();
-    ShowNewGameChoices();
     DefineTransitions();
     RegisterActions(actions);
 }
@@ -171,11 +158,11 @@ void GameUI::BuildStandard(std::string_view difficulty) {
 
 void GameUI::NewStandardGame(std::string_view difficulty) {
     BuildStandard(difficulty);
-    const bool dialogOpen = newGameDialog.active();
+    const bool dialogOpen = newGame.IsOpen();
     if (!IsInGame()) {
         animator_.Play(dialogOpen ? "trans_dialog_home_game" : "trans_menu_game");
     }
-    if (dialogOpen) newGameDialog.SetActive(false);
+    if (dialogOpen) newGame.Close();
 }
 
 void GameUI::SetUpHomeStandardGame(std::string_view difficulty) {
@@ -184,9 +171,11 @@ void GameUI::SetUpHomeStandardGame(std::string_view difficulty) {
 
 void GameUI::StandardGameEvent(bool continued) {
     if (gameDifficulty == "custom") {
-        continued
-            ? analytics_.CustomGameContinued(CustomBoardWidth, CustomBoardHeight, CustomBoardMines)
-            : analytics_.CustomGameStarted(CustomBoardWidth, CustomBoardHeight, CustomBoardMines);
+        const NewGameDialog& c = newGame;
+        continued ? analytics_.CustomGameContinued(c.CustomBoardWidth, c.CustomBoardHeight,
+                                                   c.CustomBoardMines)
+                  : analytics_.CustomGameStarted(c.CustomBoardWidth, c.CustomBoardHeight,
+                                                 c.CustomBoardMines);
     } else {
         continued ? analytics_.StandardGameContinued(gameDifficulty)
                   : analytics_.StandardGameStarted(gameDifficulty);
@@ -266,24 +255,9 @@ void GameUI::ShakeBoard() {
                              random_));
 }
 
-void GameUI::NewGame() {
-    newGameDialog.SetActive(true);
-}
-
-void GameUI::NewGameSelector(std::string_view difficulty) {
-    for (std::size_t i = 0; i < kStandardDifficulties.size(); ++i) {
-        newGameChoices[i].mark.SetActive(difficulty == kStandardDifficulties[i]);
-    }
-    newGameDifficulty = difficulty;
-}
-
 void GameUI::PlayNewGameButton() {
-    NewStandardGame(newGameDifficulty);
+    NewStandardGame(newGame.newGameDifficulty);
     StandardGameEvent(false);
-}
-
-void GameUI::NewGameCancelButton() {
-    newGameDialog.SetActive(false);
 }
 
 void GameUI::RegisterActions(Actions& actions) {

@@ -14,6 +14,7 @@
 #include "economy/game_economy.h"
 #include "flow/home_board.h"
 #include "flow/lose_dialog.h"
+#include "flow/new_game_dialog.h"
 #include "flow/win_dialog.h"
 #include "platform/clock.h"
 #include "platform/element.h"
@@ -69,30 +70,6 @@ struct GameUIRefs {
 
 class GameUI : public GameScreen, public SecondChance, public StateReport {
   public:
-    // A slider of the custom-board panel. Its element carries the value in `fill` and the range
-    // in `size` (x the minimum, y the maximum); values are whole numbers, never above the maximum.
-    struct Slider {
-        Slider(ui::ElementRegistry& registry, std::string path, float minValue, float maxValue,
-               float value);
-        void SetRange(float minValue, float maxValue);
-        // Clamped into the range and truncated to a whole number.
-        void SetValue(float v);
-
-        float minValue;
-        float maxValue;
-        float value;
-        ui::Element element;
-    };
-
-    // One difficulty of the new-game dialog: whether it is chosen, its caption and its board.
-    struct NewGameChoice {
-        NewGameChoice(ui::ElementRegistry& registry, std::string_view difficulty, bool chosen);
-
-        ui::Element mark;     // "newgame/selector/<difficulty>", active while chosen
-        ui::Element caption;  // "newgame/selector/<difficulty>/caption"
-        ui::Element size;     // "newgame/selector/<difficulty>/size": "30 x 16 · 99"
-    };
-
     // One row of a daily or event board-size table: each size is base plus 0 to extra.
     struct BoardParams {
         int heightBase, heightExtra, widthBase, widthExtra, minesBase, minesExtra;
@@ -101,8 +78,6 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     static const BoardParamsTable kTweakedBoardParams;
     static const BoardParamsTable kClassicBoardParams;
 
-    static constexpr std::array<const char*, 6> kStandardDifficulties = {
-        "newBeginner", "easy", "medium", "hard", "expert", "custom"};
     // Clock label font sizes below and from one hour.
     static constexpr float kClockFontSize = 27.0f;
     static constexpr float kClockHoursFontSize = 18.0f;
@@ -116,11 +91,6 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     // Per frame: the clock and the zoom animations.
     void Update(double dt);
 
-    // The label key of a difficulty ("COMMON_EASY"); empty for a word that has none.
-    static std::string_view DifficultyKey(std::string_view difficulty);
-    // A board's size as the new-game dialog shows it: width x height · mines.
-    static std::string BoardSizeText(int width, int height, int mines);
-
     // Game modes and presets.
     // The first boards of a new player.
     void NewBeginnerGame();
@@ -128,12 +98,13 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     void CustomGame();
     void NewStandardGame(std::string_view difficulty);
     void SetUpHomeStandardGame(std::string_view difficulty);
-    void WidthSlider(float v);
-    void HeightSlider(float v);
-    void MinesSlider(float v);
-    void CheckMinesValue();
-    void SaveCustomSliders();
-    void LoadCustomSettings();
+    // The custom board's sliders, on the new-game dialog.
+    void WidthSlider(float v) { newGame.WidthSlider(v); }
+    void HeightSlider(float v) { newGame.HeightSlider(v); }
+    void MinesSlider(float v) { newGame.MinesSlider(v); }
+    void CheckMinesValue() { newGame.CheckMinesValue(); }
+    void SaveCustomSliders() { newGame.SaveCustomSliders(); }
+    void LoadCustomSettings() { newGame.LoadCustomSettings(); }
     void DailyEventParams();
     void GameTypeFix();
     // The date-seeded daily size for currentDailyDate, then a reseed from the tick count.
@@ -221,10 +192,10 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     void ShowWinGameDialog();
 
     // The new-game dialog.
-    void NewGame();
-    void NewGameSelector(std::string_view difficulty);
+    void NewGame() { newGame.NewGame(); }
+    void NewGameSelector(std::string_view difficulty) { newGame.NewGameSelector(difficulty); }
     void PlayNewGameButton();
-    void NewGameCancelButton();
+    void NewGameCancelButton() { newGame.NewGameCancelButton(); }
 
     // Clock.
     void updateStartTime() override;
@@ -261,16 +232,7 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     void LowerInputShield() override;
     void ShakeBoard() override;
 
-    // Custom board.
-    int CustomBoardWidth = 9;
-    int CustomBoardHeight = 9;
-    int CustomBoardMines = 9;
-    Slider slider_width;
-    Slider slider_height;
-    Slider slider_mines;
-    ui::Element widthLabel;   // "newgame/label/width"
-    ui::Element heightLabel;  // "newgame/label/height"
-    ui::Element minesLabel;   // "newgame/label/mines"
+    NewGameDialog newGame;
     const BoardParamsTable* dailyBoardParams = &kTweakedBoardParams;
 
     // Game lifecycle.
@@ -296,8 +258,6 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     bool zoomAnim = false;
     bool zoomInAnim = false;
 
-    std::string newGameDifficulty = "newBeginner";
-
     ui::Element clock;            // "game/topbar/clock"
     ui::Element smiley;           // "game/topbar/smiley", sprite "smiley_<state>"
     ui::Element flagOn;           // "game/topbar/flagOn"
@@ -317,9 +277,6 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     ui::Element clickShield;      // "game/clickShield", active while input is shielded
     ui::Element homePanel;        // "home/panel", the home screen's parent panel
     ui::Element gamePanel;        // "game/panel", the game's bars, hidden under home
-    ui::Element newGameDialog;    // "newgame/dialog"
-    // In kStandardDifficulties' order.
-    std::array<NewGameChoice, 6> newGameChoices;
 
     Board board;
     HomeBoard homeBoard;
@@ -339,18 +296,7 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     // What the running game's kind does in game flow.
     const PlayMode& Play() const;
 
-    struct Preset {
-        const char* difficulty;
-        int width, height, mines;
-        int statsPage;  // -1: none
-    };
-    static const std::array<Preset, 6> kPresets;
-    static const Preset* FindPreset(std::string_view difficulty);
-
     void ApplyPreset(std::string_view difficulty);
-    // The new-game dialog's captions and the presets' sizes; the custom size follows the sliders.
-    void ShowNewGameChoices();
-    void ShowCustomSize();
     bool ApplyStandard(std::string_view difficulty);
     void WriteBoardSize();
     // The started or continued event: the custom size for "custom", else the difficulty.

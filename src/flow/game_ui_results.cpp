@@ -3,6 +3,7 @@
 // win dialog with its buttons.
 #include <string>
 
+#include "board/difficulties.h"
 #include "board/game_manager.h"
 #include "board/progress_record.h"
 #include "economy/game_economy.h"
@@ -25,20 +26,19 @@ namespace {
 constexpr Color kNewBestColor{0.99607843f, 0.9019608f, 0.4745098f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
+// What a win compares with, for the difficulties with statistics.
 struct DifficultyFacts {
     const char* difficulty;
-    const char* labelKey;
     float averageTime;  // seconds
     std::int32_t StatsManager::*bestTime;
 };
 
 constexpr DifficultyFacts kPresetFacts[] = {
-    {"newBeginner", "COMMON_BEGINNER", GameEconomy::avgTimeBeginner,
-     &StatsManager::newBeginnerBestTime},
-    {"easy", "COMMON_EASY", GameEconomy::avgTimeEasy, &StatsManager::easyBestTime},
-    {"medium", "COMMON_MEDIUM", GameEconomy::avgTimeMedium, &StatsManager::mediumBestTime},
-    {"hard", "COMMON_HARD", GameEconomy::avgTimeHard, &StatsManager::hardBestTime},
-    {"expert", "COMMON_EXPERT", GameEconomy::avgTimeExpert, &StatsManager::expertBestTime},
+    {"newBeginner", GameEconomy::avgTimeBeginner, &StatsManager::newBeginnerBestTime},
+    {"easy", GameEconomy::avgTimeEasy, &StatsManager::easyBestTime},
+    {"medium", GameEconomy::avgTimeMedium, &StatsManager::mediumBestTime},
+    {"hard", GameEconomy::avgTimeHard, &StatsManager::hardBestTime},
+    {"expert", GameEconomy::avgTimeExpert, &StatsManager::expertBestTime},
 };
 
 const DifficultyFacts* FactsOf(std::string_view difficulty) {
@@ -96,7 +96,10 @@ void GameUI::SubmitTimeToLeaderboard(std::string_view type, std::string_view dif
 
 void GameUI::UpdateWinStandardSummary() {
     const DifficultyFacts* facts = FactsOf(gameDifficulty);
-    if (facts) UpdateDifficultyAndBestTime(facts->labelKey, stats_.*(facts->bestTime));
+    if (facts) {
+        UpdateDifficultyAndBestTime(FindDifficulty(facts->difficulty)->labelKey,
+                                    stats_.*(facts->bestTime));
+    }
     winDialog.summaryBestTimeRow.SetActive(gameDifficulty != "custom");
     const bool newBest = NewBestTime && gameDifficulty != "custom";
     const char* caption = newBest ? "STATS_BESTTIME3" : "STATS_BESTTIME2";

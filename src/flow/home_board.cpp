@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "board/difficulties.h"
 #include "board/progress_record.h"
-#include "flow/game_ui.h"
 #include "presentation/localisation.h"
 #include "stats/duration_format.h"
 
@@ -39,7 +39,8 @@ void HomeBoard::ShowContinue(const ProgressRecord& record) {
     const bool known =
         !record.olderForm || std::find(kOlderDifficulties.begin(), kOlderDifficulties.end(),
                                        record.gameDifficulty) != kOlderDifficulties.end();
-    if (const std::string_view key = GameUI::DifficultyKey(record.gameDifficulty);
+    const Difficulty* difficulty = FindDifficulty(record.gameDifficulty);
+    if (const std::string_view key = difficulty ? difficulty->labelKey : "";
         known && !key.empty()) {
         difficultyKey = key;
         tapToContinueDifficulty.SetText(localisation_.Text(key));

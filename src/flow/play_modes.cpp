@@ -19,8 +19,8 @@ class StandardPlay : public PlayMode {
     void SettleLoss(GameUI& ui) const override { ui.EndGame(); }
     void RecordLoss(GameUI& ui) const override {
         if (ui.gameDifficulty == "custom") {
-            ui.analytics_.CustomGameLost(ui.CustomBoardWidth, ui.CustomBoardHeight,
-                                         ui.CustomBoardMines);
+            ui.analytics_.CustomGameLost(ui.newGame.CustomBoardWidth, ui.newGame.CustomBoardHeight,
+                                         ui.newGame.CustomBoardMines);
         } else {
             ui.stats_.SaveStatsLose(ui.gameDifficulty);
             ui.analytics_.StandardGameLost(ui.gameDifficulty);
@@ -28,8 +28,8 @@ class StandardPlay : public PlayMode {
     }
     void Won(GameUI& ui) const override {
         if (ui.gameDifficulty == "custom") {
-            ui.analytics_.CustomGameWon(ui.CustomBoardWidth, ui.CustomBoardHeight,
-                                        ui.CustomBoardMines, ui.playTime);
+            ui.analytics_.CustomGameWon(ui.newGame.CustomBoardWidth, ui.newGame.CustomBoardHeight,
+                                        ui.newGame.CustomBoardMines, ui.playTime);
         } else {
             ui.analytics_.StandardGameWon(ui.gameDifficulty, ui.playTime);
             ui.CheckAverageTimeBeaten(ui.gameDifficulty);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "board/difficulties.h"
 #include "board/game_manager.h"
 #include "flow/game_ui.h"
 #include "platform/actions.h"
@@ -18,7 +19,14 @@ StatsScreen::StatsScreen(ui::ElementRegistry& registry, StatsManager& stats, Gam
       resetDialog(registry, "toast/stats/reset", {.active = false}),
       stats_(stats),
       ui_(ui),
-      gameManager_(gameManager) {}
+      gameManager_(gameManager) {
+    for (const Difficulty& d : kDifficulties) {
+        if (!d.offered || d.statsPage < 0) continue;
+        tabLabels.push_back(
+            std::make_unique<ui::Element>(registry, "stats/tab/" + std::to_string(d.statsPage),
+                                          ui::ElementState{.text = std::string(d.labelKey)}));
+    }
+}
 
 void StatsScreen::GoHomeToStats() {
     if (statsPanel.active()) return;

@@ -2,6 +2,9 @@
 // stands between its reset button and erased statistics.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/element.h"
 #include "platform/state_report.h"
 
@@ -33,6 +36,9 @@ class StatsScreen : public StateReport {
 
     ui::Element statsPanel;   // "toast/stats"
     ui::Element resetDialog;  // "toast/stats/reset"
+    // "stats/tab/<page>": the label key of each tab's difficulty, so the screen repeats over
+    // the tabs without naming them.
+    std::vector<std::unique_ptr<ui::Element>> tabLabels;
 
   private:
     StatsManager& stats_;

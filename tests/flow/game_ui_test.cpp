@@ -53,30 +53,30 @@ TEST_F(GameUITest, PresetsSetTheSizeAndItsKeys) {
 
 TEST_F(GameUITest, MinesMaximumFollowsTheCustomSize) {
     StartScene();
-    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 38.0f);  // the range set at creation
+    EXPECT_FLOAT_EQ(ui->newGame.slider_mines.maxValue, 38.0f);  // the range set at creation
     Invoke("GameUI.WidthSlider", "9");
-    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 38.88f);
+    EXPECT_FLOAT_EQ(ui->newGame.slider_mines.maxValue, 38.88f);
 
     Invoke("GameUI.WidthSlider", "20");
-    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 86.4f);
+    EXPECT_FLOAT_EQ(ui->newGame.slider_mines.maxValue, 86.4f);
     Invoke("GameUI.MinesSlider", "80");
     Invoke("GameUI.WidthSlider", "9");
-    EXPECT_EQ(ui->CustomBoardMines, 38);  // lowered, never above 38.88
-    EXPECT_EQ(ui->minesLabel.text(), "38");
+    EXPECT_EQ(ui->newGame.CustomBoardMines, 38);  // lowered, never above 38.88
+    EXPECT_EQ(ui->newGame.minesLabel.text(), "38");
 
     Invoke("GameUI.WidthSlider", "5");
     Invoke("GameUI.HeightSlider", "5");
-    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 12.0f);
-    EXPECT_EQ(ui->CustomBoardMines, 12);
+    EXPECT_FLOAT_EQ(ui->newGame.slider_mines.maxValue, 12.0f);
+    EXPECT_EQ(ui->newGame.CustomBoardMines, 12);
     Invoke("GameUI.MinesSlider", "1");
-    EXPECT_EQ(ui->CustomBoardMines, 3);
+    EXPECT_EQ(ui->newGame.CustomBoardMines, 3);
     Invoke("GameUI.WidthSlider", "31");
-    EXPECT_EQ(ui->CustomBoardWidth, 30);
+    EXPECT_EQ(ui->newGame.CustomBoardWidth, 30);
     // Values past what a float holds still land on the slider's ends.
     Invoke("GameUI.WidthSlider", "1e300");
-    EXPECT_EQ(ui->CustomBoardWidth, 30);
+    EXPECT_EQ(ui->newGame.CustomBoardWidth, 30);
     Invoke("GameUI.HeightSlider", "-1e300");
-    EXPECT_EQ(ui->CustomBoardHeight, 5);
+    EXPECT_EQ(ui->newGame.CustomBoardHeight, 5);
 }
 
 TEST_F(GameUITest, CustomBoardIsSavedAndRestoredInTheNextRun) {
@@ -89,11 +89,11 @@ TEST_F(GameUITest, CustomBoardIsSavedAndRestoredInTheNextRun) {
     EXPECT_EQ(fake.prefs.GetInt("CustomBoardMinesMax"), 192);
 
     StartScene();
-    EXPECT_EQ(ui->CustomBoardWidth, 20);
-    EXPECT_EQ(ui->CustomBoardHeight, 20);
-    EXPECT_EQ(ui->CustomBoardMines, 150);
-    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 192.0f);
-    EXPECT_EQ(ui->slider_mines.element.fill(), 150.0f);
+    EXPECT_EQ(ui->newGame.CustomBoardWidth, 20);
+    EXPECT_EQ(ui->newGame.CustomBoardHeight, 20);
+    EXPECT_EQ(ui->newGame.CustomBoardMines, 150);
+    EXPECT_FLOAT_EQ(ui->newGame.slider_mines.maxValue, 192.0f);
+    EXPECT_EQ(ui->newGame.slider_mines.element.fill(), 150.0f);
 }
 
 TEST_F(GameUITest, NewGameDialogNamesEachDifficultyWithItsBoard) {
@@ -128,8 +128,8 @@ TEST_F(GameUITest, NewGameDialogNamesEachDifficultyWithItsBoard) {
     // A stored maximum below the stored mines lowers the label and the row alike.
     fake.prefs.SetInt("CustomBoardMinesMax", 30);
     StartScene();
-    EXPECT_EQ(ui->CustomBoardMines, 30);
-    EXPECT_EQ(ui->minesLabel.text(), "30");
+    EXPECT_EQ(ui->newGame.CustomBoardMines, 30);
+    EXPECT_EQ(ui->newGame.minesLabel.text(), "30");
     EXPECT_EQ(text("newgame/selector/custom/size"), "20 x 5 · 30");
 }
 
@@ -264,7 +264,7 @@ TEST_F(GameUITest, HomeBoardTapSendsStartedOrContinued) {
     Invoke("GameUI.PlayNewGameButton");
     EXPECT_EQ(Events(),
               (std::vector<FakePublisherKit::SentEvent>{{.name = "CustomGame:Started:12:9:20"}}));
-    EXPECT_FALSE(ui->newGameDialog.active());
+    EXPECT_FALSE(ui->newGame.newGameDialog.active());
 }
 
 TEST_F(GameUITest, ContinuedGameCountsNeitherTheHomeScreenNorAPauseThere) {
