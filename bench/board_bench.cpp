@@ -5,16 +5,15 @@
 #include "board/board.h"
 #include "board/game_manager.h"
 #include "board/game_screen.h"
+#include "board/new_player_games.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/element.h"
 #include "platform/input.h"
-#include "platform/preferences_store.h"
 #include "platform/publisher_kit.h"
 #include "platform/random.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
-#include "stats/stats_manager.h"
 
 namespace sapper {
 namespace {
@@ -36,6 +35,12 @@ class SilentKit : public PublisherKit {
     std::string GetRemote(std::string_view, const std::string& fallback) const override {
         return fallback;
     }
+};
+
+// A player who has played none of the designed first games.
+class NoNewPlayerGames : public NewPlayerGames {
+  public:
+    int NewBeginnerGamesPlayed() const override { return 0; }
 };
 
 class Screen : public GameScreen {
@@ -61,7 +66,6 @@ struct Expert {
         for (Tile& tile : board.tilePool) tile.isMine = false;
     }
 
-    MemoryPreferences prefs;
     FakeClock clock;
     SilentAudio audio;
     SilentKit kit;
@@ -70,10 +74,10 @@ struct Expert {
     Random random{12345};
     GameManager gm{clock};
     Screen screen{registry};
-    StatsManager stats{prefs, registry};
+    NoNewPlayerGames newPlayerGames;
     AnalyticsManager analytics{kit};
     SoundManager sound{audio};
-    Board board{screen, gm, stats, analytics, sound, random, input, registry};
+    Board board{screen, gm, newPlayerGames, analytics, sound, random, input, registry};
 };
 
 void InitBoard(benchmark::State& state) {

@@ -9,11 +9,11 @@
 
 #include "board/game_manager.h"
 #include "board/game_screen.h"
+#include "board/new_player_games.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
-#include "stats/stats_manager.h"
 
 namespace sapper {
 
@@ -41,14 +41,14 @@ constexpr int kDesignedHeight = 5;
 
 }  // namespace
 
-Board::Board(GameScreen& screen, GameManager& gameManager, StatsManager& stats,
+Board::Board(GameScreen& screen, GameManager& gameManager, const NewPlayerGames& newPlayerGames,
              AnalyticsManager& analytics, SoundManager& sound, Random& random, const Input& input,
              ui::ElementRegistry& registry)
     : flagRing(registry, "game/board/flagRing", {.active = false}),
       boosterFaces(registry),
       screen_(screen),
       gameManager_(gameManager),
-      stats_(stats),
+      newPlayerGames_(newPlayerGames),
       analytics_(analytics),
       sound_(sound),
       random_(random),
@@ -120,7 +120,7 @@ void Board::SetTiles() {
 }
 
 int Board::DesignedLayout() const {
-    const int played = stats_.newBeginnerGamesPlayed;
+    const int played = newPlayerGames_.NewBeginnerGamesPlayed();
     // The layouts are drawn for the 8 x 5 board; any other size would place mines off it.
     const bool designed = screen_.mode().IsStandard() && screen_.gameDifficulty == "newBeginner" &&
                           played >= 0 && played < static_cast<int>(kDesignedLayouts.size()) &&

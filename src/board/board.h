@@ -18,9 +18,9 @@ struct BoardCodes;
 class GameManager;
 class GameScreen;
 class Input;
+class NewPlayerGames;
 class Random;
 class SoundManager;
-class StatsManager;
 
 class Board {
   public:
@@ -29,7 +29,7 @@ class Board {
     static constexpr int kMaxSide = 34;
     static constexpr int kPoolSize = kMaxSide * kMaxSide;
 
-    Board(GameScreen& screen, GameManager& gameManager, StatsManager& stats,
+    Board(GameScreen& screen, GameManager& gameManager, const NewPlayerGames& newPlayerGames,
           AnalyticsManager& analytics, SoundManager& sound, Random& random, const Input& input,
           ui::ElementRegistry& registry);
     Board(const Board&) = delete;
@@ -199,7 +199,7 @@ class Board {
 
     GameScreen& screen_;
     GameManager& gameManager_;
-    StatsManager& stats_;
+    const NewPlayerGames& newPlayerGames_;
     AnalyticsManager& analytics_;
     SoundManager& sound_;
     Random& random_;

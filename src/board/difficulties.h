@@ -16,15 +16,16 @@ struct Difficulty {
     bool offered;               // a row of the new-game dialog
 };
 
-inline constexpr std::array<Difficulty, 7> kDifficulties{{
+inline constexpr std::array<Difficulty, 8> kDifficulties{{
     {"newBeginner", "COMMON_BEGINNER", 8, 5, 6, 0, 1, true},
     {"easy", "COMMON_EASY", 9, 9, 10, 1, 2, true},
     {"medium", "COMMON_MEDIUM", 16, 16, 40, 2, 3, true},
     {"hard", "COMMON_HARD", 30, 16, 99, 3, 4, true},
     {"expert", "COMMON_EXPERT", 30, 30, 150, 4, 5, true},
     {"custom", "COMMON_CUSTOM", 0, 0, 0, -1, 0, true},
-    // The tutorial's first board.
+    // The tutorial's first board, and a diagnostics board that records still name.
     {"beginner", "", 5, 5, 4, 0, 0, false},
+    {"debug", "", 9, 9, 3, -1, 0, false},
 }};
 
 // The rows of the new-game dialog, and the difficulties with a statistics tab.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "board/difficulties.h"
 #include "board/game_manager.h"
 #include "board/progress_record.h"
 #include "flow/play_modes.h"
@@ -49,7 +50,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       clickShield(refs.elements, "game/clickShield", {.active = false}),
       homePanel(refs.elements, "home/panel"),
       gamePanel(refs.elements, "game/panel", {.active = false}),
-      board(*this, refs.gameManager, refs.stats, refs.analytics, refs.sound, refs.random,
+      board(*this, refs.gameManager, refs.newPlayerGames, refs.analytics, refs.sound, refs.random,
             refs.input, refs.elements),
       homeBoard(refs.elements, refs.localisation),
       loseDialog(refs.elements, refs.scheduler, clickShield),
@@ -105,6 +106,13 @@ void GameUI::DefineTransitions() {
 void GameUI::Start() {
     if (!prefs_.HasKey("gameDifficulty")) prefs_.SetString("gameDifficulty", "easy");
     gameDifficulty = prefs_.GetString("gameDifficulty");
+    // A name no preset has would run a game that pays nothing and saves a record no reader takes.
+    if (!FindDifficulty(gameDifficulty)) {
+        log_.Warn("stored gameDifficulty \"" + gameDifficulty +
+                  "\" is no difficulty; easy is used");
+        gameDifficulty = "easy";
+        prefs_.SetString("gameDifficulty", gameDifficulty);
+    }
     animator_.Play(prefs_.HasKey("completedTutorial") ? "trans_home" : "trans_home_tutorial");
     LoadCustomSettings();
     SetUpHomeBoard();

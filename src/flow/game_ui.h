@@ -34,6 +34,7 @@ class Input;
 class Localisation;
 class Log;
 class PlayMode;
+class NewPlayerGames;
 class PreferencesStore;
 class PublisherKit;
 struct ProgressRecord;
@@ -54,6 +55,7 @@ struct GameUIRefs {
     const DVR& dvr;
     GameManager& gameManager;
     StatsManager& stats;
+    const NewPlayerGames& newPlayerGames;
     AnalyticsManager& analytics;
     SoundManager& sound;
     Animator& animator;

@@ -2,6 +2,7 @@
 #include "scene/scene.h"
 
 #include "board/game_manager.h"
+#include "board/new_player_games.h"
 #include "economy/game_economy.h"
 #include "flow/continue_dialog.h"
 #include "flow/game_booster_screen.h"
@@ -10,12 +11,27 @@
 #include "flow/loading_screen.h"
 #include "flow/stats_screen.h"
 #include "presentation/sound_manager.h"
+#include "presentation/store_notice.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/leaderboard_manager.h"
 #include "stats/stats_manager.h"
 
 namespace sapper {
+
+namespace {
+
+// The statistics keep the count of new-player games that the board's first layouts follow.
+class StatsNewPlayerGames : public NewPlayerGames {
+  public:
+    explicit StatsNewPlayerGames(const StatsManager& stats) : stats_(stats) {}
+    int NewBeginnerGamesPlayed() const override { return stats_.newBeginnerGamesPlayed; }
+
+  private:
+    const StatsManager& stats_;
+};
+
+}  // namespace
 
 // Members are built in declaration order. The game-flow controller and the economy need each
 // other: the controller is handed the economy before it is built and keeps the reference for
@@ -27,27 +43,30 @@ struct Scene::Components {
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
           stats(s.platform_.prefs, s.elements_),
+          newPlayerGames(stats),
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
           gameUI(GameUIRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, s.localisation_,
-                            s.random_, dvr, gameManager, stats, analytics, sound, s.animator_,
-                            s.tweener_, s.input_, s.elements_, s.scheduler_, economy, leaderboards,
-                            s.platform_.publisher},
+                            s.random_, dvr, gameManager, stats, newPlayerGames, analytics, sound,
+                            s.animator_, s.tweener_, s.input_, s.elements_, s.scheduler_, economy,
+                            leaderboards, s.platform_.publisher},
                  s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_),
           boosterScreen(gameUI, continueDialog, s.animator_, s.platform_.layout, s.elements_),
-          economy(
-              GameEconomyRefs{s.platform_.prefs, dvr, analytics, sound, gameUI.board, s.tweener_,
-                              s.scheduler_, s.random_, s.platform_.layout, s.elements_, gameUI},
-              s.actions_),
-          statsScreen(s.elements_, stats, gameUI, gameManager) {}
+          economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
+                                  gameUI.board, s.tweener_, s.scheduler_, s.random_,
+                                  s.platform_.layout, s.elements_, gameUI},
+                  s.actions_),
+          statsScreen(s.elements_, stats, gameUI, gameManager),
+          storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_) {}
 
     LoadingScreen loading;
     SoundManager sound;
     AnalyticsManager analytics;
     GameManager gameManager;
     StatsManager stats;
+    StatsNewPlayerGames newPlayerGames;
     DVR dvr;
     LeaderboardManager leaderboards;
     GameUI gameUI;
@@ -56,6 +75,7 @@ struct Scene::Components {
     GameBoosterScreen boosterScreen;
     GameEconomy economy;
     StatsScreen statsScreen;
+    StoreNotice storeNotice;
 };
 
 Scene::Scene(const Platform& platform)
@@ -89,6 +109,7 @@ Scene::Scene(const Platform& platform)
     ReportsState(c.gameUI);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
+    OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
 }
@@ -106,6 +127,7 @@ void Scene::Start() {
     started_ = true;
     Components& c = *components_;
     c.economy.Start();
+    c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());
     c.leaderboards.Start();
     // The controller's first restart loads the statistics; the screen's first fill comes after.

@@ -68,6 +68,7 @@ class Scene {
     const Log& log() const { return platform_.log; }
     const Localisation& localisation() const { return localisation_; }
     Palette& palette() { return palette_; }
+    Captions& captions() { return captions_; }
     Random& random() { return random_; }
     Scheduler& scheduler() { return scheduler_; }
     ui::ElementRegistry& elements() { return elements_; }

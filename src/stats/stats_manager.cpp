@@ -28,6 +28,12 @@ void LoadField(const PreferencesStore& prefs, std::string_view key, T& field) {
     if (value && std::holds_alternative<T>(*value)) field = std::get<T>(*value);
 }
 
+// A count below 0 can only be damage; it reads as none.
+void LoadCount(const PreferencesStore& prefs, std::string_view key, std::int32_t& count) {
+    LoadField(prefs, key, count);
+    count = std::max(count, 0);
+}
+
 // The time sum is a 32-bit total that wraps, not undefined behaviour.
 std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
@@ -126,13 +132,15 @@ void StatsManager::Load(Difficulty& d) {
     }
     LoadField(prefs_, d.Key("BestTime"), d.bestTime);
     LoadField(prefs_, d.Key("AverageTime"), d.averageTime);
-    LoadField(prefs_, d.Key("GamesPlayed"), d.gamesPlayed);
-    LoadField(prefs_, d.Key("GamesWon"), d.gamesWon);
+    LoadCount(prefs_, d.Key("GamesPlayed"), d.gamesPlayed);
+    LoadCount(prefs_, d.Key("GamesWon"), d.gamesWon);
     LoadField(prefs_, d.Key("WinPercentage"), d.winPercentage);
-    LoadField(prefs_, d.Key("CurrentWinStreak"), d.currentWinStreak);
-    LoadField(prefs_, d.Key("LongestWinStreak"), d.longestWinStreak);
-    LoadField(prefs_, d.Key("CurrentLoseStreak"), d.currentLoseStreak);
-    LoadField(prefs_, d.Key("LongestLoseStreak"), d.longestLoseStreak);
+    // A stored share that no counts could give (NaN, infinite, past 100) is worked out again.
+    if (!(d.winPercentage >= 0.0f && d.winPercentage <= 100.0f)) d.winPercentage = Percentage(d);
+    LoadCount(prefs_, d.Key("CurrentWinStreak"), d.currentWinStreak);
+    LoadCount(prefs_, d.Key("LongestWinStreak"), d.longestWinStreak);
+    LoadCount(prefs_, d.Key("CurrentLoseStreak"), d.currentLoseStreak);
+    LoadCount(prefs_, d.Key("LongestLoseStreak"), d.longestLoseStreak);
 }
 
 bool StatsManager::SaveStatsWin(std::string_view difficulty, std::int32_t playTime) {
@@ -191,8 +199,14 @@ void StatsManager::SaveStatsLose(std::string_view difficulty) {
     }
 }
 
+float StatsManager::Percentage(const Difficulty& d) {
+    if (d.gamesPlayed <= 0) return 0.0f;
+    const float share = static_cast<float>(d.gamesWon) / static_cast<float>(d.gamesPlayed) * 100.0f;
+    return std::min(share, 100.0f);
+}
+
 void StatsManager::StorePercentage(Difficulty& d) {
-    d.winPercentage = static_cast<float>(d.gamesWon) / static_cast<float>(d.gamesPlayed) * 100.0f;
+    d.winPercentage = Percentage(d);
     prefs_.SetFloat(d.Key("WinPercentage"), d.winPercentage);
 }
 

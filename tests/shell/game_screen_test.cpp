@@ -17,6 +17,30 @@ TEST_F(ShellTest, OpensOnAFreshBoardOfTheStoredDifficulty) {
               QStringLiteral("010"));
 }
 
+TEST_F(ShellTest, ANewPaletteRepaintsTheTilesAndTheSprites) {
+    EnterGame();
+    PaletteColours night = PaletteColours::Classic();
+    night.tileCover = Color::Hex(0x151C30);
+    night.smileySkin = Color::Hex(0x20C040);
+    app_->scene().palette().Replace(night);
+    Frames(1);
+    const QImage image = Screenshot(QStringLiteral("palette_replaced"));
+
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+               std::abs(a.blue() - b.blue()) <= 2;
+    };
+    const Board& board = *app_->scene().Instance<Board>();
+    const QPointF tile = BoardView()->mapToScene(QPointF(board.tileSize / 2, board.tileSize / 2));
+    EXPECT_TRUE(near(image.pixelColor(tile.toPoint()), QColor(0x15, 0x1C, 0x30)))
+        << image.pixelColor(tile.toPoint()).name().toStdString();
+    QQuickItem* smiley = Item("game/topbar/smiley");
+    const QPointF face = smiley->mapToScene(QPointF(smiley->width() / 2, smiley->height() / 2));
+    EXPECT_TRUE(near(image.pixelColor(face.toPoint()), QColor(0x20, 0xC0, 0x40)))
+        << image.pixelColor(face.toPoint()).name().toStdString();
+    ExpectNoWarnings();
+}
+
 TEST_F(ShellTest, TapsOnTheBoardPlayToAWin) {
     EnterGame();
     ClearBoard();
@@ -93,6 +117,7 @@ TEST_F(ShellTest, BoosterButtonsSpendTheStockThenAskForCoins) {
     Tap("game/button/hint");
     ASSERT_TRUE(Shows("dialog/continue"));
     EXPECT_TRUE(TextIn("dialog/continue/text").startsWith(QStringLiteral("Uncover a tile")));
+    Screenshot(QStringLiteral("continue_dialog"));
     Tap("dialog/continue/ok");
     EXPECT_FALSE(Shows("dialog/continue"));
 

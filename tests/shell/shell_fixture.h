@@ -61,22 +61,29 @@ class ShellTest : public ::testing::Test {
         return QmlLayout::FindItem(app_->window()->contentItem(), QString::fromLatin1(name));
     }
 
-    // Saved next to the test program, one folder per renderer, at the reference canvas's own
-    // size, so a look can be opened and judged.
-    QImage Screenshot(const QString& name) {
+    // Resizes the window and waits until it is drawn at that size: a real display answers a
+    // resize and draws the window a moment later.
+    void Resize(int width, int height) {
         QQuickWindow& window = *app_->window();
-        window.resize(1080, 1920);
-        // A real display answers the resize and draws the window a moment later.
+        window.resize(width, height);
         bool drawn = false;
         const QMetaObject::Connection swapped =
             QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
         Frames(1);
         window.update();
         QDeadlineTimer deadline(3000);
-        while (!drawn && !deadline.hasExpired()) {
+        while ((!drawn || window.width() != width || window.height() != height) &&
+               !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
         QObject::disconnect(swapped);
+    }
+
+    // Saved next to the test program, one folder per renderer, at the reference canvas's own
+    // size, so a look can be opened and judged.
+    QImage Screenshot(const QString& name) {
+        Resize(1080, 1920);
+        QQuickWindow& window = *app_->window();
         QImage image = window.grabWindow();
         const QString folder = QStringLiteral(SCREENSHOT_DIR "/") + Renderer();
         QDir().mkpath(folder);

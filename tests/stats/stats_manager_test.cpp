@@ -235,6 +235,53 @@ TEST_F(StatsManagerTest, CountsAtTheLimitStayThere) {
     EXPECT_EQ(prefs.GetInt("hardCurrentLoseStreak"), kMax);
 }
 
+TEST_F(StatsManagerTest, NegativeCountsAndImpossibleSharesReadAsNone) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* label;
+        std::int32_t played;
+        std::int32_t won;
+        bool win;
+        const char* shown;
+    } cases[] = {
+        {"negative games, then a win", -1, 0, true, "100%"},
+        {"negative games, then a loss", -1, 0, false, "0%"},
+        {"far negative games, then a loss", std::numeric_limits<std::int32_t>::min(), -7, false,
+         "0%"},
+        {"more wins than games, then a loss", 1, 5, false, "100%"},
+    };
+    for (const auto& c : cases) {
+        prefs.SetInt("easyGamesPlayed", c.played);
+        prefs.SetInt("easyGamesWon", c.won);
+        for (const char* streak : {"easyCurrentWinStreak", "easyLongestWinStreak",
+                                   "easyCurrentLoseStreak", "easyLongestLoseStreak"})
+            prefs.SetInt(streak, -3);
+        stats.LoadStats();
+        EXPECT_GE(stats.easyGamesPlayed, 0) << c.label;
+        EXPECT_GE(stats.easyGamesWon, 0) << c.label;
+        EXPECT_EQ(stats.easyLongestLoseStreak, 0) << c.label;
+        if (c.win) {
+            stats.SaveStatsWin("easy", 30000);
+        } else {
+            stats.SaveStatsLose("easy");
+        }
+        stats.SetStats(1);
+        EXPECT_EQ(Text("percentage"), c.shown) << c.label;
+        EXPECT_EQ(Text("winStreak"), c.win ? "1" : "0") << c.label;
+        EXPECT_EQ(Text("loseStreak"), c.win ? "0" : "1") << c.label;
+    }
+    // A stored share no counts could give is worked out from the counts.
+    for (float share : {kNaN, kInf, -kInf, -1.0f, 250.0f}) {
+        prefs.SetInt("mediumGamesPlayed", 4);
+        prefs.SetInt("mediumGamesWon", 1);
+        prefs.SetFloat("mediumWinPercentage", share);
+        stats.LoadStats();
+        stats.SetStats(2);
+        EXPECT_EQ(Text("percentage"), "25%") << share;
+    }
+}
+
 TEST_F(StatsManagerTest, ResetLeavesNoTimesAndShowsEmptyStatistics) {
     Wins("easy", {42000, 43000, 44000});
     Wins("expert", {500000});
