@@ -50,6 +50,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       clickShield(refs.elements, "game/clickShield", {.active = false}),
       homePanel(refs.elements, "home/panel"),
       gamePanel(refs.elements, "game/panel", {.active = false}),
+      navigator(refs.animator, homePanel.path(), gamePanel.path()),
       board(*this, refs.gameManager, refs.newPlayerGames, refs.analytics, refs.sound, refs.random,
             refs.input, refs.elements),
       homeBoard(refs.elements, refs.localisation),
@@ -82,25 +83,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
     totalPlayTime = prefs_.GetInt("TotalPlayTime");
     DailyEventParams();
     GameTypeFix();
-    DefineTransitions();
     RegisterActions(actions);
-}
-
-void GameUI::DefineTransitions() {
-    // Until the screen navigation arrives: where each transition leaves the home panel.
-    const std::pair<const char*, bool> homeShownAfter[] = {
-        {"trans_home", true},
-        {"trans_home_tutorial", true},
-        {"trans_menu_game", false},
-        {"trans_dialog_home_game", false},
-        {"trans_basicfade_game", false},
-    };
-    for (const auto& [name, shown] : homeShownAfter) {
-        if (!animator_.Has(name)) {
-            animator_.Define(name, {.shows = {{.path = homePanel.path(), .active = shown},
-                                              {.path = gamePanel.path(), .active = !shown}}});
-        }
-    }
 }
 
 void GameUI::Start() {
@@ -113,7 +96,7 @@ void GameUI::Start() {
         gameDifficulty = "easy";
         prefs_.SetString("gameDifficulty", gameDifficulty);
     }
-    animator_.Play(prefs_.HasKey("completedTutorial") ? "trans_home" : "trans_home_tutorial");
+    navigator.Go(prefs_.HasKey("completedTutorial") ? "trans_home" : "trans_home_tutorial");
     LoadCustomSettings();
     SetUpHomeBoard();
 }
@@ -168,7 +151,7 @@ void GameUI::NewStandardGame(std::string_view difficulty) {
     BuildStandard(difficulty);
     const bool dialogOpen = newGame.IsOpen();
     if (!IsInGame()) {
-        animator_.Play(dialogOpen ? "trans_dialog_home_game" : "trans_menu_game");
+        navigator.Go(dialogOpen ? "trans_dialog_home_game" : "trans_menu_game");
     }
     if (dialogOpen) newGame.Close();
 }
@@ -202,7 +185,7 @@ void GameUI::NewDailyGame() {
     Restart();
     analytics_.DailyGameStarted(currentDailyDate.year, currentDailyDate.month,
                                 currentDailyDate.day);
-    animator_.Play("trans_basicfade_game");
+    navigator.Go("trans_basicfade_game");
 }
 
 void GameUI::NewEventGame(int level) {
@@ -213,7 +196,7 @@ void GameUI::NewEventGame(int level) {
     Restart();
     analytics_.EventGameStarted(EventString, level);
     eventGameBG.SetActive(true);
-    animator_.Play("trans_basicfade_game");
+    navigator.Go("trans_basicfade_game");
 }
 
 bool GameUI::RestoreStandardRecord() {
@@ -241,7 +224,7 @@ void GameUI::TapToStart() {
         timeStart = clock_.RealTime() - playTime / 1000.0;
         pauseTime = 0;
     }
-    animator_.Play("trans_menu_game");
+    navigator.Go("trans_menu_game");
 }
 
 void GameUI::BubbleFade() {

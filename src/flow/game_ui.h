@@ -14,6 +14,7 @@
 #include "economy/game_economy.h"
 #include "flow/home_board.h"
 #include "flow/lose_dialog.h"
+#include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
 #include "flow/win_dialog.h"
 #include "platform/clock.h"
@@ -279,6 +280,7 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     ui::Element clickShield;      // "game/clickShield", active while input is shielded
     ui::Element homePanel;        // "home/panel", the home screen's parent panel
     ui::Element gamePanel;        // "game/panel", the game's bars, hidden under home
+    Navigator navigator;
 
     Board board;
     HomeBoard homeBoard;
@@ -321,7 +323,6 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     void ZoomStep(float target);
     void RegisterActions(Actions& actions);
     void RegisterResultActions(Actions& actions);
-    void DefineTransitions();
     std::array<ui::Element*, 10> GameButtons();
 
     PreferencesStore& prefs_;

@@ -57,7 +57,7 @@ void GameUI::ReloadDailyGame(const ProgressRecord& record, std::string_view boar
     Reload(boardKey);
     analytics_.DailyGameContinued(currentDailyDate.year, currentDailyDate.month,
                                   currentDailyDate.day);
-    animator_.Play("trans_basicfade_game");
+    navigator.Go("trans_basicfade_game");
 }
 
 void GameUI::ContinueEventGame(int level) {
@@ -79,7 +79,7 @@ void GameUI::ReloadEventGame(const ProgressRecord& record, std::string_view boar
     Reload(boardKey);
     analytics_.EventGameContinued(EventString, currentEventLevel);
     eventGameBG.SetActive(true);
-    animator_.Play("trans_basicfade_game");
+    navigator.Go("trans_basicfade_game");
 }
 
 void GameUI::Reload(std::string_view boardKey) {
@@ -269,7 +269,7 @@ void GameUI::GoGameToMenu() {
 void GameUI::GoDialogToHome() {
     SaveGame();
     SetUpHomePanel();
-    animator_.Play("trans_dialog_home");
+    navigator.Go("trans_dialog_home");
     loseDialog.Hide();
 }
 
@@ -299,13 +299,13 @@ void GameUI::GoLoseToViewBoard() {
     if (!loseDialog.Accepts()) return;
     EndGameClose();
     loseDialog.GoLoseToViewBoard();
-    animator_.Play("trans_dialog_viewboard");
+    navigator.Go("trans_dialog_viewboard");
 }
 
 void GameUI::GoViewBoardToContinue() {
     if (!loseDialog.IsViewingBoard()) return;
     loseDialog.GoViewBoardToContinue();
-    animator_.Play("trans_viewboard_dialog");
+    navigator.Go("trans_viewboard_dialog");
 }
 
 }  // namespace sapper

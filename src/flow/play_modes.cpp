@@ -5,7 +5,6 @@
 #include "board/game_mode.h"
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
-#include "platform/animator.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
 #include "stats/leaderboard_manager.h"
@@ -45,14 +44,14 @@ class StandardPlay : public PlayMode {
     }
     void Leave(GameUI& ui) const override {
         ui.sound_.ZoomOut();
-        ui.animator_.Play("trans_game_menu");
+        ui.navigator.Go("trans_game_menu");
     }
 };
 
 // Daily and event games leave for their own page with a fade.
 class PagePlay : public PlayMode {
   public:
-    void Leave(GameUI& ui) const override { ui.animator_.Play("trans_game_basicfade"); }
+    void Leave(GameUI& ui) const override { ui.navigator.Go("trans_game_basicfade"); }
 };
 
 class DailyPlay : public PagePlay {
@@ -80,7 +79,7 @@ class EventPlay : public PagePlay {
     void RecordLoss(GameUI&) const override {}
     void Won(GameUI& ui) const override {
         ui.analytics_.EventGameWon(ui.EventString, ui.currentEventLevel, ui.playTime);
-        ui.animator_.Play("trans_game_winevent");
+        ui.navigator.Go("trans_game_winevent");
     }
 };
 
