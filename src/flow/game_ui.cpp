@@ -20,32 +20,10 @@
 
 namespace sapper {
 
-namespace {
-
-ui::Element Button(ui::ElementRegistry& registry, const char* name) {
-    return ui::Element(registry, std::string("game/button/") + name);
-}
-
-}  // namespace
-
 GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
     : GameScreen(refs.elements),
       newGame(refs.elements, refs.prefs, refs.localisation),
-      clock(refs.elements, "game/topbar/clock", {.text = "00:00", .fontSize = kClockFontSize}),
-      smiley(refs.elements, "game/topbar/smiley", {.sprite = "smiley_happy"}),
-      flagOn(refs.elements, "game/topbar/flagOn", {.active = false}),
-      flagOff(refs.elements, "game/topbar/flagOff"),
-      timeStandard(refs.elements, "game/topbar/timeStandard"),
-      timeDaily(refs.elements, "game/topbar/timeDaily", {.active = false}),
-      timeEvent(refs.elements, "game/topbar/timeEvent", {.active = false}),
-      dailyBackground(refs.elements, "game/topbar/dailyBackground", {.active = false}),
-      backButton(Button(refs.elements, "back")),
-      infoButton(Button(refs.elements, "info")),
-      shopButton(Button(refs.elements, "shop")),
-      newGameButton(Button(refs.elements, "newGame")),
-      hintButton(Button(refs.elements, "hint")),
-      bullseyeButton(Button(refs.elements, "bullseye")),
-      skipButton(Button(refs.elements, "skip")),
+      topBar(refs.elements),
       boardZoom(refs.elements, "game/board/zoom"),
       clickShield(refs.elements, "game/clickShield", {.active = false}),
       homePanel(refs.elements, "home/panel"),
@@ -128,8 +106,7 @@ void GameUI::Restart() {
     pauseTime = 0;
     lastMoveTime = 0;
     playTime = 0;
-    clock.SetText("00:00");
-    clock.SetFontSize(kClockFontSize);
+    topBar.ResetClock();
     gameManager_.IsFirstClick = true;
     stats_.LoadStats();
     LoadCustomSettings();

@@ -16,6 +16,7 @@
 #include "flow/lose_dialog.h"
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
+#include "flow/top_bar.h"
 #include "flow/win_dialog.h"
 #include "platform/clock.h"
 #include "platform/element.h"
@@ -80,10 +81,6 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     using BoardParamsTable = std::array<BoardParams, 14>;
     static const BoardParamsTable kTweakedBoardParams;
     static const BoardParamsTable kClassicBoardParams;
-
-    // Clock label font sizes below and from one hour.
-    static constexpr float kClockFontSize = 27.0f;
-    static constexpr float kClockHoursFontSize = 18.0f;
 
     // The creation-time steps: slider ranges, the shared flags, the counters, the table variant
     // and the older type form. Registers the actions "GameUI.<Operation>".
@@ -261,25 +258,11 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     bool zoomAnim = false;
     bool zoomInAnim = false;
 
-    ui::Element clock;            // "game/topbar/clock"
-    ui::Element smiley;           // "game/topbar/smiley", sprite "smiley_<state>"
-    ui::Element flagOn;           // "game/topbar/flagOn"
-    ui::Element flagOff;          // "game/topbar/flagOff"
-    ui::Element timeStandard;     // "game/topbar/timeStandard"
-    ui::Element timeDaily;        // "game/topbar/timeDaily"
-    ui::Element timeEvent;        // "game/topbar/timeEvent"
-    ui::Element dailyBackground;  // "game/topbar/dailyBackground"
-    ui::Element backButton;       // "game/button/back"
-    ui::Element infoButton;       // "game/button/info"
-    ui::Element shopButton;       // "game/button/shop"
-    ui::Element newGameButton;    // "game/button/newGame"
-    ui::Element hintButton;       // "game/button/hint"
-    ui::Element bullseyeButton;   // "game/button/bullseye"
-    ui::Element skipButton;       // "game/button/skip"
-    ui::Element boardZoom;        // "game/board/zoom", scale = zoomScale
-    ui::Element clickShield;      // "game/clickShield", active while input is shielded
-    ui::Element homePanel;        // "home/panel", the home screen's parent panel
-    ui::Element gamePanel;        // "game/panel", the game's bars, hidden under home
+    TopBar topBar;
+    ui::Element boardZoom;    // "game/board/zoom", scale = zoomScale
+    ui::Element clickShield;  // "game/clickShield", active while input is shielded
+    ui::Element homePanel;    // "home/panel", the home screen's parent panel
+    ui::Element gamePanel;    // "game/panel", the game's bars, hidden under home
     Navigator navigator;
 
     Board board;
@@ -323,7 +306,6 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     void ZoomStep(float target);
     void RegisterActions(Actions& actions);
     void RegisterResultActions(Actions& actions);
-    std::array<ui::Element*, 10> GameButtons();
 
     PreferencesStore& prefs_;
     const Clock& clock_;

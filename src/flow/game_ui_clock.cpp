@@ -1,5 +1,4 @@
-// The game clock, the top bar (smiley, flag mode, time panels, game buttons) and
-// the board's zoom animations.
+// The game clock, the top bar's operations over its component, and the board's zoom animations.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -7,7 +6,6 @@
 #include "board/game_manager.h"
 #include "flow/game_ui.h"
 #include "presentation/sound_manager.h"
-#include "stats/duration_format.h"
 
 namespace sapper {
 
@@ -35,15 +33,11 @@ void GameUI::UpdateTime() {
 }
 
 void GameUI::ShowClock() {
-    const bool hours = playTime >= kMsPerHour;
-    clock.SetText(hours ? GetHourMinSecString(playTime) : GetMinSecString(playTime));
-    clock.SetFontSize(hours ? kClockHoursFontSize : kClockFontSize);
+    topBar.ShowClock(playTime);
 }
 
 void GameUI::Smiley(std::string_view state) {
-    for (const char* known : {"happy", "sad", "cool", "worried"}) {
-        if (state == known) smiley.SetSprite(std::string("smiley_") + known);
-    }
+    topBar.Smiley(state);
 }
 
 void GameUI::FlagToggle() {
@@ -56,37 +50,26 @@ void GameUI::FlagToggle() {
 }
 
 void GameUI::FlagModeOn() {
-    flagOn.SetActive(true);
-    flagOff.SetActive(false);
+    topBar.ShowFlagMode(true);
     board.ShowDots();
     gameManager_.IsFlagMode = true;
 }
 
 void GameUI::FlagModeOff() {
-    flagOff.SetActive(true);
-    flagOn.SetActive(false);
+    topBar.ShowFlagMode(false);
     gameManager_.IsFlagMode = false;
 }
 
 void GameUI::SetTopBarDetails() {
-    const GameKind kind = mode().Kind();
-    timeStandard.SetActive(kind == GameKind::standard);
-    timeDaily.SetActive(kind == GameKind::daily);
-    timeEvent.SetActive(kind == GameKind::event);
-    dailyBackground.SetActive(kind == GameKind::daily);
-}
-
-std::array<ui::Element*, 10> GameUI::GameButtons() {
-    return {&backButton, &smiley,  &infoButton, &shopButton,     &newGameButton,
-            &flagOn,     &flagOff, &hintButton, &bullseyeButton, &skipButton};
+    topBar.ShowTimePanel(mode().Kind());
 }
 
 void GameUI::EnableButtons() {
-    for (ui::Element* button : GameButtons()) button->SetInteractable(true);
+    topBar.EnableButtons();
 }
 
 void GameUI::DisableButtons() {
-    for (ui::Element* button : GameButtons()) button->SetInteractable(false);
+    topBar.DisableButtons();
 }
 
 void GameUI::StartZoomOut() {

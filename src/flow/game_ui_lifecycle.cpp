@@ -155,7 +155,7 @@ void GameUI::GameLost() {
     }
     Smiley("sad");
     const int price = dvr_.PRICE_REVIVE();
-    loseDialog.Open(mode().Kind(), economy_.Coins() >= price, price, clock.text());
+    loseDialog.Open(mode().Kind(), economy_.Coins() >= price, price, topBar.clock.text());
 }
 
 void GameUI::SecondChanceReward() {
@@ -255,7 +255,7 @@ void GameUI::SetUpHomePanel() {
     gamePanel.SetActive(false);
     homeBoard.gamePanelHomeWindow.SetActive(true);
     eventGameBG.SetActive(false);
-    dailyBackground.SetActive(false);
+    topBar.dailyBackground.SetActive(false);
     SetUpHomeBoard();
 }
 

@@ -180,8 +180,7 @@ void GameUI::ReloadStandardFromHome(std::string_view boardKey) {
     Smiley("happy");
     gameManager_.Pause(*this);
     gameManager_.Resume(*this);
-    clock.SetText("00:00");
-    clock.SetFontSize(kClockFontSize);
+    topBar.ResetClock();
     displayCount = board.mineCount;
     gameManager_.IsGameOver = false;
     stats_.LoadStats();

@@ -286,7 +286,7 @@ TEST_F(GameUITest, ContinuedGameCountsNeitherTheHomeScreenNorAPauseThere) {
     EXPECT_EQ(gm->LastClickCol, 4);
     Run(1);
     EXPECT_NEAR(ui->playTime, 66000, 20);
-    EXPECT_EQ(ui->clock.text(), "01:06");
+    EXPECT_EQ(ui->topBar.clock.text(), "01:06");
 }
 
 TEST_F(GameUITest, ClockCountsPlayOnlyOnTheMonotonicTimer) {
@@ -294,7 +294,7 @@ TEST_F(GameUITest, ClockCountsPlayOnlyOnTheMonotonicTimer) {
     Invoke("GameUI.TapToStart");
     Run(5);
     EXPECT_EQ(ui->playTime, 0);  // nothing before the first uncovering tap
-    EXPECT_EQ(ui->clock.text(), "00:00");
+    EXPECT_EQ(ui->topBar.clock.text(), "00:00");
 
     FirstTap();
     Run(10);
@@ -319,7 +319,7 @@ TEST_F(GameUITest, ClockCountsPlayOnlyOnTheMonotonicTimer) {
     ui->SecondChanceReward();
     Run(1);
     EXPECT_NEAR(ui->playTime, atLoss + 1000, 20);
-    EXPECT_EQ(ui->smiley.sprite(), "smiley_happy");
+    EXPECT_EQ(ui->topBar.smiley.sprite(), "smiley_happy");
 }
 
 TEST_F(GameUITest, ClockLabelSwitchesToHoursAndBackOnRestart) {
@@ -327,11 +327,11 @@ TEST_F(GameUITest, ClockLabelSwitchesToHoursAndBackOnRestart) {
     Invoke("GameUI.TapToStart");
     FirstTap();
     Run(3723);
-    EXPECT_EQ(ui->clock.text(), "01:02:03");
-    EXPECT_EQ(ui->clock.fontSize(), GameUI::kClockHoursFontSize);
+    EXPECT_EQ(ui->topBar.clock.text(), "01:02:03");
+    EXPECT_EQ(ui->topBar.clock.fontSize(), TopBar::kClockHoursFontSize);
     Invoke("GameUI.SmileyRestart");
-    EXPECT_EQ(ui->clock.text(), "00:00");
-    EXPECT_EQ(ui->clock.fontSize(), GameUI::kClockFontSize);
+    EXPECT_EQ(ui->topBar.clock.text(), "00:00");
+    EXPECT_EQ(ui->topBar.clock.fontSize(), TopBar::kClockFontSize);
     EXPECT_TRUE(gm->IsFirstClick);
     EXPECT_EQ(ui->playTime, 0);
 }
@@ -340,27 +340,27 @@ TEST_F(GameUITest, TopBarFollowsFlagModeButtonsAndGameType) {
     StartScene();
     Invoke("GameUI.FlagToggle");
     EXPECT_TRUE(gm->IsFlagMode);
-    EXPECT_TRUE(ui->flagOn.active());
-    EXPECT_FALSE(ui->flagOff.active());
+    EXPECT_TRUE(ui->topBar.flagOn.active());
+    EXPECT_FALSE(ui->topBar.flagOff.active());
     Invoke("GameUI.FlagToggle");
     EXPECT_FALSE(gm->IsFlagMode);
-    EXPECT_TRUE(ui->flagOff.active());
+    EXPECT_TRUE(ui->topBar.flagOff.active());
 
     ui->DisableButtons();
     EXPECT_FALSE(scene->elements().Find("game/button/skip")->interactable());
-    EXPECT_FALSE(ui->smiley.interactable());
+    EXPECT_FALSE(ui->topBar.smiley.interactable());
     Invoke("GameUI.FlagModeOn");
     ui->displayCount = -1;
     ui->CheckTooManyFlagsOnRestartContinue();
     ui->Smiley("sad");
     ui->Smiley("puzzled");  // unknown: unchanged
-    EXPECT_EQ(ui->smiley.sprite(), "smiley_sad");
+    EXPECT_EQ(ui->topBar.smiley.sprite(), "smiley_sad");
 
     ui->currentDailyDate = {.year = 2024, .month = 2, .day = 29};
     Invoke("GameUI.NewDailyGame");
-    EXPECT_TRUE(ui->timeDaily.active() && ui->dailyBackground.active());
-    EXPECT_FALSE(ui->timeStandard.active());
-    EXPECT_TRUE(ui->smiley.interactable());
+    EXPECT_TRUE(ui->topBar.timeDaily.active() && ui->topBar.dailyBackground.active());
+    EXPECT_FALSE(ui->topBar.timeStandard.active());
+    EXPECT_TRUE(ui->topBar.smiley.interactable());
     EXPECT_FALSE(gm->IsFlagMode);
     EXPECT_FALSE(ui->tooManyFlags.active());
     EXPECT_EQ(ui->mineText.text(), GameScreen::FormatMineCount(ui->board.mineCount));

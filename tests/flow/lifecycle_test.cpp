@@ -43,7 +43,7 @@ TEST_F(LifecycleTest, LoseDialogAppearsASecondAfterTheLossAndTakesNoTapMeanwhile
     player.Run(4);
     player.HitMine();
     EXPECT_EQ(player.ui().gameWonLost, 2);
-    EXPECT_EQ(player.ui().smiley.sprite(), "smiley_sad");
+    EXPECT_EQ(player.ui().topBar.smiley.sprite(), "smiley_sad");
     EXPECT_TRUE(Shows("game/clickShield"));
     player.Run(0.9);
     EXPECT_FALSE(Shows("dialog/lose"));
@@ -129,7 +129,7 @@ TEST_F(LifecycleTest, ViewedBoardShowsEveryMineAndCanNoLongerBeRevived) {
             EXPECT_EQ(mine->Face(), '*');
         }
     }
-    EXPECT_FALSE(ui.smiley.interactable());
+    EXPECT_FALSE(ui.topBar.smiley.interactable());
     player.Invoke("GameUI.SecondChanceReward");
     EXPECT_TRUE(player.gm().IsGameOver);
     player.Invoke("GameUI.GoViewBoardToContinue");
