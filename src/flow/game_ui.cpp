@@ -49,7 +49,8 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       tweener_(refs.tweener),
       economy_(refs.economy),
       leaderboards_(refs.leaderboards),
-      publisher_(refs.publisher) {
+      publisher_(refs.publisher),
+      savedGames_(refs.prefs, refs.log) {
     gameManager_.IsFlagMode = false;
     gameManager_.IsGameOver = false;
     gameManager_.IsFirstClick = true;

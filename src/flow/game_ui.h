@@ -16,6 +16,7 @@
 #include "flow/lose_dialog.h"
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
+#include "flow/saved_games.h"
 #include "flow/top_bar.h"
 #include "flow/win_dialog.h"
 #include "platform/clock.h"
@@ -296,8 +297,6 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     void SaveCompletionProgress(const RecordKeys& keys);
     // The steps every continued game shares: type, size, clock and first-tap state.
     void RestoreRecord(const ProgressRecord& record);
-    // The record under keys of this type for a continue; nothing without a readable one.
-    std::optional<ProgressRecord> SavedRecord(const RecordKeys& keys, std::string_view gameType);
     // Restart's settings snapshot for analytics.
     void SendSettings();
     // What a settled loss records, by type; nothing for events.
@@ -322,6 +321,7 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     GameEconomy& economy_;
     LeaderboardManager& leaderboards_;
     const PublisherKit& publisher_;
+    SavedGames savedGames_;
 };
 
 }  // namespace sapper

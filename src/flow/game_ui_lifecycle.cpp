@@ -40,7 +40,7 @@ void GameUI::ContinueDailyGame(const DateTime& date) {
     board.foundHintRow = board.foundHintCol = -1;
     currentDailyDate = date;
     const RecordKeys keys = DailyRecordKeys(date.year, date.month, date.day);
-    const auto record = SavedRecord(keys, "daily");
+    const auto record = savedGames_.Read(keys, "daily");
     if (!record) {
         NewDailyGame();
         return;
@@ -62,7 +62,7 @@ void GameUI::ReloadDailyGame(const ProgressRecord& record, std::string_view boar
 
 void GameUI::ContinueEventGame(int level) {
     const RecordKeys keys = EventRecordKeys(level);
-    const auto record = SavedRecord(keys, "event");
+    const auto record = savedGames_.Read(keys, "event");
     if (!record) {
         NewEventGame(level);
         return;
