@@ -23,9 +23,6 @@ namespace sapper {
 
 namespace {
 
-constexpr Color kNewBestColor{0.99607843f, 0.9019608f, 0.4745098f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
 // What a win compares with, for the difficulties with statistics.
 struct DifficultyFacts {
     const char* difficulty;
@@ -100,24 +97,12 @@ void GameUI::UpdateWinStandardSummary() {
         UpdateDifficultyAndBestTime(FindDifficulty(facts->difficulty)->labelKey,
                                     stats_.*(facts->bestTime));
     }
-    winDialog.summaryBestTimeRow.SetActive(gameDifficulty != "custom");
-    const bool newBest = NewBestTime && gameDifficulty != "custom";
-    const char* caption = newBest ? "STATS_BESTTIME3" : "STATS_BESTTIME2";
-    const Color& color = newBest ? kNewBestColor : kWhite;
-    for (ui::Element* label : {&winDialog.bestTime, &winDialog.summaryBestTime,
-                               &winDialog.bestTimeCaption, &winDialog.summaryBestTimeCaption}) {
-        label->SetColor(color);
-    }
-    winDialog.bestTimeCaption.SetText(caption);
-    winDialog.summaryBestTimeCaption.SetText(caption);
-    winDialog.time.SetText(AutoTimeFormat(playTime));
-    winDialog.summaryTime.SetText(AutoTimeFormat(playTime));
+    const bool custom = gameDifficulty == "custom";
+    winDialog.ShowTimes(playTime, NewBestTime && !custom, !custom);
 }
 
 void GameUI::UpdateDifficultyAndBestTime(std::string_view difficulty, std::int32_t bestTime) {
-    winDialog.difficulty.SetText(difficulty);
-    winDialog.bestTime.SetText(AutoTimeFormat(bestTime));
-    winDialog.summaryBestTime.SetText(AutoTimeFormat(bestTime));
+    winDialog.ShowDifficulty(difficulty, bestTime);
 }
 
 void GameUI::WinStandard() {
