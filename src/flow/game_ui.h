@@ -1,10 +1,10 @@
-// The game-flow controller: game types and difficulty presets, the custom board and its sliders,
-// the daily and event board sizes, building and entering a game, the game clock and top bar.
+// The game-flow controller, a facade over its components (new-game dialog, top bar, navigator,
+// dialogs, saved games, the plays of each game mode): building, entering, saving and ending a
+// game, the daily and event board sizes, and the game clock. Every operation keeps its name.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -233,6 +233,7 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     void LowerInputShield() override;
     void ShakeBoard() override;
 
+    // The new-game dialog with the custom board's sliders and values.
     NewGameDialog newGame;
     const BoardParamsTable* dailyBoardParams = &kTweakedBoardParams;
 
