@@ -75,8 +75,15 @@ void Board::InitBoard() {
     screen_.CheckZoom(false);
 }
 
+int Board::PoolInUse() const {
+    // Tiles past both the board that was and the board to come are never read, and are reset
+    // before a board takes them in.
+    const int next = std::clamp(boardWidth, 1, kMaxSide) * std::clamp(boardHeight, 1, kMaxSide);
+    return std::max(tilePoolIdx, next);
+}
+
 void Board::Restart() {
-    for (int i = 0; i < kPoolSize; ++i) {
+    for (int i = 0, n = PoolInUse(); i < n; ++i) {
         tileRectTransforms[i] = kParked;
         tilePool[i].Restart();
     }

@@ -113,6 +113,8 @@ class Board {
     // The designed layout (1-3) a new player's first standard games are laid with; 0 for any
     // other game.
     int DesignedLayout() const;
+    // How many tiles from the pool's front a restart or a reload resets.
+    int PoolInUse() const;
     void AddMine(int row, int col);
     void CheckMinePos();
     void SetAdjacentNumbers();
