@@ -66,17 +66,26 @@ class ShellTest : public ::testing::Test {
     void Resize(int width, int height) {
         QQuickWindow& window = *app_->window();
         window.resize(width, height);
-        bool drawn = false;
-        const QMetaObject::Connection swapped =
-            QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-        Frames(1);
-        window.update();
         QDeadlineTimer deadline(3000);
-        while ((!drawn || window.width() != width || window.height() != height) &&
-               !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const auto sized = [&] { return window.width() == width && window.height() == height; };
+        // A display server may report an older size after the new one (the window's first
+        // mapping), so the size must still hold once a frame was drawn and events settled.
+        for (bool settled = false; !settled && !deadline.hasExpired();) {
+            while (!sized() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            bool drawn = false;
+            const QMetaObject::Connection swapped =
+                QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+            Frames(1);
+            window.update();
+            while (!drawn && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QObject::disconnect(swapped);
+            QDeadlineTimer settle(50);
+            while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            settled = sized();
+            if (!settled) window.resize(width, height);
         }
-        QObject::disconnect(swapped);
     }
 
     // Saved next to the test program, one folder per renderer, at the reference canvas's own
