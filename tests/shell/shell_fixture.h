@@ -65,17 +65,25 @@ class ShellTest : public ::testing::Test {
     // resize and draws the window a moment later.
     void Resize(int width, int height) {
         QQuickWindow& window = *app_->window();
-        window.resize(width, height);
+        // The window reports an asked size at once but signals it, and lays its items out, only
+        // once the display agreed.
+        QSize shown = window.size();
+        const QMetaObject::Connection widthSeen =
+            QObject::connect(&window, &QWindow::widthChanged, [&](int w) { shown.setWidth(w); });
+        const QMetaObject::Connection heightSeen =
+            QObject::connect(&window, &QWindow::heightChanged, [&](int h) { shown.setHeight(h); });
         bool drawn = false;
         const QMetaObject::Connection swapped =
             QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+        window.resize(width, height);
         Frames(1);
         window.update();
         QDeadlineTimer deadline(3000);
-        while ((!drawn || window.width() != width || window.height() != height) &&
-               !deadline.hasExpired()) {
+        while ((!drawn || shown != QSize(width, height)) && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
+        QObject::disconnect(widthSeen);
+        QObject::disconnect(heightSeen);
         QObject::disconnect(swapped);
     }
 
