@@ -1,11 +1,13 @@
-// Costs of building an expert board, the first-tap move, a whole-board flood and one frame of
-// growing covers.
+// Costs of building an expert board, the first-tap move, a whole-board flood, one frame of
+// growing covers and one frame of the board's fit.
 #include <benchmark/benchmark.h>
 
 #include "board/board.h"
 #include "board/game_manager.h"
 #include "board/game_screen.h"
 #include "board/new_player_games.h"
+#include "board/zoom.h"
+#include "fakes/fakes.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/element.h"
@@ -137,6 +139,19 @@ void FrameWhileCoversGrow(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameWhileCoversGrow);
+
+// The fit checks the viewport every frame; a settled board should cost next to nothing.
+void ZoomFrame(benchmark::State& state) {
+    Expert expert(150);
+    FixedLayout layout;
+    Zoom zoom(expert.registry, layout, expert.board);
+    zoom.CheckZoom();
+    for (auto _ : state) {
+        zoom.Update();
+        benchmark::DoNotOptimize(zoom.zoomOutMin);
+    }
+}
+BENCHMARK(ZoomFrame);
 
 }  // namespace
 }  // namespace sapper

@@ -99,8 +99,10 @@ void Board::SetTiles() {
     const float w = static_cast<float>(boardWidth);
     const float h = static_cast<float>(boardHeight);
     boardAreaSize = {w * tileSize + w - SPACE, h * tileSize + h - SPACE};
-
     const float step = tileSize + SPACE;
+    // 54 more in height: room below the tiles for the frame's deeper bottom edge.
+    scrollAreaSize = {borderSize + step * w, borderSize + 54.0f + step * h};
+
     tiles.assign(static_cast<std::size_t>(boardWidth * boardHeight), nullptr);
     tilePoolIdx = 0;
     for (int row = 0; row < boardWidth; ++row) {

@@ -55,7 +55,9 @@ class Board {
     bool autoInProgress = false;
     float SPACE = 1.0f;
     float tileSize = 100.0f;
+    float borderSize = 48.0f;  // margin of the scroll area around the tiles
     Vec2 boardAreaSize;
+    Vec2 scrollAreaSize;  // the board area with its margin, at scale 1
     ui::Element flagRing;  // "game/board/flagRing"
 
     // Boosters (board/boosters.cpp, board/hint_finder.cpp).

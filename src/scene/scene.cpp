@@ -59,13 +59,13 @@ Scene::Scene(const Platform& platform)
     gameUI_ = std::make_unique<GameUI>(
         GameUIRefs{platform_.prefs, platform_.clock, platform_.log, localisation_, random_, *dvr_,
                    *gameManager_, *stats_, *newPlayerGames_, *analytics_, *sound_, animator_,
-                   tweener_, input_, elements_, scheduler_},
+                   tweener_, input_, platform_.layout, elements_, scheduler_},
         actions_);
     Provide(*gameUI_);
     Provide<GameScreen>(*gameUI_);
     Provide(gameUI_->board);
     boosterScreen_ =
-        std::make_unique<GameBoosterScreen>(*gameUI_, animator_, platform_.layout, elements_);
+        std::make_unique<GameBoosterScreen>(*gameUI_, animator_, elements_);
     economy_ = std::make_unique<GameEconomy>(
         GameEconomyRefs{platform_.prefs, *dvr_, platform_.log, *analytics_, *sound_, gameUI_->board,
                         tweener_, scheduler_, random_, platform_.layout, elements_},
@@ -86,6 +86,7 @@ Scene::Scene(const Platform& platform)
         std::make_unique<StoreNotice>(platform_.prefs, platform_.log, scheduler_, elements_);
     OnFrame([this](double) { storeNotice_->Update(); });
     OnFrame([this](double dt) { gameUI_->Update(dt); });
+    OnFrame([this](double) { gameUI_->zoom.Update(); });
     OnFrame([this](double dt) { gameUI_->board.Update(dt); });
 }
 

@@ -186,7 +186,10 @@ QSGNode* BoardItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const QRectF rect(place.x, place.y, size, size);
         SetRect(t.face, rect);
         const QRectF face = atlas_->Face(tile.imageIndex);
-        if (t.face->sourceRect() != face) t.face->setSourceRect(face);
+        if (t.face->sourceRect() != face) {
+            t.face->setSourceRect(face);
+            t.face->markDirty(QSGNode::DirtyMaterial);
+        }
 
         const qreal alpha = tile.tilecoverA.a;
         const bool coverShows = alpha > 0 && tile.tilecoverT.x > 0 && tile.tilecoverT.y > 0;
