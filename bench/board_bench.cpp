@@ -1,5 +1,5 @@
-// Costs of building an expert board, the first-tap move, a whole-board flood and one frame of
-// growing covers.
+// Costs of building an expert board, the first-tap move, a whole-board flood, one frame of
+// growing covers and the flagging of every mine at a win.
 #include <benchmark/benchmark.h>
 
 #include "board/board.h"
@@ -133,6 +133,22 @@ void FrameWhileCoversGrow(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameWhileCoversGrow);
+
+// The board is cleared; each run lifts the flags again so the win flags every mine.
+void WinFlagging(benchmark::State& state) {
+    Expert expert(static_cast<int>(state.range(0)));
+    for (Tile* tile : expert.board.tiles) tile->isVisited = !tile->isMine;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Tile* mine : expert.board.tileMines) mine->isFlagged = false;
+        expert.screen.displayCount = expert.board.mineCount;
+        state.ResumeTiming();
+        expert.board.UncoverMines();
+        benchmark::DoNotOptimize(expert.screen.displayCount);
+    }
+}
+// Expert's mines, and the most a 30 x 30 custom board takes (48%).
+BENCHMARK(WinFlagging)->Arg(150)->Arg(432)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sapper

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QQuickItem>
 
+#include "board/tile_changes.h"
 #include "shell/tile_atlas.h"
 
 namespace sapper {
@@ -43,6 +44,10 @@ class BoardItem : public QQuickItem {
     void Release();
 
     TileAtlas atlas_;
+    // Tiles changed since the last drawing; several core frames may run between two.
+    TileChanges pending_;
+    // The tile size last drawn at: a new one moves every tile.
+    float drawnTileSize_ = 0.0f;
     Board* board_ = nullptr;
     GameManager* gameManager_ = nullptr;
     Tile* pressed_ = nullptr;
