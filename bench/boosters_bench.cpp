@@ -6,8 +6,8 @@
 #include "board/boosters.h"
 #include "board/game_manager.h"
 #include "board/game_screen.h"
+#include "fakes/fakes.h"
 #include "platform/actions.h"
-#include "platform/fakes.h"
 #include "platform/input.h"
 #include "platform/scheduler.h"
 #include "platform/tweener.h"
@@ -101,7 +101,7 @@ struct Expert {
     Scheduler scheduler;
     Tweener tweener{log};
     Actions actions{log};
-    DVR dvr{kit};
+    DVR dvr{kit, log};
     Wallet wallet;
     View view;
     GameManager gm{clock};

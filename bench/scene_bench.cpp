@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "board/board.h"
-#include "platform/fakes.h"
+#include "fakes/fakes.h"
 #include "scene/scene.h"
 
 namespace sapper {

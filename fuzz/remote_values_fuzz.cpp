@@ -1,5 +1,6 @@
 // Fuzzes the local kit's remote values file: for any content, every read yields the file's value
-// when it has the type asked for and fits it, and the caller's default otherwise.
+// when it has the type asked for, fits it and agrees with the key's prefix, and the caller's
+// default otherwise; a file nested too deep gives only defaults.
 #include <unistd.h>
 
 #include <cstdint>
@@ -46,8 +47,27 @@ std::optional<int> IntOf(const json& value) {
     return static_cast<int>(v);
 }
 
+// Whether the value nests deeper than `levels` containers, looking no deeper than that.
+bool DeeperThan(const json& value, int levels) {
+    if (!value.is_structured()) return false;
+    if (levels == 0) return true;
+    for (const auto& inner : value) {
+        if (DeeperThan(inner, levels - 1)) return true;
+    }
+    return false;
+}
+
+// A key's prefix names the only type it may hold.
+bool PrefixAllows(const std::string& key, const json& value) {
+    if (key.starts_with("B_")) return value.is_boolean();
+    if (key.starts_with("I_")) return value.is_number_integer();
+    if (key.starts_with("S_")) return value.is_string();
+    return true;
+}
+
 // The file's value of one key, as each type of read must see it.
 void CheckKey(const LocalPublisherKit& kit, const std::string& key, const json* value) {
+    if (value && !PrefixAllows(key, *value)) value = nullptr;
     const bool isBool = value && value->is_boolean();
     FUZZ_CHECK(kit.GetRemote(key, true) == (isBool ? value->get<bool>() : true));
     FUZZ_CHECK(kit.GetRemote(key, false) == (isBool ? value->get<bool>() : false));
@@ -74,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LocalPublisherKit kit(log, file, std::nullopt);
 
     const json root = json::parse(text, nullptr, false);
-    const bool object = root.is_object();
+    const bool object = root.is_object() && !DeeperThan(root, LocalPublisherKit::kMaxRemoteNesting);
     for (const char* key : kKnownKeys) {
         const json* value = object && root.contains(key) ? &root.at(key) : nullptr;
         CheckKey(kit, key, value);

@@ -15,8 +15,8 @@
 #include "board/board_record.h"
 #include "board/game_manager.h"
 #include "board/progress_record.h"
+#include "fakes/fakes.h"
 #include "flow/game_ui.h"
-#include "platform/fakes.h"
 #include "scene/scene.h"
 
 #include "check.h"

@@ -160,10 +160,17 @@ void Advance(Context& context, double seconds) {
     if (rest > 1e-9) context.session.Frame(rest);
 }
 
+// Past the four-digit years that dates are set and printed with, the calendar overflows.
+void KeepClockInRange(Context& context, double seconds) {
+    const double target = static_cast<double>(context.session.clock().LocalMs()) + seconds * 1000.0;
+    if (!WithinClockYears(target)) Bad("the clock must stay within the years 0001 to 9999");
+}
+
 void Wait(Context& context, Args& args) {
     const double seconds = args.Number("seconds");
     args.End();
     if (seconds < 0) Bad("cannot wait a negative time");
+    KeepClockInRange(context, seconds);
     Advance(context, seconds);
 }
 
@@ -171,6 +178,7 @@ void Frames(Context& context, Args& args) {
     const std::int32_t count = args.Int("frame count");
     args.End();
     if (count < 0) Bad("frame count cannot be negative");
+    KeepClockInRange(context, count * kFrame);
     for (std::int32_t i = 0; i < count; ++i) context.session.Frame(kFrame);
 }
 
@@ -186,14 +194,9 @@ void ClockSet(Context& context, Args& args) {
 void ClockAdd(Context& context, Args& args) {
     const double seconds = args.Number("seconds");
     args.End();
+    KeepClockInRange(context, seconds);
     FakeClock& clock = context.session.clock();
-    // Past the four-digit years that dates are set and printed with, the calendar overflows.
-    const double target = static_cast<double>(clock.LocalMs()) + seconds * 1000.0;
-    if (target < static_cast<double>(ToLocalMs({0, 1, 1})) ||
-        target > static_cast<double>(ToLocalMs({9999, 12, 31, 23, 59, 59}))) {
-        Bad("the clock must stay within the years 0000 to 9999");
-    }
-    clock.SetLocalMs(std::llround(target));
+    clock.SetLocalMs(std::llround(static_cast<double>(clock.LocalMs()) + seconds * 1000.0));
 }
 
 void Invoke(Context& context, Args& args) {

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "fakes/fakes.h"
 #include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
-#include "platform/fakes.h"
 #include "scene/scene.h"
 
 namespace sapper::cli {

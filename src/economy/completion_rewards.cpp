@@ -24,9 +24,7 @@ std::string Plus(int amount) {
 }  // namespace
 
 int GameEconomy::PlainReward(int base) const {
-    // 32-bit integer arithmetic wraps rather than overflowing.
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(base) *
-                                     static_cast<std::uint32_t>(earningsMultiplier));
+    return ClampedSum(std::int64_t{base} * earningsMultiplier, 0);
 }
 
 std::optional<int> GameEconomy::StandardWinAmount(std::string_view difficulty) const {

@@ -73,8 +73,8 @@ class GameEconomy : public BoosterWallet {
     void UpdateBullseyeHolders();
     void UpdateSkipHolders();
 
-    // base x earningsMultiplier in 32-bit integers, x coinMultiplier in 32-bit floats, then
-    // rounded half to even: 25 gives 75 at 1.5 and 62 at 1.25.
+    // base x earningsMultiplier in 32-bit integers that saturate, x coinMultiplier in 32-bit
+    // floats, then rounded half to even: 25 gives 75 at 1.5 and 62 at 1.25.
     int MultiplyReward(int base) const;
 
     // Credits `amount` when the last of its flying coins lands on targetPos; coinText counts up
@@ -183,7 +183,7 @@ class GameEconomy : public BoosterWallet {
     ui::Element winEventSpacer{elements_, "event/win/rewardSpacer"};
 
   private:
-    // base x earningsMultiplier, wrapping as 32-bit integers do.
+    // base x earningsMultiplier, stopping at the 32-bit limits rather than wrapping.
     int PlainReward(int base) const;
     // The label the count-up writes, chosen by game type at each step; null for none.
     ui::Element* CountUpLabel();

@@ -2,8 +2,12 @@
 // simulated video's notifications.
 #include "kit/local_publisher_kit.h"
 
+#include <array>
 #include <fstream>
 #include <limits>
+#include <string_view>
+#include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +32,62 @@ std::optional<int> AsInt(const json& value) {
     return static_cast<int>(v);
 }
 
+// What a key's prefix says its value is, in the order of the value's alternatives: "B_" a
+// boolean, "I_" an integer, "S_" a string. Other keys may hold any of them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kPrefixes = {{
+    {"B_", "a boolean"},
+    {"I_", "a 32-bit integer"},
+    {"S_", "a string"},
+}};
+
+// The type the key's prefix asks for when the value is of another one.
+std::optional<std::string_view> WrongType(std::string_view key, std::size_t valueType) {
+    for (std::size_t type = 0; type < kPrefixes.size(); ++type) {
+        const auto& [prefix, name] = kPrefixes[type];
+        if (key.starts_with(prefix) && valueType != type) return name;
+    }
+    return std::nullopt;
+}
+
+// The file's top-level object, or why there is none. Size and nesting are bounded before the
+// values are kept, so a hostile file costs neither time nor memory.
+json ReadRemoteFile(const std::filesystem::path& file, std::string& problem) {
+    const json none(json::value_t::discarded);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        problem = "is not a readable file";
+        return none;
+    }
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size > LocalPublisherKit::kMaxRemoteBytes) {
+        problem = error ? "cannot be read" : "is larger than 1 MiB";
+        return none;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    // A file that grew since its size was taken is refused too.
+    if (!in || in.peek() != std::ifstream::traits_type::eof()) {
+        problem = "cannot be read";
+        return none;
+    }
+    bool tooDeep = false;
+    auto bounded = [&tooDeep](int depth, json::parse_event_t event, json&) {
+        const bool opens =
+            event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= LocalPublisherKit::kMaxRemoteNesting) tooDeep = true;
+        return !tooDeep;
+    };
+    json root = json::parse(text, bounded, false);
+    if (tooDeep) {
+        problem =
+            "nests deeper than " + std::to_string(LocalPublisherKit::kMaxRemoteNesting) + " levels";
+        return none;
+    }
+    if (!root.is_object()) problem = "is not a JSON object";
+    return root;
+}
+
 }  // namespace
 
 LocalPublisherKit::LocalPublisherKit(const Log& log,
@@ -38,25 +98,32 @@ LocalPublisherKit::LocalPublisherKit(const Log& log,
 }
 
 void LocalPublisherKit::LoadRemote(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    json root = in ? json::parse(in, nullptr, false) : json(json::value_t::discarded);
+    std::string problem;
+    const json root = ReadRemoteFile(file, problem);
     if (!root.is_object()) {
-        log_.Warn("remote values: " + file.string() +
-                  (in ? " is not a JSON object" : " cannot be read") + "; using the defaults");
+        log_.Warn("remote values: " + file.string() + " " + problem + "; using the defaults");
         return;
     }
     for (const auto& [key, value] : root.items()) {
+        Value read;
         if (value.is_boolean()) {
-            remote_[key] = value.get<bool>();
+            read = value.get<bool>();
         } else if (auto number = AsInt(value)) {
-            remote_[key] = *number;
+            read = *number;
         } else if (value.is_string()) {
-            remote_[key] = value.get<std::string>();
+            read = value.get<std::string>();
         } else {
             log_.Warn("remote values: " + key +
                       " is neither a boolean, a 32-bit integer nor a "
                       "string; its default applies");
+            continue;
         }
+        if (const auto wanted = WrongType(key, read.index())) {
+            log_.Warn("remote values: " + key + " is not " + std::string(*wanted) +
+                      "; its default applies");
+            continue;
+        }
+        remote_[key] = std::move(read);
     }
 }
 

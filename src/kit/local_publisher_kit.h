@@ -3,6 +3,7 @@
 // video that the shell's panel or a script ends.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -19,6 +20,10 @@ namespace sapper {
 
 class LocalPublisherKit : public PublisherKit {
   public:
+    // A remote values file beyond these is refused whole, before its values are kept.
+    static constexpr std::uintmax_t kMaxRemoteBytes = 1024 * 1024;
+    static constexpr int kMaxRemoteNesting = 8;
+
     // Without a remote file every read yields its default; without an events file events are
     // only kept in memory.
     LocalPublisherKit(const Log& log, std::optional<std::filesystem::path> remoteFile,

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace sapper {
 
@@ -51,7 +52,8 @@ int DaysInMonth(int y, int m) {
 }
 
 int DayOfWeek(int y, int m, int d) {
-    const weekday w{sys_days{year{y} / month{static_cast<unsigned>(m)} / day{static_cast<unsigned>(d)}}};
+    const weekday w{
+        sys_days{year{y} / month{static_cast<unsigned>(m)} / day{static_cast<unsigned>(d)}}};
     return static_cast<int>(w.c_encoding());
 }
 
@@ -63,19 +65,32 @@ std::string FormatIso(const DateTime& t) {
 }
 
 bool ParseIso(const std::string& text, DateTime& out) {
-    DateTime t;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour,
-                    &t.minute, &t.second, &tail) != 6) {
-        return false;
+    // Digits in every place of the shape: no sign, no space, no shorter field.
+    constexpr std::string_view kShape = "0000-00-00T00:00:00";
+    if (text.size() != kShape.size()) return false;
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == '0' ? !digit : text[i] != kShape[i]) return false;
     }
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) ||
-        t.hour > 23 || t.minute > 59 || t.second > 59 || t.hour < 0 || t.minute < 0 ||
-        t.second < 0 || text.size() != 19) {
+    auto field = [&text](std::size_t at, std::size_t width) {
+        int value = 0;
+        for (std::size_t i = at; i < at + width; ++i) value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const DateTime t{field(0, 4),  field(5, 2),  field(8, 2),
+                     field(11, 2), field(14, 2), field(17, 2)};
+    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 ||
+        t.day > DaysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59) {
         return false;
     }
     out = t;
     return true;
+}
+
+bool WithinClockYears(double localMs) {
+    const double earliest = static_cast<double>(ToLocalMs({1, 1, 1}));
+    const double latest = static_cast<double>(ToLocalMs({9999, 12, 31, 23, 59, 59, 999}));
+    return localMs >= earliest && localMs <= latest;
 }
 
 void FakeClock::Advance(double seconds) {

@@ -25,12 +25,16 @@ DateTime FromLocalMs(std::int64_t localMs);
 int DaysInMonth(int year, int month);
 // 0 for Sunday to 6 for Saturday.
 int DayOfWeek(int year, int month, int day);
-// "2026-12-23T10:00:00"; an empty result when the text is not of that form.
+// "2026-12-23T10:00:00".
 std::string FormatIso(const DateTime& time);
+// Exactly that form, a four-digit year from 0001 and two digits in every other field; false
+// for anything else or a date that does not exist.
 bool ParseIso(const std::string& text, DateTime& out);
+// Whether a wall-clock time lies in the years 0001 to 9999 that dates are read and written with.
+bool WithinClockYears(double localMs);
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // The device's local wall clock: dates and day changes, may jump either way.
     virtual std::int64_t LocalMs() const = 0;
@@ -41,7 +45,7 @@ public:
 };
 
 class FakeClock : public Clock {
-public:
+  public:
     explicit FakeClock(std::int64_t localMs = 0) : localMs_(localMs) {}
 
     std::int64_t LocalMs() const override { return localMs_; }
@@ -53,7 +57,7 @@ public:
     void SetLocalMs(std::int64_t localMs) { localMs_ = localMs; }
     void Set(const DateTime& time) { localMs_ = ToLocalMs(time); }
 
-private:
+  private:
     std::int64_t localMs_;
     double realTime_ = 0.0;
     double carriedMs_ = 0.0;

@@ -19,6 +19,7 @@ Scene::Scene(const Platform& platform)
     : platform_(platform),
       localisation_(platform_.log),
       random_(static_cast<std::int32_t>(platform_.clock.LocalMs())),
+      captions_(localisation_, elements_),
       actions_(platform_.log),
       tweener_(platform_.log),
       animator_(elements_, actions_, tweener_, platform_.log) {
@@ -33,7 +34,7 @@ Scene::Scene(const Platform& platform)
     stats_ = std::make_unique<StatsManager>(platform_.prefs, elements_);
     stats_->RegisterActions(actions_);
     Provide(*stats_);
-    dvr_ = std::make_unique<DVR>(platform_.publisher);
+    dvr_ = std::make_unique<DVR>(platform_.publisher, platform_.log);
     Provide(*dvr_);
     leaderboards_ = std::make_unique<LeaderboardManager>(platform_.gameServices, *dvr_, elements_);
     leaderboards_->RegisterActions(actions_);

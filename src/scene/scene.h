@@ -16,7 +16,9 @@
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "platform/tweener.h"
+#include "presentation/captions.h"
 #include "presentation/localisation.h"
+#include "presentation/palette.h"
 
 namespace sapper {
 
@@ -72,6 +74,7 @@ class Scene {
     const Clock& clock() const { return platform_.clock; }
     const Log& log() const { return platform_.log; }
     const Localisation& localisation() const { return localisation_; }
+    Palette& palette() { return palette_; }
     Random& random() { return random_; }
     Scheduler& scheduler() { return scheduler_; }
     ui::ElementRegistry& elements() { return elements_; }
@@ -87,6 +90,8 @@ class Scene {
     Random random_;
     Scheduler scheduler_;
     ui::ElementRegistry elements_;
+    Palette palette_;
+    Captions captions_;
     Actions actions_;
     Tweener tweener_;
     Animator animator_;

@@ -10,15 +10,17 @@
 #include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
 #include "kit/system_clock.h"
-#include "platform/fakes.h"
 #include "platform/log.h"
 #include "scene/scene.h"
 #include "shell/bridge.h"
 #include "shell/build_info.h"
+#include "shell/desktop_links.h"
+#include "shell/desktop_stand_ins.h"
 #include "shell/frame_driver.h"
 #include "shell/network_status.h"
 #include "shell/pointer_router.h"
 #include "shell/qml_layout.h"
+#include "shell/qt_audio.h"
 #include "shell/sprite_provider.h"
 #include "store/data_folder.h"
 #include "store/sqlite_preferences.h"
@@ -38,6 +40,8 @@ void ToQtMessages(std::string_view line) {
 }
 
 constexpr const char* kEventsFileName = "events.jsonl";
+// The effects' WAV files, among the window's resources.
+constexpr const char* kSoundFolder = ":/Sapper/sounds";
 
 bool Headless() {
     const QString platform = QGuiApplication::platformName();
@@ -60,12 +64,11 @@ struct App::World {
     QmlLayout layout;
     LocalPublisherKit publisher;
     LocalGameServices gameServices{prefs, log};
-    // Until their desktop adapters exist, these record what the game asked of them.
-    FakeAudio audio;
-    FakeHaptics haptics;
-    FakeLinks links;
-    FakeRemoteConfig remoteConfig;
-    FakeReview review;
+    QtAudio audio{QString::fromLatin1(kSoundFolder), log};
+    LoggedHaptics haptics{log};
+    DesktopLinks links{log};
+    DefaultRemoteConfig remoteConfig;
+    LoggedReview review{log};
 };
 
 App::App(const ShellOptions& options) : world_(std::make_unique<World>(options)) {
@@ -99,7 +102,7 @@ bool App::Load() {
     engine_ = std::make_unique<QQmlApplicationEngine>();
     bridge_->AttachTo(*engine_);
     engine_->addImportPath(QStringLiteral("qrc:/"));
-    engine_->addImageProvider(QStringLiteral("sprite"), new SpriteProvider);
+    engine_->addImageProvider(QStringLiteral("sprite"), new SpriteProvider(scene_->palette()));
     engine_->load(QUrl(QStringLiteral("qrc:/Sapper/qml/Main.qml")));
     if (engine_->rootObjects().isEmpty()) return false;
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());

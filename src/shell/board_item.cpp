@@ -31,8 +31,7 @@ QSGNode* MakeLayer(QQuickWindow& window, const TileAtlas& atlas) {
 
 }  // namespace
 
-BoardItem::BoardItem(QQuickItem* parent)
-    : QQuickItem(parent), atlas_(TileLook::Classic()), pending_(Board::kPoolSize) {
+BoardItem::BoardItem(QQuickItem* parent) : QQuickItem(parent), pending_(Board::kPoolSize) {
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
 }
@@ -50,8 +49,17 @@ void BoardItem::componentComplete() {
         qWarning("The scene has no board");
         return;
     }
+    palette_ = &bridge->scene().palette();
+    PaintAtlas();
+    connect(bridge->palette(), &PaletteProxy::changed, this, &BoardItem::PaintAtlas);
     connect(bridge, &Bridge::synced, this, &BoardItem::AfterFrame);
     AfterFrame();
+}
+
+void BoardItem::PaintAtlas() {
+    atlas_ = std::make_unique<TileAtlas>(TileLook::From(palette_->colours()));
+    atlasRepainted_ = true;
+    update();
 }
 
 void BoardItem::setDragging(bool dragging) {
@@ -114,8 +122,14 @@ void BoardItem::Release() {
 }
 
 QSGNode* BoardItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (!board_) return old;
-    QSGNode* node = old ? old : MakeLayer(*window(), atlas_);
+    if (!board_ || !atlas_) return old;
+    // The node holds the old atlas: a new one makes a new node.
+    if (old && atlasRepainted_) {
+        delete old;
+        old = nullptr;
+    }
+    atlasRepainted_ = false;
+    QSGNode* node = old ? old : MakeLayer(*window(), *atlas_);
     auto* layer = dynamic_cast<TileLayer*>(node);
     const int count = board_->tilePoolIdx;
     if (!old || layer->count() != count || drawnTileSize_ != board_->tileSize) {

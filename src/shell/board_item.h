@@ -4,6 +4,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QQuickItem>
+#include <memory>
 
 #include "board/tile_changes.h"
 #include "shell/tile_atlas.h"
@@ -43,7 +44,12 @@ class BoardItem : public QQuickItem {
     Tile* TileAt(QPointF position) const;
     void Release();
 
-    TileAtlas atlas_;
+    // Painted from the palette, again when a theme replaces it.
+    void PaintAtlas();
+
+    std::unique_ptr<TileAtlas> atlas_;
+    bool atlasRepainted_ = false;
+    const Palette* palette_ = nullptr;
     // Tiles changed since the last drawing; several core frames may run between two.
     TileChanges pending_;
     // The tile size last drawn at: a new one moves every tile.

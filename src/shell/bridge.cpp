@@ -16,7 +16,9 @@ namespace {
 constexpr const char* kEngineProperty = "sapperBridge";
 }  // namespace
 
-Bridge::Bridge(Scene& scene) : scene_(scene) {}
+Bridge::Bridge(Scene& scene) : scene_(scene), palette_(scene.palette(), this) {
+    QJSEngine::setObjectOwnership(&palette_, QJSEngine::CppOwnership);
+}
 
 void Bridge::AttachTo(QQmlEngine& engine) {
     engine.setProperty(kEngineProperty, QVariant::fromValue(static_cast<QObject*>(this)));
@@ -42,15 +44,30 @@ ElementProxy* Bridge::element(const QString& path) {
     if (ElementProxy* proxy = proxies_.value(path)) return proxy;
     const ui::Element* core = scene_.elements().Find(path.toStdString());
     if (!core) qWarning("Unresolved element path \"%s\"", qUtf8Printable(path));
-    auto* proxy = new ElementProxy(path, core ? core->state() : ui::ElementState{}, this);
-    QJSEngine::setObjectOwnership(proxy, QJSEngine::CppOwnership);
-    proxies_.insert(path, proxy);
-    if (core) bindings_.insert(core, {proxy, core->path()});
-    return proxy;
+    return Keep(path, core ? core->state() : ui::ElementState{});
 }
 
-QString Bridge::text(const QString& key) {
-    return QString::fromStdString(scene_.localisation().Text(key.toStdString()));
+ElementProxy* Bridge::caption(const QString& key) {
+    const QString path = QStringLiteral("caption/") + key;
+    if (ElementProxy* proxy = proxies_.value(path)) return proxy;
+    if (const ui::Element* core = scene_.elements().Find(path.toStdString())) {
+        return Keep(path, core->state());
+    }
+    // No caption for the key: the localisation logs it once and it shows itself (or nothing).
+    ui::ElementState state;
+    state.text = scene_.localisation().Text(key.toStdString());
+    return Keep(path, state);
+}
+
+ElementProxy* Bridge::Keep(const QString& path, const ui::ElementState& state) {
+    auto* proxy = new ElementProxy(path, state, this);
+    QJSEngine::setObjectOwnership(proxy, QJSEngine::CppOwnership);
+    proxies_.insert(path, proxy);
+    // Sync may have seen the element before it had a proxy.
+    if (const ui::Element* core = scene_.elements().Find(path.toStdString())) {
+        bindings_.insert(core, {proxy, core->path()});
+    }
+    return proxy;
 }
 
 int Bridge::count(const QString& prefix) const {
@@ -92,6 +109,7 @@ void Bridge::Sync() {
         if (!changed) continue;
         if (ElementProxy* proxy = ProxyOf(*changed)) proxy->Apply(changed->state());
     }
+    palette_.Sync();
     emit synced();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "shell/element_proxy.h"
+#include "shell/palette_proxy.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -24,6 +25,7 @@ class Bridge : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Core)
     QML_SINGLETON
+    Q_PROPERTY(sapper::shell::PaletteProxy* palette READ palette CONSTANT)
 
   public:
     explicit Bridge(Scene& scene);
@@ -36,8 +38,9 @@ class Bridge : public QObject {
 
     // The proxy of the element at path; an unknown path warns once and reads as defaults.
     Q_INVOKABLE sapper::shell::ElementProxy* element(const QString& path);
-    // The caption of a localisation key; a key without one is logged once and shows itself.
-    Q_INVOKABLE QString text(const QString& key);
+    // The caption element of a localisation key, whose text follows the language; a key without
+    // one is logged once and shows itself.
+    Q_INVOKABLE sapper::shell::ElementProxy* caption(const QString& key);
     // How many elements prefix0, prefix1, ... exist: a pool that core grows as it needs.
     Q_INVOKABLE int count(const QString& prefix) const;
     // Runs the named action with an optional text or number argument; false for unknown names.
@@ -48,12 +51,14 @@ class Bridge : public QObject {
     void Sync();
 
     Scene& scene() { return scene_; }
+    PaletteProxy* palette() { return &palette_; }
 
   signals:
     // Core's frame ran and its changes reached the proxies.
     void synced();
 
   private:
+    ElementProxy* Keep(const QString& path, const ui::ElementState& state);
     // What a core element last resolved to; the path tells a recycled address from the element.
     struct Binding {
         ElementProxy* proxy = nullptr;
@@ -62,6 +67,7 @@ class Bridge : public QObject {
     ElementProxy* ProxyOf(const ui::Element& element);
 
     Scene& scene_;
+    PaletteProxy palette_;
     QHash<QString, ElementProxy*> proxies_;
     QHash<const ui::Element*, Binding> bindings_;
     // count()'s probe path, kept so probing allocates nothing.

@@ -4,15 +4,14 @@
 #include <array>
 #include <utility>
 
+#include "shell/qt_colour.h"
+
 namespace sapper::shell {
 
 ElementProxy::ElementProxy(QString path, const ui::ElementState& state, QObject* parent)
     : QObject(parent), path_(std::move(path)), state_(state) {}
 
-QColor ElementProxy::color() const {
-    const Color& c = state_.color;
-    return QColor::fromRgbF(c.r, c.g, c.b, c.a);
-}
+QColor ElementProxy::color() const { return ToQColor(state_.color); }
 
 void ElementProxy::Apply(const ui::ElementState& state) {
     using Signal = void (ElementProxy::*)();

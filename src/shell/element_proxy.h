@@ -14,7 +14,8 @@ namespace sapper::shell {
 
 class ElementProxy : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Elements come from Core.element")
     Q_PROPERTY(QString path READ path CONSTANT)
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
     Q_PROPERTY(qreal alpha READ alpha NOTIFY alphaChanged)

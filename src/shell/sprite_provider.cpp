@@ -8,141 +8,145 @@
 #include <functional>
 #include <map>
 
+#include "shell/qt_colour.h"
+
 namespace sapper::shell {
 
 namespace {
 
+using Colours = PaletteColours;
+
 constexpr int kDefaultPixels = 256;
 constexpr qreal kUnits = 256;
 
-void Face(QPainter& p, const QColor& skin) {
-    p.setPen(QPen(QColor(0x3A2A00), 9));
-    p.setBrush(skin);
+void Face(QPainter& p, const Colours& c, const Color& skin) {
+    p.setPen(QPen(ToQColor(c.smileyRim), 9));
+    p.setBrush(ToQColor(skin));
     p.drawEllipse(QPointF(128, 128), 112, 112);
 }
 
-void Eyes(QPainter& p) {
+void Eyes(QPainter& p, const Colours& c) {
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(ToQColor(c.spriteInk));
     p.drawEllipse(QPointF(90, 100), 15, 19);
     p.drawEllipse(QPointF(166, 100), 15, 19);
 }
 
-void Mouth(QPainter& p, qreal bend) {
+void Mouth(QPainter& p, const Colours& c, qreal bend) {
     QPainterPath mouth;
     mouth.moveTo(74, 160);
     mouth.quadTo(128, 160 + bend, 182, 160);
-    p.setPen(QPen(Qt::black, 12, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ToQColor(c.spriteInk), 12, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(mouth);
 }
 
-void Happy(QPainter& p) {
-    Face(p, QColor(0xFFD83A));
-    Eyes(p);
-    Mouth(p, 52);
+void Happy(QPainter& p, const Colours& c) {
+    Face(p, c, c.smileySkin);
+    Eyes(p, c);
+    Mouth(p, c, 52);
 }
 
-void Worried(QPainter& p) {
-    Face(p, QColor(0xFFD83A));
-    Eyes(p);
+void Worried(QPainter& p, const Colours& c) {
+    Face(p, c, c.smileySkin);
+    Eyes(p, c);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(ToQColor(c.spriteInk));
     p.drawEllipse(QPointF(128, 172), 22, 27);
 }
 
-void Sad(QPainter& p) {
-    Face(p, QColor(0xFFC23A));
-    p.setPen(QPen(Qt::black, 11, Qt::SolidLine, Qt::RoundCap));
+void Sad(QPainter& p, const Colours& c) {
+    Face(p, c, c.smileySadSkin);
+    p.setPen(QPen(ToQColor(c.spriteInk), 11, Qt::SolidLine, Qt::RoundCap));
     for (const qreal x : {90.0, 166.0}) {
         p.drawLine(QPointF(x - 16, 84), QPointF(x + 16, 116));
         p.drawLine(QPointF(x + 16, 84), QPointF(x - 16, 116));
     }
-    Mouth(p, -44);
+    Mouth(p, c, -44);
 }
 
-void Cool(QPainter& p) {
-    Face(p, QColor(0xFFD83A));
-    p.setPen(QPen(Qt::black, 8));
+void Cool(QPainter& p, const Colours& c) {
+    Face(p, c, c.smileySkin);
+    p.setPen(QPen(ToQColor(c.spriteInk), 8));
     p.drawLine(QPointF(30, 96), QPointF(226, 96));
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(ToQColor(c.spriteInk));
     p.drawRoundedRect(QRectF(56, 84, 64, 42), 14, 14);
     p.drawRoundedRect(QRectF(136, 84, 64, 42), 14, 14);
-    Mouth(p, 44);
+    Mouth(p, c, 44);
 }
 
-void Flag(QPainter& p) {
+void Flag(QPainter& p, const Colours& c) {
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(ToQColor(c.spriteInk));
     p.drawRect(QRectF(64, 196, 128, 22));
     p.drawRect(QRectF(92, 176, 72, 22));
     p.drawRect(QRectF(124, 40, 16, 140));
-    p.setBrush(QColor(0xFF0000));
+    p.setBrush(ToQColor(c.flag));
     p.drawPolygon(QPolygonF({{140, 34}, {140, 124}, {44, 79}}));
 }
 
-void Mine(QPainter& p) {
+void Mine(QPainter& p, const Colours& c) {
     const QPointF centre(128, 128);
-    p.setPen(QPen(Qt::black, 18, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ToQColor(c.spriteInk), 18, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 4; ++i) {
         const qreal angle = M_PI / 4 * i;
         const QPointF arm(std::cos(angle) * 96, std::sin(angle) * 96);
         p.drawLine(centre - arm, centre + arm);
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(ToQColor(c.spriteInk));
     p.drawEllipse(centre, 64, 64);
-    p.setBrush(Qt::white);
+    p.setBrush(ToQColor(c.spritePaper));
     p.drawEllipse(centre - QPointF(24, 24), 17, 17);
 }
 
-void Play(QPainter& p) {
+void Play(QPainter& p, const Colours& c) {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x1F8A3B));
+    p.setBrush(ToQColor(c.go));
     p.drawPolygon(QPolygonF({{76, 44}, {76, 212}, {212, 128}}));
 }
 
-void Close(QPainter& p) {
-    p.setPen(QPen(QColor(0xB0201C), 34, Qt::SolidLine, Qt::RoundCap));
+void Close(QPainter& p, const Colours& c) {
+    p.setPen(QPen(ToQColor(c.stop), 34, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(64, 64), QPointF(192, 192));
     p.drawLine(QPointF(192, 64), QPointF(64, 192));
 }
 
-void Tick(QPainter& p) {
-    p.setPen(QPen(QColor(0x1F8A3B), 34, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+void Tick(QPainter& p, const Colours& c) {
+    p.setPen(QPen(ToQColor(c.go), 34, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(QPolygonF({{52, 136}, {108, 190}, {206, 72}}));
 }
 
 // The new-game button: a small covered board.
-void NewGame(QPainter& p) {
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            const QRectF cell(40 + c * 60, 40 + r * 60, 56, 56);
-            p.fillRect(cell, QColor(0x7D7D7D));
-            p.fillRect(cell.adjusted(0, 0, -6, -6), Qt::white);
-            p.fillRect(cell.adjusted(6, 6, -6, -6), QColor(0xC0C0C0));
+void NewGame(QPainter& p, const Colours& c) {
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QRectF cell(40 + col * 60, 40 + row * 60, 56, 56);
+            p.fillRect(cell, ToQColor(c.faceShade));
+            p.fillRect(cell.adjusted(0, 0, -6, -6), ToQColor(c.faceLit));
+            p.fillRect(cell.adjusted(6, 6, -6, -6), ToQColor(c.face));
         }
     }
 }
 
-void Coin(QPainter& p) {
-    p.setPen(QPen(QColor(0x9A6A00), 12));
-    p.setBrush(QColor(0xFFC21A));
+void Coin(QPainter& p, const Colours& c) {
+    p.setPen(QPen(ToQColor(c.coinRim), 12));
+    p.setBrush(ToQColor(c.coinFace));
     p.drawEllipse(QPointF(128, 128), 108, 108);
-    p.setPen(QPen(QColor(0xFFE27A), 10));
+    p.setPen(QPen(ToQColor(c.coinRing), 10));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(128, 128), 76, 76);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xC98A00));
+    p.setBrush(ToQColor(c.coinMark));
     p.drawPolygon(QPolygonF({{128, 78}, {176, 128}, {128, 178}, {80, 128}}));
 }
 
 // The hint: a lit bulb.
-void Bulb(QPainter& p) {
-    p.setPen(QPen(QColor(0x8A6A00), 9));
-    p.setBrush(QColor(0xFFE04A));
+void Bulb(QPainter& p, const Colours& c) {
+    p.setPen(QPen(ToQColor(c.bulbRim), 9));
+    p.setBrush(ToQColor(c.bulbGlass));
     QPainterPath glass;
     glass.moveTo(96, 176);
     glass.cubicTo(96, 140, 48, 128, 48, 92);
@@ -151,83 +155,84 @@ void Bulb(QPainter& p) {
     glass.closeSubpath();
     p.drawPath(glass);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x5A5A5A));
+    p.setBrush(ToQColor(c.bulbBase));
     p.drawRoundedRect(QRectF(92, 184, 72, 20), 8, 8);
     p.drawRoundedRect(QRectF(100, 210, 56, 18), 8, 8);
-    p.setBrush(QColor(0xFFFFFF));
+    p.setBrush(ToQColor(c.spritePaper));
     p.drawEllipse(QPointF(100, 80), 16, 22);
 }
 
-void Bullseye(QPainter& p) {
+void Bullseye(QPainter& p, const Colours& c) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 5; ++i) {
-        p.setBrush(i % 2 == 0 ? QColor(0xD42A1E) : QColor(Qt::white));
+        p.setBrush(ToQColor(i % 2 == 0 ? c.target : c.spritePaper));
         p.drawEllipse(QPointF(128, 128), 112 - i * 22, 112 - i * 22);
     }
 }
 
 // The skip: a fast-forward mark.
-void Skip(QPainter& p) {
+void Skip(QPainter& p, const Colours& c) {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2A6FDB));
+    p.setBrush(ToQColor(c.blue));
     p.drawPolygon(QPolygonF({{36, 56}, {36, 200}, {128, 128}}));
     p.drawPolygon(QPolygonF({{124, 56}, {124, 200}, {216, 128}}));
 }
 
-void Home(QPainter& p) {
-    p.setPen(QPen(QColor(0x202020), 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(QColor(0xE25A3A));
+void Home(QPainter& p, const Colours& c) {
+    p.setPen(QPen(ToQColor(c.spriteOutline), 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(ToQColor(c.roof));
     p.drawPolygon(QPolygonF({{128, 32}, {228, 124}, {28, 124}}));
-    p.setBrush(QColor(0xF2F2F2));
+    p.setBrush(ToQColor(c.wall));
     p.drawRect(QRectF(56, 124, 144, 96));
-    p.setBrush(QColor(0x8A5A2A));
+    p.setBrush(ToQColor(c.door));
     p.drawRect(QRectF(108, 156, 40, 64));
 }
 
-void Stats(QPainter& p) {
-    p.setPen(QPen(QColor(0x202020), 10));
+void Stats(QPainter& p, const Colours& c) {
+    p.setPen(QPen(ToQColor(c.spriteOutline), 10));
     const qreal heights[] = {70, 130, 100, 176};
-    const QColor colours[] = {QColor(0x2A6FDB), QColor(0x1F8A3B), QColor(0xE2A21A),
-                              QColor(0xD42A1E)};
+    const Color* colours[] = {&c.blue, &c.go, &c.amber, &c.target};
     for (int i = 0; i < 4; ++i) {
-        p.setBrush(colours[i]);
+        p.setBrush(ToQColor(*colours[i]));
         p.drawRect(QRectF(36 + i * 48, 216 - heights[i], 40, heights[i]));
     }
 }
 
-void Heart(QPainter& p) {
+void Heart(QPainter& p, const Colours& c) {
     QPainterPath heart;
     heart.moveTo(128, 220);
     heart.cubicTo(20, 150, 20, 40, 88, 40);
     heart.cubicTo(112, 40, 128, 60, 128, 80);
     heart.cubicTo(128, 60, 144, 40, 168, 40);
     heart.cubicTo(236, 40, 236, 150, 128, 220);
-    p.setPen(QPen(QColor(0x7A0A0A), 10));
-    p.setBrush(QColor(0xE0262E));
+    p.setPen(QPen(ToQColor(c.heartRim), 10));
+    p.setBrush(ToQColor(c.heart));
     p.drawPath(heart);
 }
 
-void Eye(QPainter& p) {
+void Eye(QPainter& p, const Colours& c) {
     QPainterPath lid;
     lid.moveTo(20, 128);
     lid.quadTo(128, 20, 236, 128);
     lid.quadTo(128, 236, 20, 128);
-    p.setPen(QPen(QColor(0x202020), 10));
-    p.setBrush(Qt::white);
+    p.setPen(QPen(ToQColor(c.spriteOutline), 10));
+    p.setBrush(ToQColor(c.spritePaper));
     p.drawPath(lid);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2A6FDB));
+    p.setBrush(ToQColor(c.blue));
     p.drawEllipse(QPointF(128, 128), 46, 46);
-    p.setBrush(Qt::black);
+    p.setBrush(ToQColor(c.spriteInk));
     p.drawEllipse(QPointF(128, 128), 22, 22);
 }
 
 // Light rays from the centre, for behind a win.
-void Rays(QPainter& p) {
+void Rays(QPainter& p, const Colours& c) {
     const QPointF centre(128, 128);
     QRadialGradient fade(centre, 128);
-    fade.setColorAt(0.0, QColor(255, 236, 150, 150));
-    fade.setColorAt(1.0, QColor(255, 236, 150, 0));
+    QColor glow = ToQColor(c.rays);
+    fade.setColorAt(0.0, glow);
+    glow.setAlpha(0);
+    fade.setColorAt(1.0, glow);
     p.setPen(Qt::NoPen);
     p.setBrush(fade);
     constexpr int kRays = 12;
@@ -240,7 +245,7 @@ void Rays(QPainter& p) {
     }
 }
 
-using Painter = void (*)(QPainter&);
+using Painter = void (*)(QPainter&, const Colours&);
 
 const std::map<QString, Painter>& Sprites() {
     static const std::map<QString, Painter> sprites = {
@@ -260,7 +265,8 @@ const std::map<QString, Painter>& Sprites() {
 
 }  // namespace
 
-SpriteProvider::SpriteProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+SpriteProvider::SpriteProvider(const Palette& palette)
+    : QQuickImageProvider(QQuickImageProvider::Image), palette_(palette) {}
 
 QImage SpriteProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     const int w = requestedSize.width() > 0 ? requestedSize.width() : kDefaultPixels;
@@ -276,7 +282,7 @@ QImage SpriteProvider::requestImage(const QString& id, QSize* size, const QSize&
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(w / kUnits, h / kUnits);
-    it->second(p);
+    it->second(p, palette_.colours());
     return image;
 }
 

@@ -4,13 +4,19 @@
 
 #include <QQuickImageProvider>
 
+#include "presentation/palette.h"
+
 namespace sapper::shell {
 
 class SpriteProvider : public QQuickImageProvider {
   public:
-    SpriteProvider();
+    // Paints with the palette's colours as they are when QML asks.
+    explicit SpriteProvider(const Palette& palette);
     // An unknown name warns and gives a transparent image.
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+  private:
+    const Palette& palette_;
 };
 
 }  // namespace sapper::shell

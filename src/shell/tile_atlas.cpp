@@ -7,6 +7,8 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "shell/qt_colour.h"
+
 namespace sapper::shell {
 
 namespace {
@@ -60,7 +62,7 @@ void PaintMine(QPainter& p, const TileLook& look) {
     p.setPen(Qt::NoPen);
     p.setBrush(look.mine);
     p.drawEllipse(centre, radius, radius);
-    p.setBrush(Qt::white);
+    p.setBrush(look.mineShine);
     p.drawEllipse(centre - QPointF(radius * 0.38, radius * 0.38), radius * 0.26, radius * 0.26);
 }
 
@@ -107,21 +109,24 @@ void PaintCross(QPainter& p, const TileLook& look) {
 
 }  // namespace
 
-TileLook TileLook::Classic() {
-    return {
-        .cover = QColor(QRgb{0xC0C0C0}),
-        .coverLight = QColor(QRgb{0xFFFFFF}),
-        .coverShadow = QColor(QRgb{0x7D7D7D}),
-        .open = QColor(QRgb{0xBDBDBD}),
-        .openLine = QColor(QRgb{0x7D7D7D}),
-        .numbers = {QColor(QRgb{0x2000FF}), QColor(QRgb{0x008800}), QColor(QRgb{0xFF0000}),
-                    QColor(QRgb{0x10007E}), QColor(QRgb{0x920010}), QColor(QRgb{0x00807E}),
-                    QColor(QRgb{0x000000}), QColor(QRgb{0x9B2FA8})},
-        .flag = QColor(QRgb{0xFF0000}),
-        .mine = QColor(QRgb{0x000000}),
-        .hitMine = QColor(QRgb{0xFF0000}),
-        .hint = QColor(QRgb{0x00B999}),
+TileLook TileLook::From(const PaletteColours& palette) {
+    TileLook look{
+        .cover = ToQColor(palette.tileCover),
+        .coverLight = ToQColor(palette.tileCoverLight),
+        .coverShadow = ToQColor(palette.tileCoverShadow),
+        .open = ToQColor(palette.tileOpen),
+        .openLine = ToQColor(palette.tileOpenLine),
+        .numbers = {},
+        .flag = ToQColor(palette.tileFlag),
+        .mine = ToQColor(palette.tileMine),
+        .mineShine = ToQColor(palette.tileMineShine),
+        .hitMine = ToQColor(palette.tileHitMine),
+        .hint = ToQColor(palette.tileHint),
     };
+    for (std::size_t i = 0; i < look.numbers.size(); ++i) {
+        look.numbers[i] = ToQColor(palette.tileNumbers[i]);
+    }
+    return look;
 }
 
 TileAtlas::TileAtlas(const TileLook& look)

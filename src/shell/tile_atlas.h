@@ -8,6 +8,7 @@
 #include <array>
 
 #include "board/mark_state.h"
+#include "presentation/palette.h"
 
 namespace sapper::shell {
 
@@ -21,11 +22,12 @@ struct TileLook {
     std::array<QColor, 8> numbers;  // 1 to 8
     QColor flag;
     QColor mine;
+    QColor mineShine;
     QColor hitMine;  // background of the mine that was hit
     QColor hint;
 
-    // The classic raised-grey look.
-    static TileLook Classic();
+    // The tile slots of the palette.
+    static TileLook From(const PaletteColours& palette);
 };
 
 class TileAtlas {

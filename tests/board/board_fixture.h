@@ -1,4 +1,4 @@
-// A board wired to recording fakes of the game screen, audio and publisher kit.
+// A board wired to a recording game screen and the platform's recording fakes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,44 +10,17 @@
 #include "board/board.h"
 #include "board/game_manager.h"
 #include "board/game_screen.h"
-#include "platform/audio.h"
+#include "fakes/fakes.h"
 #include "platform/clock.h"
 #include "platform/element.h"
 #include "platform/input.h"
 #include "platform/preferences_store.h"
-#include "platform/publisher_kit.h"
 #include "platform/random.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
 #include "stats/stats_manager.h"
 
 namespace sapper::testing {
-
-class RecordingAudio : public Audio {
-  public:
-    void PlayEffect(std::string_view name) override { played.emplace_back(name); }
-    int Count(std::string_view name) const {
-        int n = 0;
-        for (const auto& p : played) n += p == name ? 1 : 0;
-        return n;
-    }
-    std::vector<std::string> played;
-};
-
-class RecordingKit : public PublisherKit {
-  public:
-    bool IsRewardedVideoAvailable() const override { return false; }
-    void ShowRewardedVideo(std::string_view) override {}
-    void SetVideoHandlers(VideoHandlers) override {}
-    void DesignEvent(std::string_view name, float) override { events.emplace_back(name); }
-    void AttributionEvent(std::string_view) override {}
-    bool GetRemote(std::string_view, bool fallback) const override { return fallback; }
-    int GetRemote(std::string_view, int fallback) const override { return fallback; }
-    std::string GetRemote(std::string_view, const std::string& fallback) const override {
-        return fallback;
-    }
-    std::vector<std::string> events;
-};
 
 // Game flow's part: the outcome ends the game, as GameUI does.
 class FakeScreen : public GameScreen {
@@ -81,6 +54,9 @@ class BoardTest : public ::testing::Test {
   protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
+    // No rewarded video is on offer unless a test says so.
+    BoardTest() { kit.videoAvailable = false; }
+
     // A game of the given size with mines exactly where asked, covers grown, first tap pending.
     void Layout(int width, int height, const Cells& mines) {
         board.boardWidth = width;
@@ -107,6 +83,8 @@ class BoardTest : public ::testing::Test {
         At(r, c).OnTouchUp();
         Frames(15);
     }
+    // The names of the design events sent since the last call.
+    std::vector<std::string> DesignEvents() { return DesignNames(kit.TakeEvents()); }
     // Faces of the whole board, one string per col.
     std::vector<std::string> Faces() const {
         std::vector<std::string> lines;
@@ -120,8 +98,8 @@ class BoardTest : public ::testing::Test {
 
     MemoryPreferences prefs;
     FakeClock clock;
-    RecordingAudio audio;
-    RecordingKit kit;
+    FakeAudio audio;
+    FakePublisherKit kit;
     Input input;
     ui::ElementRegistry registry;
     Random random{7};

@@ -106,18 +106,18 @@ TEST_F(BoardTest, DesignedLayoutsForTheFirstThreeNewPlayerGames) {
     for (int played = 0; played <= 3; ++played) {
         prefs.SetInt("newBeginnerGamesPlayed", played);
         stats.LoadStats();
-        kit.events.clear();
+        DesignEvents();
         board.Restart();
         if (played == 3) {
-            EXPECT_TRUE(kit.events.empty());
+            EXPECT_TRUE(DesignEvents().empty());
             EXPECT_EQ(board.tileMines.size(), 6u);
             continue;
         }
         std::vector<Tile*> expected;
         for (auto [r, c] : layouts[played]) expected.push_back(&At(r, c));
         EXPECT_EQ(board.tileMines, expected) << "layout " << played + 1;
-        EXPECT_EQ(kit.events, std::vector<std::string>{"DesignedBeginnerGame:Started:" +
-                                                       std::to_string(played + 1)});
+        EXPECT_EQ(DesignEvents(), std::vector<std::string>{"DesignedBeginnerGame:Started:" +
+                                                           std::to_string(played + 1)});
     }
 }
 

@@ -7,8 +7,8 @@
 
 #include "board/board_fixture.h"
 #include "board/boosters.h"
+#include "fakes/fakes.h"
 #include "platform/actions.h"
-#include "platform/fakes.h"
 #include "platform/log.h"
 #include "platform/scheduler.h"
 #include "platform/tweener.h"
@@ -71,7 +71,7 @@ class ScheduledBoardTest : public BoardTest {
     Tweener tweener{log};
     Actions actions{log};
     FixedLayout layout;
-    DVR dvr{kit};
+    DVR dvr{kit, log};
 };
 
 class BoosterTest : public ScheduledBoardTest {

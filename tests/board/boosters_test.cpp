@@ -49,7 +49,7 @@ TEST_P(HintChoice, HighlightsTheChosenMine) {
         const bool expected = mine->row == c.hinted.first && mine->col == c.hinted.second;
         EXPECT_EQ(mine->Face() == 'H', expected) << mine->row << "," << mine->col;
     }
-    EXPECT_EQ(audio.Count("HintSFX"), 1);
+    EXPECT_EQ(audio.played.Count("HintSFX"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,8 +80,8 @@ TEST_F(BoostersTest, HintsFromStockStayHighlightedPaidHintsReplaceEachOther) {
     EXPECT_EQ(Face(1, 1), 'H');
     EXPECT_EQ(Face(7, 7), 'H');
     EXPECT_EQ(board.hintCount, 0);
-    EXPECT_EQ(kit.events, (std::vector<std::string>{"StandardGame:HintUsed:easy",
-                                                    "StandardGame:HintUsed:easy"}));
+    EXPECT_EQ(DesignEvents(), (std::vector<std::string>{"StandardGame:HintUsed:easy",
+                                                        "StandardGame:HintUsed:easy"}));
 
     wallet.coins = 300;
     gm.LastClickRow = gm.LastClickCol = 0;
@@ -91,7 +91,7 @@ TEST_F(BoostersTest, HintsFromStockStayHighlightedPaidHintsReplaceEachOther) {
     EXPECT_EQ(Face(1, 1), '#');
     EXPECT_EQ(Face(7, 7), 'H');
     EXPECT_EQ(wallet.coins, 0);
-    EXPECT_EQ(kit.events.size(), 2u);  // paid hints send no event
+    EXPECT_TRUE(DesignEvents().empty());  // paid hints send no event
 }
 
 TEST_F(BoostersTest, HintInFlagModeIsDottedAndFollowsTheMode) {
@@ -137,7 +137,7 @@ TEST_P(BoosterPurchase, WithoutStockOrCoinsOnlyTheShopToastShows) {
     (board.*p.button)();
     EXPECT_TRUE(board.boosterFaces.shopToast.active());
     EXPECT_EQ(board.boosterFaces.shopToast.text(), "NOT_ENOUGH_COINS");
-    EXPECT_EQ(audio.Count("ButtonPopSFX"), 1);
+    EXPECT_EQ(audio.played.Count("ButtonPopSFX"), 1);
     EXPECT_EQ(wallet.coins, p.price - 1);
     EXPECT_FALSE(board.autoInProgress);
     Run(2.5);
@@ -203,10 +203,10 @@ TEST_F(BoostersTest, BullseyeBeforeTheFirstTapZoomsOutFliesAndOpensABlock) {
     EXPECT_FALSE(board.boosterFaces.bullseyeEffect.active());
     Run(0.3);
     EXPECT_TRUE(board.boosterFaces.bullseyeEffect.active());
-    EXPECT_EQ(audio.Count("Bullseye"), 1);
+    EXPECT_EQ(audio.played.Count("Bullseye"), 1);
     Run(0.6);
     EXPECT_FALSE(board.boosterFaces.bullseyeEffect.active());
-    EXPECT_EQ(audio.Count("BullseyeHit"), 1);
+    EXPECT_EQ(audio.played.Count("BullseyeHit"), 1);
     EXPECT_FALSE(gm.IsFirstClick);
     EXPECT_EQ(screen.startTimes, 1);
     const Tile& hit = At(gm.LastClickRow, gm.LastClickCol);

@@ -77,14 +77,14 @@ TEST_F(BoardTest, WinFlagsEveryMineIncludingMarkedOnes) {
     Tap(1, 3);
     Tap(2, 3);
     ASSERT_EQ(screen.outcomes, std::vector<bool>{true});
-    audio.played.clear();
+    audio.played.TakeSinceLast();
 
     board.UncoverMines();
 
     EXPECT_EQ(Face(0, 3), 'F');
     EXPECT_EQ(Face(3, 3), 'F');
     EXPECT_EQ(screen.mineText.text(), "000");
-    EXPECT_EQ(audio.Count("FlagDown"), 0);
+    EXPECT_EQ(audio.played.Count("FlagDown"), 0);
 }
 
 TEST_F(BoardTest, LossShowsMinesCrossedFlagsAndTheRedMine) {

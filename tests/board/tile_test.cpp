@@ -39,7 +39,7 @@ TEST_F(BoardTest, TapActsByMarkAndMode) {
             gm.IsFlagMode = true;
         }
         const int before = screen.displayCount;
-        audio.played.clear();
+        audio.played.TakeSinceLast();
 
         Tap(r, col);
 
@@ -47,9 +47,9 @@ TEST_F(BoardTest, TapActsByMarkAndMode) {
         EXPECT_EQ(screen.displayCount - before, c.counterChange);
         EXPECT_EQ(screen.mineText.text(), GameScreen::FormatMineCount(screen.displayCount));
         if (c.sound) {
-            EXPECT_EQ(audio.played, std::vector<std::string>{c.sound});
+            EXPECT_EQ(audio.played.TakeSinceLast(), std::vector<std::string>{c.sound});
         } else {
-            EXPECT_TRUE(audio.played.empty());
+            EXPECT_TRUE(audio.played.TakeSinceLast().empty());
         }
         EXPECT_EQ(tile.isFlagged, c.face == 'F');
         EXPECT_EQ(tile.isMarked, c.face == '?');
@@ -123,7 +123,7 @@ TEST_F(BoardTest, CounterGoesNegativeWithTheMarkerAndBack) {
     Tap(1, 0);
     EXPECT_EQ(screen.mineText.text(), "-001");
     EXPECT_TRUE(screen.tooManyFlags.active());
-    EXPECT_EQ(audio.played.back(), "DingPop");
+    EXPECT_EQ(audio.played.all().back(), "DingPop");
 
     // Unflagging in flag mode leaves a dot.
     Tap(1, 0);

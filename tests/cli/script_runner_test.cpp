@@ -66,7 +66,10 @@ TEST_F(ScriptRunnerTest, BadLinesStopTheRunNamingTheLine) {
         {"frames 1.5", "frame count must be a whole number"},
         {"frames 2 3", "unexpected \"3\""},
         {"clock set 2026-02-30T00:00:00", "date and time must be YYYY-MM-DDTHH:MM:SS"},
-        {"clock add 1e300", "the clock must stay within the years 0000 to 9999"},
+        {"clock add 1e300", "the clock must stay within the years 0001 to 9999"},
+        {"clock set -999-01-01T00:00:00", "date and time must be YYYY-MM-DDTHH:MM:SS"},
+        {"clock set \"2026- 3- 1T 1: 2: 3\"", "date and time must be YYYY-MM-DDTHH:MM:SS"},
+        {"wait 1e300", "the clock must stay within the years 0001 to 9999"},
         {"pref set k bool 1", "type must be int, float or string"},
         {"pref set k int 3000000000", "value must be a whole number"},
         {"pref set k float 1e39", "value is out of range"},
@@ -92,6 +95,19 @@ TEST_F(ScriptRunnerTest, BadLinesStopTheRunNamingTheLine) {
         EXPECT_FALSE(store->HasKey("after")) << c.line;
         EXPECT_EQ(run.out, "") << c.line;
     }
+}
+
+TEST_F(ScriptRunnerTest, NoClockMoveLeavesTheYears0001To9999) {
+    for (const char* move : {"wait 2", "frames 120", "clock add 2"}) {
+        const Outcome run = RunText(std::string("clock set 9999-12-31T23:59:59\n") + move + "\n");
+        EXPECT_EQ(run.code, kExitBadScript) << move;
+        EXPECT_NE(run.err.find("line 2: the clock must stay within the years 0001 to 9999"),
+                  std::string::npos)
+            << move << " gave: " << run.err;
+        EXPECT_EQ(session.clock().Now().year, 9999) << move;
+    }
+    ASSERT_EQ(RunText("clock set 0001-01-01T00:00:01\nclock add -1\n").code, kExitOk);
+    EXPECT_EQ(RunText("clock add -0.001\n").code, kExitBadScript);
 }
 
 TEST_F(ScriptRunnerTest, FailedExpectExitsOneAndNamesTheValues) {

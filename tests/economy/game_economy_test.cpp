@@ -82,7 +82,7 @@ TEST_F(GameEconomyTest, SpendingClampsAtZeroAndCountsTheWholeAmount) {
     economy->UseCoins(600);  // lifetime 1100: the first milestone, once
     economy->UseCoins(100);
     EXPECT_EQ(economy->coins, 300);
-    EXPECT_EQ(kit.events, std::vector<std::string>{"Coins:Spent1k"});
+    EXPECT_EQ(DesignEvents(), std::vector<std::string>{"Coins:Spent1k"});
     economy->SetCoins(42);
     EXPECT_EQ(prefs.GetInt("coins"), 42);
 }
@@ -156,8 +156,8 @@ TEST_F(GameEconomyTest, CoinReviveSpendsCallsTheSecondChanceAndReports) {
     EXPECT_EQ(economy->coins, 50);
     EXPECT_EQ(economy->lifetimeSpend, 250);
     EXPECT_EQ(secondChances, 1);
-    EXPECT_EQ(audio.Count("Revive"), 1);
-    EXPECT_EQ(kit.events, std::vector<std::string>{"SoftCurrencyPurchase:Revive"});
+    EXPECT_EQ(audio.played.Count("Revive"), 1);
+    EXPECT_EQ(DesignEvents(), std::vector<std::string>{"SoftCurrencyPurchase:Revive"});
 }
 
 class CoinCounterTest : public GameEconomyTest {
@@ -181,15 +181,15 @@ TEST_F(CoinCounterTest, A250CreditSendsNineCoinsOf30AndPaysWhenTheNinthLands) {
     Run(1.0);
     EXPECT_NE(registry.Find("coins/layer/8"), nullptr);
     EXPECT_EQ(registry.Find("coins/layer/9"), nullptr);
-    EXPECT_EQ(audio.Count("DingPop"), 9);
-    EXPECT_EQ(audio.Count("CoinCount"), 0);
+    EXPECT_EQ(audio.played.Count("DingPop"), 9);
+    EXPECT_EQ(audio.played.Count("CoinCount"), 0);
     Run(0.88);
     EXPECT_EQ(economy->coins, 300);
     EXPECT_EQ(prefs.GetInt("coins"), 300);
-    EXPECT_EQ(audio.Count("CoinCount"), 8);
+    EXPECT_EQ(audio.played.Count("CoinCount"), 8);
     EXPECT_EQ(economy->homePanelCoins.text(), "540");  // counting up: 300 + 8 x 30
     Run(0.07);
-    EXPECT_EQ(audio.Count("CoinCount"), 9);
+    EXPECT_EQ(audio.played.Count("CoinCount"), 9);
     EXPECT_EQ(economy->coins, 550);
     EXPECT_EQ(prefs.GetInt("coins"), 550);
     EXPECT_EQ(economy->homePanelCoins.text(), "550");

@@ -93,7 +93,7 @@ TEST_F(RewardsTest, MultipliedRewardCountsUpInTenthsAndHidesTheOffer) {
     economy->SetCoins(0);
     economy->WinGameAwardCoins();
     economy->coinMultiplier = 1.5f;  // what the prize wheel won
-    audio.played.clear();
+    audio.played.TakeSinceLast();
     economy->CoinMultiplier();
     EXPECT_EQ(economy->coins, 150);
     EXPECT_EQ(prefs.GetInt("coins"), 150);
@@ -102,8 +102,8 @@ TEST_F(RewardsTest, MultipliedRewardCountsUpInTenthsAndHidesTheOffer) {
     const std::vector<std::string> expected = {"+100", "+105", "+110", "+115", "+120", "+125",
                                                "+130", "+135", "+140", "+145", "+150"};
     EXPECT_EQ(CountUp(economy->winStandardCoins), expected);
-    EXPECT_EQ(audio.Count("CoinCount"), 10);
-    EXPECT_EQ(audio.Count("CalendarTick"), 1);
+    EXPECT_EQ(audio.played.Count("CoinCount"), 10);
+    EXPECT_EQ(audio.played.Count("CalendarTick"), 1);
 
     economy->ResetCoinMultiplierButtons();
     EXPECT_TRUE(economy->winStandardRewardButton.active());

@@ -10,27 +10,17 @@
 
 #include "board/game_manager.h"
 #include "flow/game_ui.h"
-#include "platform/fakes.h"
-#include "scene/scene.h"
+#include "support/scene_player.h"
 
 namespace sapper {
 namespace {
 
-class GameUIRecordsTest : public ::testing::Test {
+class GameUIRecordsTest : public testing::SceneTest {
   protected:
     // A run of the application on the same store and clock as every earlier run.
     void NewRun() {
-        scene = std::make_unique<Scene>(fake.platform());
-        ui = scene->Instance<GameUI>();
-        gm = scene->Instance<GameManager>();
-        scene->Start();
+        StartScene();
         Run(0.5);  // the covers grow in
-    }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
-            fake.clock.Advance(1.0 / 60);
-            scene->Update(1.0 / 60);
-        }
     }
     Tile& At(int r, int c) { return ui->board.TileAt(r, c); }
     void Tap(int r, int c) {
@@ -77,11 +67,6 @@ class GameUIRecordsTest : public ::testing::Test {
         }
         return true;
     }
-
-    FakePlatform fake;
-    std::unique_ptr<Scene> scene;
-    GameUI* ui = nullptr;
-    GameManager* gm = nullptr;
 };
 
 TEST_F(GameUIRecordsTest, StandardGameComesBackWithItsMarksCounterAndClock) {

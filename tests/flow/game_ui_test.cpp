@@ -9,51 +9,21 @@
 #include <tuple>
 
 #include "board/game_manager.h"
-#include "platform/fakes.h"
-#include "scene/scene.h"
+#include "support/scene_player.h"
 
 namespace sapper {
 namespace {
 
-class GameUITest : public ::testing::Test {
+class GameUITest : public testing::SceneTest {
   protected:
-    void Build() {
-        scene = std::make_unique<Scene>(fake.platform());
-        ui = scene->Instance<GameUI>();
-        gm = scene->Instance<GameManager>();
-    }
-    void StartScene() {
-        Build();
-        scene->Start();
-    }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
-            fake.clock.Advance(1.0 / 60);
-            scene->Update(1.0 / 60);
-        }
-    }
     // What the first uncovering tap does to the clock.
     void FirstTap() {
         gm->IsFirstClick = false;
         ui->updateStartTime();
     }
-    void Invoke(std::string_view name, std::string arg = "") {
-        ASSERT_TRUE(scene->actions().Invoke(name, {arg})) << name;
-    }
     std::tuple<int, int, int> Size() const {
         return {ui->board.boardWidth, ui->board.boardHeight, ui->board.mineCount};
     }
-    // Without the settings snapshot that every restart sends.
-    std::vector<FakePublisherKit::SentEvent> Events() {
-        auto events = fake.publisher.TakeEvents();
-        std::erase_if(events, [](const auto& e) { return e.name.starts_with("Settings:"); });
-        return events;
-    }
-
-    FakePlatform fake;
-    std::unique_ptr<Scene> scene;
-    GameUI* ui = nullptr;
-    GameManager* gm = nullptr;
 };
 
 TEST_F(GameUITest, PresetsSetTheSizeAndItsKeys) {

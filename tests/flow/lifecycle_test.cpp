@@ -11,7 +11,7 @@
 #include "flow/home_board.h"
 #include "platform/log.h"
 #include "presentation/localisation.h"
-#include "scenarios/scene_player.h"
+#include "support/scene_player.h"
 
 namespace sapper::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/progress_record.h"
-#include "scenarios/scene_player.h"
+#include "support/scene_player.h"
 
 namespace sapper::testing {
 namespace {

@@ -7,33 +7,20 @@
 
 #include "board/game_manager.h"
 #include "flow/game_ui.h"
-#include "platform/fakes.h"
-#include "scene/scene.h"
 #include "stats/stats_manager.h"
+#include "support/scene_player.h"
 
 namespace sapper {
 namespace {
 
-class StatsScreenTest : public ::testing::Test {
+class StatsScreenTest : public testing::SceneTest {
   protected:
     void SetUp() override {
-        scene = std::make_unique<Scene>(fake.platform());
-        scene->Start();
-        gm = scene->Instance<GameManager>();
+        StartScene();
         stats = scene->Instance<StatsManager>();
     }
-    void Invoke(std::string_view name) { ASSERT_TRUE(scene->actions().Invoke(std::string(name))); }
-    void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
-            fake.clock.Advance(1.0 / 60);
-            scene->Update(1.0 / 60);
-        }
-    }
-    const ui::Element& Element(const char* path) { return *scene->elements().Find(path); }
+    const ui::Element& Element(const char* path) { return player.Element(path); }
 
-    FakePlatform fake;
-    std::unique_ptr<Scene> scene;
-    GameManager* gm = nullptr;
     StatsManager* stats = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -59,12 +60,31 @@ TEST_F(LocalPublisherKitTest, ReadsValuesOfTheRequestedTypeOnly) {
     EXPECT_TRUE(log.Contains("X_LIST"));
 }
 
+// A file nested this deep, with the price beside the nesting.
+std::string Nested(int levels) {
+    std::string text = R"({"I_PRICE_REVIVE": 100, "X": )";
+    text += std::string(static_cast<std::size_t>(levels - 1), '[') + "1" +
+            std::string(static_cast<std::size_t>(levels - 1), ']') + "}";
+    return text;
+}
+
+// A well-formed file of exactly this many bytes.
+std::string OfSize(std::uintmax_t bytes) {
+    const std::string head = R"({"I_PRICE_REVIVE": 100)";
+    return head + std::string(static_cast<std::size_t>(bytes) - head.size() - 1, ' ') + "}";
+}
+
 TEST_F(LocalPublisherKitTest, UnusableFileGivesDefaultsAndOneLogLine) {
+    constexpr auto kLimit = LocalPublisherKit::kMaxRemoteBytes;
+    constexpr int kDepth = LocalPublisherKit::kMaxRemoteNesting;
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
         {"missing", std::nullopt},
         {"malformed", R"({"I_PRICE_REVIVE": 100,)"},
         {"empty", ""},
         {"not an object", "[1, 2]"},
+        {"larger than 1 MiB", OfSize(kLimit + 1)},
+        {"nested too deep", Nested(kDepth + 1)},
+        {"unclosed brackets", std::string(100000, '[')},
     };
     for (const auto& [label, text] : cases) {
         MemoryLog caseLog;
@@ -73,6 +93,39 @@ TEST_F(LocalPublisherKitTest, UnusableFileGivesDefaultsAndOneLogLine) {
         EXPECT_EQ(kit.GetRemote("I_PRICE_REVIVE", 250), 250) << label;
         EXPECT_EQ(caseLog.lines.size(), 1u) << label;
         fs::remove(file);
+    }
+    // A folder, or anything else that is no plain file, is not read at all.
+    for (const fs::path& notAFile : {dir, fs::path("/dev/zero")}) {
+        MemoryLog caseLog;
+        LocalPublisherKit kit(caseLog, notAFile, std::nullopt);
+        EXPECT_EQ(kit.GetRemote("I_PRICE_REVIVE", 250), 250) << notAFile;
+        EXPECT_EQ(caseLog.lines.size(), 1u) << notAFile;
+    }
+}
+
+TEST_F(LocalPublisherKitTest, FileAtTheLimitsIsRead) {
+    for (const std::string& text : {OfSize(LocalPublisherKit::kMaxRemoteBytes),
+                                    Nested(LocalPublisherKit::kMaxRemoteNesting)}) {
+        MemoryLog caseLog;
+        LocalPublisherKit kit(caseLog, Write("remote.json", text), std::nullopt);
+        EXPECT_EQ(kit.GetRemote("I_PRICE_REVIVE", 250), 100);
+        EXPECT_FALSE(caseLog.Contains("using the defaults"));
+    }
+}
+
+TEST_F(LocalPublisherKitTest, ValueOfAnotherTypeThanItsPrefixIsLoggedAndLeavesTheDefault) {
+    LocalPublisherKit kit(log,
+                          Write("remote.json", R"({"I_FINISH_EASY": "NaN", "B_LEADERBOARD_PRESENT":
+                          "false", "S_NAME": 3, "I_ENTRY_COIN": 400, "OTHER": "any"})"),
+                          std::nullopt);
+    EXPECT_EQ(kit.GetRemote("I_FINISH_EASY", 50), 50);
+    EXPECT_TRUE(kit.GetRemote("B_LEADERBOARD_PRESENT", true));
+    EXPECT_EQ(kit.GetRemote("S_NAME", std::string("x")), "x");
+    EXPECT_EQ(kit.GetRemote("I_ENTRY_COIN", 300), 400);
+    EXPECT_EQ(kit.GetRemote("OTHER", std::string("x")), "any");
+    EXPECT_EQ(log.lines.size(), 3u);
+    for (const char* key : {"I_FINISH_EASY", "B_LEADERBOARD_PRESENT", "S_NAME"}) {
+        EXPECT_TRUE(log.Contains(key)) << key;
     }
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/progress_record.h"
-#include "scenarios/scene_player.h"
+#include "support/scene_player.h"
 
 namespace sapper::testing {
 namespace {

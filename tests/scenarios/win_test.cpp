@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scenarios/scene_player.h"
+#include "support/scene_player.h"
 
 namespace sapper::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fakes.h"
+#include "fakes/fakes.h"
 
 namespace sapper {
 namespace {

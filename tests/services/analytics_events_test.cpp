@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fakes.h"
+#include "fakes/fakes.h"
 #include "services/analytics_manager.h"
 
 namespace sapper {

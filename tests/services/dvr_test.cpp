@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
-#include "platform/fakes.h"
+#include "fakes/fakes.h"
 
 namespace sapper {
 namespace {
@@ -75,21 +76,23 @@ const std::vector<BoolVar> kBools = {
 
 TEST(DVR, WithoutRemoteValuesEveryVariableHasItsDefault) {
     FakePublisherKit kit;
-    DVR dvr(kit);
+    MemoryLog log;
+    DVR dvr(kit, log);
     for (const auto& v : kInts) EXPECT_EQ((dvr.*v.read)(), v.fallback) << v.name;
     for (const auto& v : kBools) EXPECT_EQ((dvr.*v.read)(), v.fallback) << v.name;
 }
 
 TEST(DVR, EachVariableReadsItsOwnPrefixedKey) {
+    MemoryLog log;
     for (const auto& v : kInts) {
         FakePublisherKit kit;
-        DVR dvr(kit);
+        DVR dvr(kit, log);
         kit.SetRemote("I_" + v.name, 7777);
         EXPECT_EQ((dvr.*v.read)(), 7777) << v.name;
     }
     for (const auto& v : kBools) {
         FakePublisherKit kit;
-        DVR dvr(kit);
+        DVR dvr(kit, log);
         kit.SetRemote("B_" + v.name, !v.fallback);
         EXPECT_EQ((dvr.*v.read)(), !v.fallback) << v.name;
     }
@@ -97,7 +100,8 @@ TEST(DVR, EachVariableReadsItsOwnPrefixedKey) {
 
 TEST(DVR, ValueOfAnotherTypeLeavesTheDefault) {
     FakePublisherKit kit;
-    DVR dvr(kit);
+    MemoryLog log;
+    DVR dvr(kit, log);
     kit.SetRemote("I_PRICE_REVIVE", "100");
     kit.SetRemote("B_LEADERBOARD_PRESENT", 0);
     EXPECT_EQ(dvr.PRICE_REVIVE(), 250);
@@ -106,10 +110,58 @@ TEST(DVR, ValueOfAnotherTypeLeavesTheDefault) {
 
 TEST(DVR, ARemoteChangeAppliesAtTheNextRead) {
     FakePublisherKit kit;
-    DVR dvr(kit);
+    MemoryLog log;
+    DVR dvr(kit, log);
     EXPECT_EQ(dvr.SHOP_HINT_1(), 150);
     kit.SetRemote("I_SHOP_HINT_1", 90);
     EXPECT_EQ(dvr.SHOP_HINT_1(), 90);
+}
+
+TEST(DVR, ValuesOutsideTheirRangeAreMendedAndLoggedOncePerKey) {
+    struct Case {
+        const char* key;
+        int (DVR::*read)() const;
+        int remote;
+        int read_as;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const Case cases[] = {
+        // Amounts given away stay within 0 to a million.
+        {"I_FINISH_EASY", &DVR::FINISH_EASY, kMax, 1'000'000},
+        {"I_FINISH_EASY", &DVR::FINISH_EASY, -5, 0},
+        {"I_FINISH_EVENT_GOLD", &DVR::FINISH_EVENT_GOLD, kMin, 0},
+        {"I_ENTRY_COIN", &DVR::ENTRY_COIN, -1, 0},
+        {"I_REWARDED_OBTAIN_COIN", &DVR::REWARDED_OBTAIN_COIN, 1'000'001, 1'000'000},
+        {"I_SHOP_HINT_SPECIAL_OFFER_AMOUNT", &DVR::SHOP_HINT_SPECIAL_OFFER_AMOUNT, -50, 0},
+        // A price that would pay the player is its default; a free second chance stays free.
+        {"I_PRICE_REVIVE", &DVR::PRICE_REVIVE, -1000, 250},
+        {"I_SHOP_HINT_1", &DVR::SHOP_HINT_1, -500, 150},
+        {"I_SHOP_HINT_1", &DVR::SHOP_HINT_1, 0, 150},
+        {"I_SHOP_SKIP_THREE", &DVR::SHOP_SKIP_THREE, kMin, 1000},
+        {"I_REWARDED_MULTIPLIER", &DVR::REWARDED_MULTIPLIER, -3, 2},
+        {"I_DAYS_FOR_DIMINISHING_DAILY_REWARD_GROWTH",
+         &DVR::DAYS_FOR_DIMINISHING_DAILY_REWARD_GROWTH, 0, 7},
+    };
+    for (const Case& c : cases) {
+        FakePublisherKit kit;
+        MemoryLog log;
+        DVR dvr(kit, log);
+        kit.SetRemote(c.key, c.remote);
+        EXPECT_EQ((dvr.*c.read)(), c.read_as) << c.key << " " << c.remote;
+        EXPECT_EQ((dvr.*c.read)(), c.read_as) << c.key << " " << c.remote;
+        ASSERT_EQ(log.lines.size(), 1u) << c.key << " " << c.remote;
+        EXPECT_TRUE(log.Contains(c.key));
+    }
+
+    FakePublisherKit kit;
+    MemoryLog log;
+    DVR dvr(kit, log);
+    kit.SetRemote("I_PRICE_REVIVE", 0);
+    kit.SetRemote("I_FINISH_CUSTOM", 1'000'000);
+    EXPECT_EQ(dvr.PRICE_REVIVE(), 0);
+    EXPECT_EQ(dvr.FINISH_CUSTOM(), 1'000'000);
+    EXPECT_TRUE(log.lines.empty());
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/fakes.h"
 #include "platform/actions.h"
-#include "platform/fakes.h"
 #include "platform/log.h"
 #include "services/dvr.h"
 
@@ -24,10 +24,10 @@ TEST(LeaderboardManagerTest, OnlyTheFourClassicDifficultiesHaveABoard) {
 
 struct LeaderboardFixture : ::testing::Test {
     FakePublisherKit kit;
-    DVR dvr{kit};
+    MemoryLog log;
+    DVR dvr{kit, log};
     FakeGameServices services;
     ui::ElementRegistry elements;
-    MemoryLog log;
     Actions actions{log};
 };
 

@@ -1,4 +1,5 @@
-// The window: the 1080 x 1920 reference canvas scaled to fit and centred, the screens on it.
+// The window: the 1080 x 1920 reference canvas scaled to fit and centred, the screens on it; the
+// dialogs and the statistics are made when core first shows them.
 import QtQuick
 import Sapper
 
@@ -8,8 +9,8 @@ Window {
     width: 450
     height: 800
     visible: true
-    title: "Sapper"
-    color: "#0d141d"
+    title: Core.caption("APP_TITLE").text
+    color: Core.palette.backdrop
 
     Item {
         id: canvas
@@ -35,24 +36,34 @@ Window {
             anchors.fill: parent
         }
 
-        ContinueDialog {
+        OnDemand {
+            path: "dialog/continue"
             anchors.fill: parent
+            sourceComponent: ContinueDialog {}
         }
 
-        LoseDialog {
+        OnDemand {
+            path: "dialog/lose"
             anchors.fill: parent
+            sourceComponent: LoseDialog {}
         }
 
-        WinDialog {
+        OnDemand {
+            path: "dialog/win"
             anchors.fill: parent
+            sourceComponent: WinDialog {}
         }
 
-        NewGameDialog {
+        OnDemand {
+            path: "newgame/dialog"
             anchors.fill: parent
+            sourceComponent: NewGameDialog {}
         }
 
-        StatsScreen {
+        OnDemand {
+            path: "toast/stats"
             anchors.fill: parent
+            sourceComponent: StatsScreen {}
         }
 
         CoinLayer {
@@ -61,7 +72,7 @@ Window {
 
         // While core shields input (covers growing, a dialog on its way), presses go nowhere.
         MouseArea {
-            readonly property var shield: Core.element("game/clickShield")
+            readonly property ElementProxy shield: Core.element("game/clickShield")
 
             objectName: shield.path
             anchors.fill: parent

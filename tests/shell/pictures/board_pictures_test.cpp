@@ -100,7 +100,7 @@ class BoardPictures : public ::testing::Test {
         const QQuickItem* viewport =
             QmlLayout::FindItem(app_->window()->contentItem(), QStringLiteral("board/viewport"));
         const QRectF visible = viewport->mapRectToScene(viewport->boundingRect());
-        const TileAtlas atlas(TileLook::Classic());
+        const TileAtlas atlas(TileLook::From(app_->scene().palette().colours()));
         const QImage& texels = atlas.image();
         const Board& b = board();
         int wrong = 0;

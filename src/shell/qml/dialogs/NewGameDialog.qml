@@ -1,0 +1,156 @@
+// The new-game dialog: the six difficulties with core's captions, board sizes and selection mark,
+// the custom board's sliders while "custom" is selected, and play or cancel.
+import QtQuick
+import Sapper
+
+DialogBox {
+    id: dialog
+
+    readonly property ElementProxy customMark: Core.element("newgame/selector/custom")
+
+    path: "newgame/dialog"
+    boxWidth: 960
+    spacing: 22
+
+    Repeater {
+        // How many mines each row's badge shows; the presets themselves are core's.
+        model: [{"name": "newBeginner", "pips": 1}, {"name": "easy", "pips": 2},
+                {"name": "medium", "pips": 3}, {"name": "hard", "pips": 4},
+                {"name": "expert", "pips": 5}, {"name": "custom", "pips": 0}]
+
+        delegate: Item {
+            id: choice
+
+            required property var modelData
+            readonly property ElementProxy mark: Core.element("newgame/selector/" + modelData.name)
+            readonly property ElementProxy caption: Core.element(mark.path + "/caption")
+            readonly property ElementProxy size: Core.element(mark.path + "/size")
+
+            width: parent.width
+            height: 150
+
+            ChoiceBevel {
+                anchors.fill: parent
+                chosen: choice.mark.active
+                sunken: press.pressed || chosen
+            }
+
+            Column {
+                x: 40
+                width: badge.x - x - 30
+                anchors.verticalCenter: parent.verticalCenter
+
+                // Shrinks rather than running into the badge when a caption is long.
+                Caption {
+                    objectName: choice.caption.path
+                    width: parent.width
+                    text: choice.caption.text
+                    color: Core.palette.ink
+                    font.bold: true
+                    font.pixelSize: 54
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 30
+                }
+
+                Caption {
+                    objectName: choice.size.path
+                    width: parent.width
+                    text: choice.size.text
+                    color: Core.palette.inkSoft
+                    font.pixelSize: 40
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 24
+                }
+            }
+
+            Row {
+                id: badge
+
+                anchors.right: tick.left
+                anchors.rightMargin: 30
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+
+                Repeater {
+                    model: choice.modelData.pips
+
+                    Sprite {
+                        name: "mine"
+                        width: 60
+                        height: 60
+                    }
+                }
+
+                Sprite {
+                    name: "newgame"
+                    visible: choice.modelData.pips === 0
+                    width: 60
+                    height: 60
+                }
+            }
+
+            Sprite {
+                id: tick
+
+                objectName: choice.mark.path
+                name: "tick"
+                visible: choice.mark.active
+                anchors.right: parent.right
+                anchors.rightMargin: 40
+                anchors.verticalCenter: parent.verticalCenter
+                width: 90
+                height: 90
+            }
+
+            MouseArea {
+                id: press
+
+                anchors.fill: parent
+                onClicked: Core.invoke("GameUI.NewGameSelector", choice.modelData.name)
+            }
+        }
+    }
+
+    Column {
+        width: dialog.contentWidth
+        visible: dialog.customMark.active
+
+        SliderRow {
+            name: "width"
+            symbol: "NEWGAME_WIDTH"
+            action: "GameUI.WidthSlider"
+            width: parent.width
+        }
+        SliderRow {
+            name: "height"
+            symbol: "NEWGAME_HEIGHT"
+            action: "GameUI.HeightSlider"
+            width: parent.width
+        }
+        SliderRow {
+            name: "mines"
+            sprite: "mine"
+            action: "GameUI.MinesSlider"
+            width: parent.width
+        }
+    }
+
+    Item {
+        width: dialog.contentWidth
+        height: 170
+
+        DialogButton {
+            sprite: "close"
+            action: "GameUI.NewGameCancelButton"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+        }
+
+        DialogButton {
+            sprite: "play"
+            action: "GameUI.PlayNewGameButton"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+        }
+    }
+}

@@ -1,0 +1,97 @@
+// The waiting home board: core's tap-to-start prompt, or the tap-to-continue prompt with the
+// saved game's difficulty and time; a tap anywhere on the board starts or continues it.
+import QtQuick
+import Sapper
+
+Item {
+    id: overlay
+
+    readonly property ElementProxy panel: Core.element("home/panel")
+    readonly property ElementProxy window: Core.element("home/board")
+    readonly property ElementProxy difficulty: Core.element("home/board/difficulty")
+
+    objectName: window.path
+    visible: panel.active && window.active
+
+    Rectangle {
+        anchors.fill: parent
+        color: Core.palette.dim
+        opacity: 0.35
+    }
+
+    Bevel {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 80, 760)
+        height: prompt.height + 100
+        edge: 14
+
+        Column {
+            id: prompt
+
+            anchors.centerIn: parent
+            spacing: 24
+
+            Sprite {
+                name: "play"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 190
+                height: 190
+            }
+
+            CoreText {
+                path: "home/board/tapToStart"
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: Core.palette.ink
+                font.bold: true
+                font.pixelSize: 64
+            }
+
+            CoreGroup {
+                path: "home/board/tapToContinue"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: continueColumn.width
+                height: continueColumn.height
+
+                Column {
+                    id: continueColumn
+
+                    spacing: 20
+
+                    Caption {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: Core.element("home/board/tapToContinue").text
+                        color: Core.palette.ink
+                        font.bold: true
+                        font.pixelSize: 64
+                    }
+
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 30
+
+                        Caption {
+                            objectName: overlay.difficulty.path
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: overlay.difficulty.text
+                            color: Core.palette.inkChosen
+                            font.bold: true
+                            font.pixelSize: 52
+                        }
+
+                        Counter {
+                            path: "home/board/time"
+                            fontScale: 2.2
+                            width: 280
+                            height: 110
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: Core.invoke("GameUI.TapToStart")
+    }
+}

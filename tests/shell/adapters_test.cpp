@@ -1,0 +1,44 @@
+// The window's adapters of the outside world: the mail address it hands the desktop, and sound
+// effects that are silent, and said once, while their files do not exist.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <algorithm>
+
+#include "platform/log.h"
+#include "shell/desktop_links.h"
+#include "shell/qt_audio.h"
+
+namespace sapper::shell {
+namespace {
+
+TEST(DesktopLinks, TheMailSubjectIsEncodedAndReadsBackWhole) {
+    const std::string subject = "Sapper 1.0 & more: 100% = fun?";
+    const QUrl url = DesktopLinks::MailUrl("help@example.org", subject);
+    EXPECT_EQ(url.scheme(), "mailto");
+    EXPECT_EQ(url.path(), "help@example.org");
+    EXPECT_EQ(QUrlQuery(url).queryItemValue("subject", QUrl::FullyDecoded).toStdString(), subject);
+    EXPECT_EQ(url.toEncoded().toStdString(),
+              "mailto:help@example.org?subject=Sapper%201.0%20%26%20more:%20100%25%20%3D%20fun?");
+}
+
+TEST(QtAudio, AnEffectWithoutItsFileIsNamedOnceAndOneWithItsFileIsNot) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile file(folder.filePath("WinSFX.wav"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    MemoryLog log;
+    QtAudio audio(folder.path(), log);
+    for (int i = 0; i < 3; ++i) {
+        audio.PlayEffect("BombSFX");
+        audio.PlayEffect("WinSFX");
+    }
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains("sound BombSFX is silent"));
+}
+
+}  // namespace
+}  // namespace sapper::shell

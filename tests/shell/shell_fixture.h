@@ -1,0 +1,192 @@
+// The window's test fixture: the whole application loaded on a temporary store, frames run by
+// hand, every warning collected, and taps and clicks sent through the window as a finger's.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSGRendererInterface>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "board/board.h"
+#include "board/game_manager.h"
+#include "economy/game_economy.h"
+#include "flow/game_ui.h"
+#include "platform/element.h"
+#include "platform/input.h"
+#include "scene/scene.h"
+#include "shell/app.h"
+#include "shell/board_item.h"
+#include "shell/bridge.h"
+#include "shell/qml_layout.h"
+#include "stats/stats_manager.h"
+
+namespace sapper::shell {
+
+// Every warning and error Qt or core printed since the test began.
+extern QStringList g_messages;
+void Collect(QtMsgType type, const QMessageLogContext&, const QString& message);
+
+class ShellTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_messages.clear();
+        previous_ = qInstallMessageHandler(Collect);
+        ASSERT_TRUE(data_.isValid());
+        app_ = std::make_unique<App>(ShellOptions{.dataFolder = data_.path().toStdString()});
+        ASSERT_TRUE(app_->Load()) << g_messages.join('\n').toStdString();
+    }
+
+    void TearDown() override {
+        app_.reset();
+        qInstallMessageHandler(previous_);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            app_->Frame(1.0 / 60.0);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    QQuickItem* Item(const char* name) const {
+        return QmlLayout::FindItem(app_->window()->contentItem(), QString::fromLatin1(name));
+    }
+
+    // Saved next to the test program, one folder per renderer, at the reference canvas's own
+    // size, so a look can be opened and judged.
+    QImage Screenshot(const QString& name) {
+        QQuickWindow& window = *app_->window();
+        window.resize(1080, 1920);
+        // A real display answers the resize and draws the window a moment later.
+        bool drawn = false;
+        const QMetaObject::Connection swapped =
+            QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+        Frames(1);
+        window.update();
+        QDeadlineTimer deadline(3000);
+        while (!drawn && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        QObject::disconnect(swapped);
+        QImage image = window.grabWindow();
+        const QString folder = QStringLiteral(SCREENSHOT_DIR "/") + Renderer();
+        QDir().mkpath(folder);
+        image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        return image;
+    }
+
+    QString Renderer() const {
+        switch (app_->window()->rendererInterface()->graphicsApi()) {
+            case QSGRendererInterface::Software:
+                return QStringLiteral("software");
+            case QSGRendererInterface::OpenGL:
+                return QStringLiteral("opengl");
+            default:
+                return QStringLiteral("other");
+        }
+    }
+
+    // Presses and releases a board tile through the window, as a mouse would.
+    void Click(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+        const Board& board = *app_->scene().Instance<Board>();
+        const float step = board.tileSize + board.SPACE;
+        const QPointF at = BoardView()->mapToScene(
+            QPointF(row * step + board.tileSize / 2, col * step + board.tileSize / 2));
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(app_->window(), &press);
+        Frames(1);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, button, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(app_->window(), &release);
+        Frames(1);
+    }
+
+    // Presses and releases the middle of the item named name, as a finger would.
+    void Tap(const char* name) {
+        QQuickItem* item = Item(name);
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->isVisible()) << name;
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(app_->window(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(app_->window(), &release);
+        Frames(2);
+    }
+
+    bool Shows(const char* name) const {
+        QQuickItem* item = Item(name);
+        return item && item->isVisible();
+    }
+
+    // The text of the item named name, or of the first text item under it.
+    QString TextIn(const char* name) const {
+        QQuickItem* item = Item(name);
+        if (!item) return {};
+        if (item->property("text").isValid()) return item->property("text").toString();
+        for (QQuickItem* child : item->findChildren<QQuickItem*>()) {
+            if (child->property("text").isValid()) return child->property("text").toString();
+        }
+        return {};
+    }
+
+    // Uncovers a safe tile, then a mine.
+    void HitAMine() {
+        Click(4, 4);
+        const Board& board = *app_->scene().Instance<Board>();
+        const auto mine = std::find_if(board.tiles.begin(), board.tiles.end(),
+                                       [](const Tile* t) { return t->isMine && !t->isVisited; });
+        ASSERT_NE(mine, board.tiles.end());
+        Click((*mine)->row, (*mine)->col);
+    }
+
+    // Core's own notes on screen transitions it has no timeline for yet aside.
+    void ExpectNoWarnings() {
+        const QStringList warnings = g_messages.filter(
+            QRegularExpression(QStringLiteral("^(?!warning: unknown animation state )")));
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    }
+
+    BoardItem* BoardView() const { return app_->window()->findChild<BoardItem*>(); }
+
+    Bridge& Core() { return app_->bridge(); }
+
+    GameUI& Game() { return *app_->scene().Instance<GameUI>(); }
+
+    // Starts the waiting home board and lets the covers grow in.
+    void EnterGame() {
+        Frames(10);
+        ASSERT_TRUE(app_->bridge().invoke(QStringLiteral("GameUI.TapToStart")));
+        Frames(60);
+        ASSERT_NE(BoardView(), nullptr);
+    }
+
+    // Uncovers every safe tile, the first tap (which moves mines away) first.
+    void ClearBoard() {
+        Click(0, 0);
+        Board& board = *app_->scene().Instance<Board>();
+        for (int row = 0; row < board.boardWidth; ++row) {
+            for (int col = 0; col < board.boardHeight; ++col) {
+                const Tile& tile = board.TileAt(row, col);
+                if (!tile.isMine && !tile.isVisited) Click(row, col);
+            }
+        }
+    }
+
+    QtMessageHandler previous_ = nullptr;
+    QTemporaryDir data_;
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace sapper::shell
