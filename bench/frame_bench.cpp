@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "board/board.h"
@@ -62,7 +63,17 @@ double PeakMiB() {
 struct Figures {
     double p50 = 0, p99 = 0;
     int renders = 0;
+    double coreP50 = 0, coreP99 = 0;  // core and the bridge alone
 };
+
+// The median and the 99th percentile.
+std::pair<double, double> Percentiles(std::vector<double>& ms) {
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double q) {
+        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * ms.size()))];
+    };
+    return {at(0.5), at(0.99)};
+}
 
 // One core frame, then whatever drawing it caused, synchronously; paced at 60 Hz.
 class Pacer {
@@ -74,13 +85,14 @@ class Pacer {
 
     Figures Run(int frames, const std::function<void(int)>& before,
                 const std::function<void()>& frame) {
-        std::vector<double> ms;
+        std::vector<double> ms, core;
         int renders = 0;
         for (int i = 0; i < frames; ++i) {
             before(i);
             const qint64 start = clock_.nsecsElapsed();
             swapped_ = false;
             frame();
+            core.push_back(static_cast<double>(clock_.nsecsElapsed() - start) / 1e6);
             // The window's update request is a zero timer (QT_QPA_UPDATE_IDLE_TIME=0): a few
             // passes of the event loop deliver it and render.
             for (int pass = 0; pass < 3 && !swapped_; ++pass) QCoreApplication::processEvents();
@@ -90,11 +102,9 @@ class Pacer {
             const qint64 next = start + static_cast<qint64>(kFrame * 1e9);
             if (next > end) QThread::usleep(static_cast<unsigned long>((next - end) / 1000));
         }
-        std::sort(ms.begin(), ms.end());
-        const auto at = [&](double q) {
-            return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * ms.size()))];
-        };
-        return {at(0.5), at(0.99), renders};
+        const auto [p50, p99] = Percentiles(ms);
+        const auto [coreP50, coreP99] = Percentiles(core);
+        return {p50, p99, renders, coreP50, coreP99};
     }
 
   private:
@@ -103,7 +113,7 @@ class Pacer {
 };
 
 void Print(const char* name, const Figures& f) {
-    std::printf("%s %.2f %.2f %d\n", name, f.p50, f.p99, f.renders);
+    std::printf("%s %.2f %.2f %d %.3f %.3f\n", name, f.p50, f.p99, f.renders, f.coreP50, f.coreP99);
     std::fflush(stdout);
 }
 
@@ -287,8 +297,8 @@ QStringList Renderers() {
 }
 
 int Frames() {
-    std::printf("%-9s %-10s %-7s %9s %9s %8s %11s %8s\n", "renderer", "size", "case", "p50 ms",
-                "p99 ms", "renders", "floor p99", "ratio");
+    std::printf("%-9s %-10s %-7s %8s %8s %8s %10s %7s %9s %9s\n", "renderer", "size", "case",
+                "p50 ms", "p99 ms", "renders", "floor p99", "ratio", "core p50", "core p99");
     for (const QString& renderer : Renderers()) {
         for (const QString& size : {QStringLiteral("450x800"), QStringLiteral("1080x1920")}) {
             const QStringList lines =
@@ -299,11 +309,12 @@ int Frames() {
             }
             for (const QString& line : lines) {
                 const QStringList f = line.split(' ');
-                if (f.size() != 4) continue;
+                if (f.size() != 6) continue;
                 const double p99 = f[2].toDouble();
-                std::printf("%-9s %-10s %-7s %9s %9s %8s %11.2f %8.2f\n", qPrintable(renderer),
-                            qPrintable(size), qPrintable(f[0]), qPrintable(f[1]), qPrintable(f[2]),
-                            qPrintable(f[3]), floor, floor > 0 ? p99 / floor : 0.0);
+                std::printf("%-9s %-10s %-7s %8s %8s %8s %10.2f %7.2f %9s %9s\n",
+                            qPrintable(renderer), qPrintable(size), qPrintable(f[0]),
+                            qPrintable(f[1]), qPrintable(f[2]), qPrintable(f[3]), floor,
+                            floor > 0 ? p99 / floor : 0.0, qPrintable(f[4]), qPrintable(f[5]));
             }
         }
     }
