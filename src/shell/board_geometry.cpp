@@ -1,5 +1,5 @@
-// Faces fill the first quads and covers the ones after, so every cover is drawn above every face
-// and a growing cover is never overlapped by a neighbour. Only changed tiles' vertices are written.
+// The covers' node comes after the faces', so every cover is drawn above every face and a growing
+// cover is never overlapped by a neighbour. Only changed tiles' vertices are written.
 #include "shell/board_geometry.h"
 
 #include <QSGMaterial>
@@ -34,7 +34,7 @@ const QSGGeometry::AttributeSet& VertexAttributes() {
 
 class BoardMaterial : public QSGMaterial {
   public:
-    explicit BoardMaterial(QSGTexture* atlas) : atlas(atlas) { setFlag(Blending); }
+    BoardMaterial(QSGTexture* atlas, bool blending) : atlas(atlas) { setFlag(Blending, blending); }
 
     QSGMaterialType* type() const override {
         static QSGMaterialType type;
@@ -43,7 +43,8 @@ class BoardMaterial : public QSGMaterial {
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
     int compare(const QSGMaterial* other) const override {
         const auto* o = static_cast<const BoardMaterial*>(other);
-        return atlas == o->atlas ? 0 : (atlas < o->atlas ? -1 : 1);
+        if (atlas != o->atlas) return atlas < o->atlas ? -1 : 1;
+        return static_cast<int>(flags()) - static_cast<int>(o->flags());
     }
 
     QSGTexture* atlas;
@@ -95,55 +96,73 @@ void SetQuad(Vertex* v, const QRectF& rect, const QRectF& source, float grey, fl
     v[3] = {x1, y1, u1, v1, c, c, c, a};
 }
 
-}  // namespace
-
-BoardGeometryNode::BoardGeometryNode(const TileAtlas& atlas, std::unique_ptr<QSGTexture> texture)
-    : texture_(std::move(texture)) {
-    const QSizeF size = atlas.image().size();
-    for (int face = 0; face < kMarkStateCount; ++face) {
-        const QRectF r = atlas.Face(face);
-        sources_[static_cast<std::size_t>(face)] =
-            QRectF(r.x() / size.width(), r.y() / size.height(), r.width() / size.width(),
-                   r.height() / size.height());
-    }
+QSGGeometryNode* MakeQuads(QSGTexture* atlas, bool blending) {
+    auto* node = new QSGGeometryNode;
     auto* geometry = new QSGGeometry(VertexAttributes(), 0, 0, QSGGeometry::UnsignedShortType);
     geometry->setDrawingMode(QSGGeometry::DrawTriangles);
     geometry->setVertexDataPattern(QSGGeometry::DynamicPattern);
-    setGeometry(geometry);
-    setFlag(OwnsGeometry);
-    texture_->setFiltering(QSGTexture::Linear);
-    setMaterial(new BoardMaterial(texture_.get()));
-    setFlag(OwnsMaterial);
+    node->setGeometry(geometry);
+    node->setMaterial(new BoardMaterial(atlas, blending));
+    node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+    return node;
 }
 
-BoardGeometryNode::~BoardGeometryNode() = default;
-
-void BoardGeometryNode::SetCount(int count) {
-    count_ = count;
-    QSGGeometry& g = *geometry();
-    g.allocate(8 * count, 12 * count);
+void Allocate(QSGGeometry& g, int quads) {
+    g.allocate(4 * quads, 6 * quads);
     std::memset(g.vertexData(), 0, static_cast<std::size_t>(g.vertexCount()) * sizeof(Vertex));
     quint16* index = g.indexDataAsUShort();
-    for (int quad = 0; quad < 2 * count; ++quad) {
+    for (int quad = 0; quad < quads; ++quad) {
         const auto first = static_cast<quint16>(4 * quad);
         for (int corner : {0, 1, 2, 2, 1, 3}) *index++ = static_cast<quint16>(first + corner);
     }
     g.markIndexDataDirty();
 }
 
+Vertex* Quad(QSGGeometryNode& node, int index) {
+    return static_cast<Vertex*>(node.geometry()->vertexData()) + 4 * index;
+}
+
+}  // namespace
+
+BoardGeometryNode::BoardGeometryNode(const TileAtlas& atlas, std::unique_ptr<QSGTexture> texture)
+    : texture_(std::move(texture)) {
+    const QSizeF size = atlas.image().size();
+    for (int face = 0; face < kMarkStateCount; ++face) {
+        // Half a texel in, so a face never samples the transparent gutter and stays opaque.
+        const QRectF r = atlas.Face(face).adjusted(0.5, 0.5, -0.5, -0.5);
+        sources_[static_cast<std::size_t>(face)] =
+            QRectF(r.x() / size.width(), r.y() / size.height(), r.width() / size.width(),
+                   r.height() / size.height());
+    }
+    texture_->setFiltering(QSGTexture::Linear);
+    faces_ = MakeQuads(texture_.get(), false);
+    covers_ = MakeQuads(texture_.get(), true);
+    appendChildNode(faces_);
+    appendChildNode(covers_);
+}
+
+BoardGeometryNode::~BoardGeometryNode() = default;
+
+void BoardGeometryNode::SetCount(int count) {
+    count_ = count;
+    Allocate(*faces_->geometry(), count);
+    Allocate(*covers_->geometry(), count);
+}
+
 void BoardGeometryNode::Set(int index, const TileQuads& quads) {
-    auto* vertices = static_cast<Vertex*>(geometry()->vertexData());
-    SetQuad(vertices + 4 * index, quads.face, sources_[static_cast<std::size_t>(quads.image)], 1.0f,
+    SetQuad(Quad(*faces_, index), quads.face, sources_[static_cast<std::size_t>(quads.image)], 1.0f,
             1.0f);
     // A hidden cover is a quad of no area.
-    SetQuad(vertices + 4 * (count_ + index), quads.cover,
+    SetQuad(Quad(*covers_, index), quads.cover,
             sources_[static_cast<std::size_t>(MarkState::Covered)], quads.grey,
             quads.cover.isEmpty() ? 0.0f : quads.alpha);
 }
 
 void BoardGeometryNode::Commit() {
-    geometry()->markVertexDataDirty();
-    markDirty(DirtyGeometry | DirtyMaterial);
+    for (QSGGeometryNode* node : {faces_, covers_}) {
+        node->geometry()->markVertexDataDirty();
+        node->markDirty(DirtyGeometry);
+    }
 }
 
 }  // namespace sapper::shell

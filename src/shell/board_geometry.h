@@ -1,5 +1,5 @@
-// The board on a graphics API: one geometry node whose vertices carry every tile's two quads,
-// drawn in one call by a material that tints atlas texels per vertex.
+// The board on a graphics API: two geometry nodes whose vertices carry every tile's faces and
+// every tile's cover, each drawn in one call by a material that tints atlas texels per vertex.
 #pragma once
 
 #include <QSGGeometryNode>
@@ -15,7 +15,7 @@ namespace sapper::shell {
 
 class TileAtlas;
 
-class BoardGeometryNode : public QSGGeometryNode, public TileLayer {
+class BoardGeometryNode : public QSGNode, public TileLayer {
   public:
     // Takes the texture made from atlas.
     BoardGeometryNode(const TileAtlas& atlas, std::unique_ptr<QSGTexture> texture);
@@ -29,6 +29,10 @@ class BoardGeometryNode : public QSGGeometryNode, public TileLayer {
   private:
     std::unique_ptr<QSGTexture> texture_;
     std::array<QRectF, kMarkStateCount> sources_;  // each face's texture coordinates
+    // Faces are opaque, so the renderer draws them without blending and skips what lies under
+    // them; covers fade and are blended, above every face.
+    QSGGeometryNode* faces_;
+    QSGGeometryNode* covers_;
     int count_ = 0;
 };
 
