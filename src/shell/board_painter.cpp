@@ -1,6 +1,7 @@
-// Faces are copied pixel for pixel from the scaled atlas; covers are scaled from its cover face
-// and darkened by black at 1 - grey, which matches a tint while a cover is either opaque (growing)
-// or untinted (fading), the only two states core gives it.
+// Faces are copied pixel for pixel from the scaled atlas; covers are scaled from a row of cover
+// faces tinted in advance at 64 greys, faded by the painter's opacity. (Drawn through a transform,
+// a cover is darkened by black at 1 - grey instead, which matches the tint while a cover is either
+// opaque or untinted, the only two states core gives it.)
 #include "shell/board_painter.h"
 
 #include <QPainter>
@@ -16,6 +17,9 @@ namespace sapper::shell {
 namespace {
 
 constexpr int kCovered = static_cast<int>(MarkState::Covered);
+// Steps of grey between black and white for pre-tinted covers: one step moves a channel by at
+// most four levels.
+constexpr int kShades = 64;
 
 QRect Pixels(const QTransform& t, const QRectF& rect) {
     const QRectF mapped = t.mapRect(rect);
@@ -54,7 +58,8 @@ void BoardPainterNode::Commit() {
 void BoardPainterNode::Rescale(int pixels) {
     if (pixels == scaledPixels_) return;
     scaledPixels_ = pixels;
-    scaled_ = QImage((pixels + 1) * kMarkStateCount, pixels, QImage::Format_ARGB32_Premultiplied);
+    scaled_ = QImage((pixels + 1) * std::max(kMarkStateCount, kShades), 2 * pixels + 1,
+                     QImage::Format_ARGB32_Premultiplied);
     scaled_.fill(Qt::transparent);
     QPainter p(&scaled_);
     for (int face = 0; face < kMarkStateCount; ++face) {
@@ -62,10 +67,22 @@ void BoardPainterNode::Rescale(int pixels) {
         p.drawImage(Scaled(face).topLeft(),
                     cell.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
+    for (int shade = 0; shade < kShades; ++shade) {
+        const QRect cell = Tinted(static_cast<float>(shade) / (kShades - 1));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.drawImage(cell.topLeft(), scaled_, Scaled(kCovered));
+        p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        p.fillRect(cell, Shade(static_cast<float>(shade) / (kShades - 1)));
+    }
 }
 
 QRect BoardPainterNode::Scaled(int face) const {
     return QRect(face * (scaledPixels_ + 1), 0, scaledPixels_, scaledPixels_);
+}
+
+QRect BoardPainterNode::Tinted(float grey) const {
+    const int shade = std::clamp(qRound(grey * (kShades - 1)), 0, kShades - 1);
+    return QRect(shade * (scaledPixels_ + 1), scaledPixels_ + 1, scaledPixels_, scaledPixels_);
 }
 
 void BoardPainterNode::PaintTransformed(QPainter& p, const QTransform& t, qreal opacity) const {
@@ -88,8 +105,9 @@ void BoardPainterNode::render(const RenderState* state) {
         window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
     if (!p || tiles_.empty()) return;
     p->save();
+    // Within the renderer's own clip (the region it repaints), never beyond it.
     const QRegion* clip = state->clipRegion();
-    if (clip && !clip->isEmpty()) p->setClipRegion(*clip, Qt::ReplaceClip);
+    if (clip && !clip->isEmpty()) p->setClipRegion(*clip, Qt::IntersectClip);
     const QTransform t = matrix()->toTransform();
     const qreal opacity = inheritedOpacity();
     p->setOpacity(opacity);
@@ -102,17 +120,18 @@ void BoardPainterNode::render(const RenderState* state) {
     }
     p->resetTransform();
     Rescale(std::max(1, qRound(tiles_.front().face.width() * t.m11())));
+    // A zoomed board shows a part of itself: tiles outside the clip cost no call.
+    const QRectF shown = p->hasClipping() ? p->clipBoundingRect() : QRectF(p->viewport());
     for (const TileQuads& q : tiles_) {
-        p->drawImage(Pixels(t, q.face).topLeft(), scaled_, Scaled(q.image));
+        const QRect target = Pixels(t, q.face);
+        if (shown.intersects(target)) p->drawImage(target.topLeft(), scaled_, Scaled(q.image));
     }
-    const QRect covered = Scaled(kCovered);
     for (const TileQuads& q : tiles_) {
         if (q.cover.isEmpty()) continue;
         const QRect target = Pixels(t, q.cover);
-        if (target.isEmpty()) continue;
+        if (target.isEmpty() || !shown.intersects(target)) continue;
         p->setOpacity(opacity * q.alpha);
-        p->drawImage(target, scaled_, covered);
-        if (q.grey < 1.0f) p->fillRect(target, Shade(q.grey));
+        p->drawImage(target, scaled_, Tinted(q.grey));
     }
     p->restore();
 }

@@ -31,9 +31,11 @@ class BoardPainterNode : public QSGRenderNode, public TileLayer {
     QRectF rect() const override { return bounds_; }
 
   private:
-    // Lays each face out again at `pixels` square, side by side, for unscaled copies.
+    // Lays each face out again at `pixels` square, side by side, for unscaled copies, and below
+    // them the cover face at each grey.
     void Rescale(int pixels);
     QRect Scaled(int face) const;
+    QRect Tinted(float grey) const;
     void PaintTransformed(QPainter& p, const QTransform& t, qreal opacity) const;
 
     QQuickWindow& window_;
