@@ -1,20 +1,21 @@
 // Costs of building an expert board, the first-tap move, a whole-board flood, one frame of
-// growing covers and the flagging of every mine at a win.
+// growing covers, the flagging of every mine at a win and one frame of the board's fit.
 #include <benchmark/benchmark.h>
 
 #include "board/board.h"
 #include "board/game_manager.h"
 #include "board/game_screen.h"
+#include "board/new_player_games.h"
+#include "board/zoom.h"
+#include "fakes/fakes.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/element.h"
 #include "platform/input.h"
-#include "platform/preferences_store.h"
 #include "platform/publisher_kit.h"
 #include "platform/random.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
-#include "stats/stats_manager.h"
 
 namespace sapper {
 namespace {
@@ -36,6 +37,12 @@ class SilentKit : public PublisherKit {
     std::string GetRemote(std::string_view, const std::string& fallback) const override {
         return fallback;
     }
+};
+
+// A player who has played none of the designed first games.
+class NoNewPlayerGames : public NewPlayerGames {
+  public:
+    int NewBeginnerGamesPlayed() const override { return 0; }
 };
 
 class Screen : public GameScreen {
@@ -61,7 +68,6 @@ struct Expert {
         for (Tile& tile : board.tilePool) tile.isMine = false;
     }
 
-    MemoryPreferences prefs;
     FakeClock clock;
     SilentAudio audio;
     SilentKit kit;
@@ -70,10 +76,10 @@ struct Expert {
     Random random{12345};
     GameManager gm{clock};
     Screen screen{registry};
-    StatsManager stats{prefs, registry};
+    NoNewPlayerGames newPlayerGames;
     AnalyticsManager analytics{kit};
     SoundManager sound{audio};
-    Board board{screen, gm, stats, analytics, sound, random, input, registry};
+    Board board{screen, gm, newPlayerGames, analytics, sound, random, input, registry};
 };
 
 void InitBoard(benchmark::State& state) {
@@ -149,6 +155,19 @@ void WinFlagging(benchmark::State& state) {
 }
 // Expert's mines, and the most a 30 x 30 custom board takes (48%).
 BENCHMARK(WinFlagging)->Arg(150)->Arg(432)->Unit(benchmark::kMicrosecond);
+
+// The fit checks the viewport every frame; a settled board should cost next to nothing.
+void ZoomFrame(benchmark::State& state) {
+    Expert expert(150);
+    FixedLayout layout;
+    Zoom zoom(expert.registry, layout, expert.board);
+    zoom.CheckZoom();
+    for (auto _ : state) {
+        zoom.Update();
+        benchmark::DoNotOptimize(zoom.zoomOutMin);
+    }
+}
+BENCHMARK(ZoomFrame);
 
 }  // namespace
 }  // namespace sapper

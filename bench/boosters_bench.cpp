@@ -6,6 +6,7 @@
 #include "board/boosters.h"
 #include "board/game_manager.h"
 #include "board/game_screen.h"
+#include "board/new_player_games.h"
 #include "fakes/fakes.h"
 #include "platform/actions.h"
 #include "platform/input.h"
@@ -14,12 +15,17 @@
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
-#include "stats/stats_manager.h"
 
 namespace sapper {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// A player who has played none of the designed first games.
+class NoNewPlayerGames : public NewPlayerGames {
+  public:
+    int NewBeginnerGamesPlayed() const override { return 0; }
+};
 
 class Screen : public GameScreen {
   public:
@@ -106,10 +112,10 @@ struct Expert {
     View view;
     GameManager gm{clock};
     Screen screen{registry, gm};
-    StatsManager stats{prefs, registry};
+    NoNewPlayerGames newPlayerGames;
     AnalyticsManager analytics{kit};
     SoundManager sound{audio};
-    Board board{screen, gm, stats, analytics, sound, random, input, registry};
+    Board board{screen, gm, newPlayerGames, analytics, sound, random, input, registry};
 };
 
 // The whole hint: the search, the highlight half a second later, the scroll frames between.

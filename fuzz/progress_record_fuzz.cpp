@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(r.boardWidth >= 1 && r.boardWidth <= sapper::Board::kMaxSide);
     FUZZ_CHECK(r.boardHeight >= 1 && r.boardHeight <= sapper::Board::kMaxSide);
     FUZZ_CHECK(r.mineCount >= 0 && r.mineCount <= r.boardWidth * r.boardHeight);
+    FUZZ_CHECK(r.playTime >= 0);
 
     // A standard record keeps no completion, so compare it as the writer writes it.
     ProgressRecord expected = r;

@@ -9,11 +9,11 @@
 
 #include "board/game_manager.h"
 #include "board/game_screen.h"
+#include "board/new_player_games.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
-#include "stats/stats_manager.h"
 
 namespace sapper {
 
@@ -41,14 +41,14 @@ constexpr int kDesignedHeight = 5;
 
 }  // namespace
 
-Board::Board(GameScreen& screen, GameManager& gameManager, StatsManager& stats,
+Board::Board(GameScreen& screen, GameManager& gameManager, const NewPlayerGames& newPlayerGames,
              AnalyticsManager& analytics, SoundManager& sound, Random& random, const Input& input,
              ui::ElementRegistry& registry)
     : flagRing(registry, "game/board/flagRing", {.active = false}),
       boosterFaces(registry),
       screen_(screen),
       gameManager_(gameManager),
-      stats_(stats),
+      newPlayerGames_(newPlayerGames),
       analytics_(analytics),
       sound_(sound),
       random_(random),
@@ -99,8 +99,10 @@ void Board::SetTiles() {
     const float w = static_cast<float>(boardWidth);
     const float h = static_cast<float>(boardHeight);
     boardAreaSize = {w * tileSize + w - SPACE, h * tileSize + h - SPACE};
-
     const float step = tileSize + SPACE;
+    // 54 more in height: room below the tiles for the frame's deeper bottom edge.
+    scrollAreaSize = {borderSize + step * w, borderSize + 54.0f + step * h};
+
     tiles.assign(static_cast<std::size_t>(boardWidth * boardHeight), nullptr);
     tilePoolIdx = 0;
     for (int row = 0; row < boardWidth; ++row) {
@@ -122,7 +124,7 @@ void Board::SetTiles() {
 
 void Board::SetMines() {
     tileMines.clear();
-    const int played = stats_.newBeginnerGamesPlayed;
+    const int played = newPlayerGames_.NewBeginnerGamesPlayed();
     // The layouts are drawn for the 8 x 5 board; any other size would place mines off it.
     if (screen_.gameType == "standard" && screen_.gameDifficulty == "newBeginner" && played >= 0 &&
         played <= 2 && boardWidth == kDesignedWidth && boardHeight == kDesignedHeight) {

@@ -19,9 +19,9 @@ struct BoardCodes;
 class GameManager;
 class GameScreen;
 class Input;
+class NewPlayerGames;
 class Random;
 class SoundManager;
-class StatsManager;
 
 class Board {
   public:
@@ -29,7 +29,7 @@ class Board {
     static constexpr int kMaxSide = 30;
     static constexpr int kPoolSize = kMaxSide * kMaxSide;
 
-    Board(GameScreen& screen, GameManager& gameManager, StatsManager& stats,
+    Board(GameScreen& screen, GameManager& gameManager, const NewPlayerGames& newPlayerGames,
           AnalyticsManager& analytics, SoundManager& sound, Random& random, const Input& input,
           ui::ElementRegistry& registry);
     Board(const Board&) = delete;
@@ -61,7 +61,9 @@ class Board {
     bool autoInProgress = false;
     float SPACE = 1.0f;
     float tileSize = 100.0f;
+    float borderSize = 48.0f;  // margin of the scroll area around the tiles
     Vec2 boardAreaSize;
+    Vec2 scrollAreaSize;  // the board area with its margin, at scale 1
     ui::Element flagRing;  // "game/board/flagRing"
 
     // Boosters (board/boosters.cpp, board/hint_finder.cpp).
@@ -202,7 +204,7 @@ class Board {
 
     GameScreen& screen_;
     GameManager& gameManager_;
-    StatsManager& stats_;
+    const NewPlayerGames& newPlayerGames_;
     AnalyticsManager& analytics_;
     SoundManager& sound_;
     Random& random_;

@@ -95,6 +95,8 @@ std::optional<ProgressRecord> ReadProgressRecord(std::string_view text) {
     if (!side(record.boardHeight) || !side(record.boardWidth)) return std::nullopt;
     const int maxMines = std::max(0, record.boardWidth * record.boardHeight - 9);
     if (record.mineCount < 0 || record.mineCount > maxMines) return std::nullopt;
+    // Play time only grows from 0; a negative one would become a best time of 0.
+    if (record.playTime < 0) return std::nullopt;
     return record;
 }
 

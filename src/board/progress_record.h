@@ -31,9 +31,9 @@ struct ProgressRecord {
 // width, completion always 0, difficulty last), ten for daily and event games.
 std::string WriteProgressRecord(const ProgressRecord& record);
 
-// Nothing unless every field is well formed and the size is one a board can have. A standard
-// record of the older ten-field form carries its difficulty in field 0; it reads as a standard
-// record of that difficulty.
+// Nothing unless every field is well formed, the size is one a board can have and the play time
+// is not negative. A standard record of the older ten-field form carries its difficulty in
+// field 0; it reads as a standard record of that difficulty.
 std::optional<ProgressRecord> ReadProgressRecord(std::string_view text);
 
 // Where one saved game lives: its progress record and its board string.

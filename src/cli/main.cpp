@@ -11,12 +11,14 @@
 #include "kit/system_clock.h"
 #include "platform/log.h"
 #include "store/data_folder.h"
-#include "store/sqlite_preferences.h"
+#include "store/folder_lock.h"
 
 namespace {
 
 // Beside the store: the local publisher kit's record of the analytics events sent.
 constexpr const char* kEventsFileName = "events.jsonl";
+// Another run of the game holds the data folder.
+constexpr int kExitFolderInUse = 3;
 
 }  // namespace
 
@@ -41,14 +43,19 @@ int main(int argc, char** argv) {
 
     const Log log;
     const auto folder = options.dataFolder.value_or(DefaultDataFolder());
-    const auto file = folder / kPreferencesFileName;
+    // Held until the run ends, restarts included, so no other run writes between them.
+    const FolderLock lock(folder, log);
+    if (lock.HeldElsewhere()) {
+        std::cerr << "sapper-cli: the data folder " << folder.string()
+                  << " is in use by another run of the game; try again when it has ended\n";
+        return kExitFolderInUse;
+    }
     cli::SessionOptions sessionOptions;
     // The device's clock is read once; from then on only the script moves time.
     sessionOptions.startLocalMs = options.startLocalMs.value_or(SystemClock().LocalMs());
     sessionOptions.seed = options.seed;
     sessionOptions.remoteFile = options.remoteFile;
     sessionOptions.eventsFile = folder / kEventsFileName;
-    cli::Session session([&] { return std::make_unique<SqlitePreferences>(file, log); }, log,
-                         sessionOptions);
+    cli::Session session([&] { return OpenFolderStore(lock, folder, log); }, log, sessionOptions);
     return cli::RunScript(options.script ? script : std::cin, session, std::cout, std::cerr);
 }

@@ -7,10 +7,12 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "board/board.h"
 #include "platform/actions.h"
 #include "platform/layout.h"
+#include "platform/log.h"
 #include "platform/preferences_store.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
@@ -55,6 +57,7 @@ GameEconomy::GameEconomy(const GameEconomyRefs& refs, Actions& actions)
       board(refs.board),
       prefs_(refs.prefs),
       dvr_(refs.dvr),
+      log_(refs.log),
       analytics_(refs.analytics),
       sound_(refs.sound),
       tweener_(refs.tweener),
@@ -62,9 +65,10 @@ GameEconomy::GameEconomy(const GameEconomyRefs& refs, Actions& actions)
       random_(refs.random),
       layout_(refs.layout),
       elements_(refs.elements) {
-    coins = prefs_.HasKey("coins") ? prefs_.GetInt("coins") : dvr_.ENTRY_COIN();
+    const auto stored = StoredAmount("coins");
+    coins = stored ? *stored : dvr_.ENTRY_COIN();
     UpdateCoinHolders();
-    if (prefs_.HasKey("lifetimeSpend")) lifetimeSpend = prefs_.GetInt("lifetimeSpend");
+    lifetimeSpend = StoredAmount("lifetimeSpend").value_or(0);
     LoadBoosterCounts();
     actions.Register("GameEconomy.UseCoinsRevive", [this] { UseCoinsRevive(); });
 }
@@ -79,14 +83,33 @@ GameEconomy::~GameEconomy() {
     for (Scheduler::Handle step : steps_) scheduler_.Cancel(step);
 }
 
+std::optional<std::int32_t> GameEconomy::StoredAmount(const char* key) const {
+    const auto stored = prefs_.Find(key);
+    if (!stored) return std::nullopt;
+    const auto* value = std::get_if<std::int32_t>(&*stored);
+    if (!value) {
+        const char* type = std::holds_alternative<float>(*stored) ? "a float" : "a string";
+        log_.Warn(std::string("wallet: ") + key + " is stored as " + type +
+                  ", not a whole number; read as its default");
+        return std::nullopt;
+    }
+    if (*value < 0) {
+        log_.Warn(std::string("wallet: ") + key + " is stored as " + std::to_string(*value) +
+                  "; read as 0");
+        return 0;
+    }
+    return *value;
+}
+
 void GameEconomy::LoadBoosterCounts() {
     // The defaults stay unsaved, so they follow the tuning variables until the first change.
-    auto load = [this](const char* key, int fallback) {
-        return prefs_.HasKey(key) ? prefs_.GetInt(key) : fallback;
+    auto load = [this](const char* key, int (DVR::*fallback)() const) {
+        const auto stored = StoredAmount(key);
+        return stored ? *stored : (dvr_.*fallback)();
     };
-    board.hintCount = load("hintCount", dvr_.ENTRY_HINT());
-    board.bullseyeCount = load("bullseyeCount", dvr_.ENTRY_BULLSEYE());
-    board.skipCount = load("skipCount", dvr_.ENTRY_SKIP());
+    board.hintCount = load("hintCount", &DVR::ENTRY_HINT);
+    board.bullseyeCount = load("bullseyeCount", &DVR::ENTRY_BULLSEYE);
+    board.skipCount = load("skipCount", &DVR::ENTRY_SKIP);
     UpdateHintHolders();
     UpdateBullseyeHolders();
     UpdateSkipHolders();
@@ -286,7 +309,7 @@ void GameEconomy::CoinArrived(Coin& coin, int amount, ui::Element& targetPos,
     targetPos.SetScale(1.2f);
     tweener_.Play(ScaleTo(targetPos, 1.0f, kPulse));
     coinsCounted += countFreq;
-    coinText.SetText(std::to_string(coins + coinsCounted));
+    coinText.SetText(std::to_string(ClampedSum(coins, coinsCounted)));
     if (coinsCounted < amount) return;
 
     {

@@ -23,6 +23,7 @@ class AnalyticsManager;
 class Board;
 class DVR;
 class Layout;
+class Log;
 class PreferencesStore;
 class Random;
 class SoundManager;
@@ -31,6 +32,7 @@ class Tweener;
 struct GameEconomyRefs {
     PreferencesStore& prefs;
     const DVR& dvr;
+    const Log& log;
     AnalyticsManager& analytics;
     SoundManager& sound;
     Board& board;
@@ -121,6 +123,9 @@ class GameEconomy : public BoosterWallet {
     static std::int32_t CoinValue(int amount);
     // Balances and stock read from the store can sit near the limits; a sum stops there.
     static std::int32_t ClampedSum(std::int64_t a, std::int64_t b);
+    // A balance or stock as stored, never below 0; none when missing or stored as another type.
+    // A mended value is logged.
+    std::optional<std::int32_t> StoredAmount(const char* key) const;
     void LoadBoosterCounts();
     void SpawnCoin(int amount, Vec2 start, Vec2 target, ui::Element& targetPos,
                    ui::Element& coinText, double hold);
@@ -132,6 +137,7 @@ class GameEconomy : public BoosterWallet {
 
     PreferencesStore& prefs_;
     const DVR& dvr_;
+    const Log& log_;
     AnalyticsManager& analytics_;
     SoundManager& sound_;
     Tweener& tweener_;

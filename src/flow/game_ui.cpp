@@ -49,7 +49,6 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       hintButton(Button(refs.elements, "hint")),
       bullseyeButton(Button(refs.elements, "bullseye")),
       skipButton(Button(refs.elements, "skip")),
-      boardZoom(refs.elements, "game/board/zoom"),
       clickShield(refs.elements, "game/clickShield", {.active = false}),
       homePanel(refs.elements, "home/panel"),
       gamePanel(refs.elements, "game/panel", {.active = false}),
@@ -60,8 +59,9 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
                      NewGameChoice(refs.elements, "hard", false),
                      NewGameChoice(refs.elements, "expert", false),
                      NewGameChoice(refs.elements, "custom", false)},
-      board(*this, refs.gameManager, refs.stats, refs.analytics, refs.sound, refs.random,
+      board(*this, refs.gameManager, refs.newPlayerGames, refs.analytics, refs.sound, refs.random,
             refs.input, refs.elements),
+      zoom(refs.elements, refs.layout, board),
       homeBoard(refs.elements, refs.localisation),
       loseDialog(refs.elements, refs.scheduler, clickShield),
       winDialog(refs.elements, refs.scheduler, clickShield, actions, refs.tweener, refs.log),
@@ -111,6 +111,13 @@ void GameUI::DefineTransitions() {
 void GameUI::Start() {
     if (!prefs_.HasKey("gameDifficulty")) prefs_.SetString("gameDifficulty", "easy");
     gameDifficulty = prefs_.GetString("gameDifficulty");
+    // A name no preset has would run a game that pays nothing and saves a record no reader takes.
+    if (gameDifficulty != "custom" && !FindPreset(gameDifficulty)) {
+        log_.Warn("stored gameDifficulty \"" + gameDifficulty +
+                  "\" is no difficulty; easy is used");
+        gameDifficulty = "easy";
+        prefs_.SetString("gameDifficulty", gameDifficulty);
+    }
     animator_.Play(prefs_.HasKey("completedTutorial") ? "trans_home" : "trans_home_tutorial");
     LoadCustomSettings();
     SetUpHomeBoard();
@@ -146,8 +153,8 @@ void GameUI::Restart() {
     LoadCustomSettings();
     board.Restart();
     CheckTooManyFlagsOnRestartContinue();
-    zoomScale = zoomOutMax;
-    boardZoom.SetScale(zoomScale);
+    zoom.zoomScale = zoom.zoomOutMax;
+    zoom.Apply();
     StartZoomIn();
 }
 
@@ -241,8 +248,7 @@ void GameUI::BubbleFade() {
 }
 
 void GameUI::CheckZoom(bool) {
-    zoomOutMin = zoomOutMax = zoomScale = 1.0f;
-    boardZoom.SetScale(zoomScale);
+    zoom.CheckZoom();
 }
 
 void GameUI::LowerInputShield() {
@@ -250,7 +256,7 @@ void GameUI::LowerInputShield() {
 }
 
 void GameUI::ShakeBoard() {
-    tweener_.Play(ShakeScale(boardZoom, 0.5,
+    tweener_.Play(ShakeScale(zoom.scrollArea, 0.5,
                              {.strength = {0.05f, 0.05f}, .vibrations = 20, .randomness = 0.0f},
                              random_));
 }

@@ -11,6 +11,7 @@
 
 #include "board/board.h"
 #include "board/game_screen.h"
+#include "board/zoom.h"
 #include "flow/home_board.h"
 #include "flow/lose_dialog.h"
 #include "flow/win_dialog.h"
@@ -27,8 +28,10 @@ class GameEconomy;
 class GameManager;
 class LeaderboardManager;
 class Input;
+class Layout;
 class Localisation;
 class Log;
+class NewPlayerGames;
 class PreferencesStore;
 struct ProgressRecord;
 struct RecordKeys;
@@ -48,11 +51,13 @@ struct GameUIRefs {
     const DVR& dvr;
     GameManager& gameManager;
     StatsManager& stats;
+    const NewPlayerGames& newPlayerGames;
     AnalyticsManager& analytics;
     SoundManager& sound;
     Animator& animator;
     Tweener& tweener;
     const Input& input;
+    const Layout& layout;
     ui::ElementRegistry& elements;
     Scheduler& scheduler;
 };
@@ -278,10 +283,7 @@ class GameUI : public GameScreen {
     double timeStart = 0.0;
     double timeNow = 0.0;
 
-    // Zoom of the board's scroll area.
-    float zoomScale = 1.0f;
-    float zoomOutMin = 1.0f;
-    float zoomOutMax = 1.0f;
+    // The zoom animations of the board's scroll area.
     double zoomStartTime = 0.0;
     double zoomDuration = 0.5;
     bool zoomAnim = false;
@@ -304,7 +306,6 @@ class GameUI : public GameScreen {
     ui::Element hintButton;       // "game/button/hint"
     ui::Element bullseyeButton;   // "game/button/bullseye"
     ui::Element skipButton;       // "game/button/skip"
-    ui::Element boardZoom;        // "game/board/zoom", scale = zoomScale
     ui::Element clickShield;      // "game/clickShield", active while input is shielded
     ui::Element homePanel;        // "home/panel", the home screen's parent panel
     ui::Element gamePanel;        // "game/panel", the game's bars, hidden under home
@@ -313,6 +314,7 @@ class GameUI : public GameScreen {
     std::array<NewGameChoice, 6> newGameChoices;
 
     Board board;
+    Zoom zoom;
     HomeBoard homeBoard;
     LoseDialog loseDialog;
     WinDialog winDialog;

@@ -259,8 +259,11 @@ void GameUI::LoadCustomSettings() {
     if (prefs_.HasKey("CustomBoardHeight")) HeightSlider(prefs_.GetInt("CustomBoardHeight"));
     if (prefs_.HasKey("CustomBoardMines")) MinesSlider(prefs_.GetInt("CustomBoardMines"));
     if (prefs_.HasKey("CustomBoardMinesMax")) {
+        // It may lower the size's own maximum, never raise it: more mines than the size allows
+        // leave no room for the first tap, and a huge maximum overflows its conversion back.
+        const float stored = static_cast<float>(prefs_.GetInt("CustomBoardMinesMax"));
         slider_mines.SetRange(slider_mines.minValue,
-                              static_cast<float>(prefs_.GetInt("CustomBoardMinesMax")));
+                              std::clamp(stored, slider_mines.minValue, slider_mines.maxValue));
         // A stored maximum below the stored mines lowers them as a slider change would.
         MinesSlider(slider_mines.value);
     }

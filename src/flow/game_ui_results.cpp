@@ -53,7 +53,7 @@ void GameUI::GameWon() {
     UpdateTotalPlayTime();
     UpdateGamesPlayed();
     board.UncoverMines();
-    if (zoomScale != zoomOutMin) StartZoomOut();
+    if (zoom.zoomScale != zoom.zoomOutMin) StartZoomOut();
     Smiley("cool");
     UpdateTime();
     ShowClock();

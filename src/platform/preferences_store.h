@@ -12,6 +12,18 @@ namespace sapper {
 
 using PrefValue = std::variant<std::int32_t, float, std::string>;
 
+// Whether what the game writes reaches the disk, so the game can tell the player when it does not.
+enum class StoreHealth {
+    Saving,
+    // The disk refused writes, or the file could not be opened: values live in memory, and
+    // the store keeps trying to save them.
+    Unsaved,
+    // The file was written by a newer version of the game: it is read and never written.
+    Newer,
+    // Another run of the game holds the data folder: nothing there is read or written.
+    HeldElsewhere,
+};
+
 // A missing key, or a key stored under another type, reads as the default.
 class PreferencesStore {
   public:
@@ -25,6 +37,7 @@ class PreferencesStore {
     // of a change that only makes sense whole. Groups nest; the outermost end commits.
     virtual void BeginGroup() {}
     virtual void EndGroup() {}
+    virtual StoreHealth Health() const { return StoreHealth::Saving; }
 
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;

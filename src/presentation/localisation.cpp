@@ -41,6 +41,9 @@ constexpr std::pair<std::string_view, std::string_view> kEnglish[] = {
     {"STATS_RESET", "Reset statistics?"},
     {"STATS_RESETBUTTON", "Reset"},
     {"STATS_RESETINFO", "Every difficulty's games, times and streaks will be erased."},
+    {"STORE_UNSAVED", "Progress cannot be saved right now"},
+    {"STORE_NEWER", "Read only: saved by a newer version"},
+    {"STORE_INUSE", "Sapper is open in another window"},
     // Marks and the window's name, kept here so a language could change them too.
     {"APP_TITLE", "Sapper"},
     {"GAME_TOOMANYFLAGS", "!"},
@@ -61,12 +64,6 @@ std::string Localisation::Text(std::string_view key) const {
         log_.Warn("No English text for \"" + std::string(key) + "\"");
     }
     return std::string(key);
-}
-
-std::vector<std::string_view> Localisation::Keys() const {
-    std::vector<std::string_view> keys;
-    for (const auto& entry : kEnglish) keys.push_back(entry.first);
-    return keys;
 }
 
 }  // namespace sapper

@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace sapper {
 
@@ -18,8 +17,6 @@ class Localisation {
     // The text of key; a key without one reads as itself and is logged the first time. An empty
     // key reads as empty: a label that has no caption yet.
     std::string Text(std::string_view key) const;
-    // Every key the table has a text for, in the table's order.
-    std::vector<std::string_view> Keys() const;
 
   private:
     const Log& log_;

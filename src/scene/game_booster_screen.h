@@ -9,12 +9,10 @@ namespace sapper {
 
 class Animator;
 class GameUI;
-class Layout;
 
 class GameBoosterScreen : public BoosterScreen {
   public:
-    GameBoosterScreen(GameUI& ui, Animator& animator, const Layout& layout,
-                      ui::ElementRegistry& registry);
+    GameBoosterScreen(GameUI& ui, Animator& animator, ui::ElementRegistry& registry);
 
     bool IsShowing() const override;
     void ShowContinueDialog(std::string_view textKey) override;
@@ -41,7 +39,6 @@ class GameBoosterScreen : public BoosterScreen {
   private:
     GameUI& ui_;
     Animator& animator_;
-    const Layout& layout_;
 };
 
 }  // namespace sapper

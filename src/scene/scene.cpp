@@ -2,11 +2,13 @@
 #include "scene/scene.h"
 
 #include "board/game_manager.h"
+#include "board/new_player_games.h"
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
 #include "flow/loading_screen.h"
 #include "flow/stats_screen.h"
 #include "presentation/sound_manager.h"
+#include "presentation/store_notice.h"
 #include "scene/game_booster_screen.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
@@ -14,6 +16,20 @@
 #include "stats/stats_manager.h"
 
 namespace sapper {
+
+namespace {
+
+// The statistics keep the count of new-player games that the board's first layouts follow.
+class StatsNewPlayerGames : public NewPlayerGames {
+  public:
+    explicit StatsNewPlayerGames(const StatsManager& stats) : stats_(stats) {}
+    int NewBeginnerGamesPlayed() const override { return stats_.newBeginnerGamesPlayed; }
+
+  private:
+    const StatsManager& stats_;
+};
+
+}  // namespace
 
 Scene::Scene(const Platform& platform)
     : platform_(platform),
@@ -34,6 +50,7 @@ Scene::Scene(const Platform& platform)
     stats_ = std::make_unique<StatsManager>(platform_.prefs, elements_);
     stats_->RegisterActions(actions_);
     Provide(*stats_);
+    newPlayerGames_ = std::make_unique<StatsNewPlayerGames>(*stats_);
     dvr_ = std::make_unique<DVR>(platform_.publisher, platform_.log);
     Provide(*dvr_);
     leaderboards_ = std::make_unique<LeaderboardManager>(platform_.gameServices, *dvr_, elements_);
@@ -41,17 +58,17 @@ Scene::Scene(const Platform& platform)
     Provide(*leaderboards_);
     gameUI_ = std::make_unique<GameUI>(
         GameUIRefs{platform_.prefs, platform_.clock, platform_.log, localisation_, random_, *dvr_,
-                   *gameManager_, *stats_, *analytics_, *sound_, animator_, tweener_, input_,
-                   elements_, scheduler_},
+                   *gameManager_, *stats_, *newPlayerGames_, *analytics_, *sound_, animator_,
+                   tweener_, input_, platform_.layout, elements_, scheduler_},
         actions_);
     Provide(*gameUI_);
     Provide<GameScreen>(*gameUI_);
     Provide(gameUI_->board);
     boosterScreen_ =
-        std::make_unique<GameBoosterScreen>(*gameUI_, animator_, platform_.layout, elements_);
+        std::make_unique<GameBoosterScreen>(*gameUI_, animator_, elements_);
     economy_ = std::make_unique<GameEconomy>(
-        GameEconomyRefs{platform_.prefs, *dvr_, *analytics_, *sound_, gameUI_->board, tweener_,
-                        scheduler_, random_, platform_.layout, elements_},
+        GameEconomyRefs{platform_.prefs, *dvr_, platform_.log, *analytics_, *sound_, gameUI_->board,
+                        tweener_, scheduler_, random_, platform_.layout, elements_},
         actions_);
     economy_->secondChanceReward = [this] { gameUI_->SecondChanceReward(); };
     Provide(*economy_);
@@ -65,7 +82,11 @@ Scene::Scene(const Platform& platform)
                       [this] { boosterScreen_->GoContinueDialogToGame(); });
     statsScreen_ = std::make_unique<StatsScreen>(elements_, *stats_, *gameUI_, *gameManager_);
     statsScreen_->RegisterActions(actions_);
+    storeNotice_ =
+        std::make_unique<StoreNotice>(platform_.prefs, platform_.log, scheduler_, elements_);
+    OnFrame([this](double) { storeNotice_->Update(); });
     OnFrame([this](double dt) { gameUI_->Update(dt); });
+    OnFrame([this](double) { gameUI_->zoom.Update(); });
     OnFrame([this](double dt) { gameUI_->board.Update(dt); });
 }
 
@@ -75,6 +96,7 @@ void Scene::Start() {
     if (started_) return;
     started_ = true;
     economy_->Start();
+    storeNotice_->Update();
     loading_->ShowVersion(platform_.appInfo.Version());
     leaderboards_->Start();
     // The controller's first restart loads the statistics; the screen's first fill comes after.

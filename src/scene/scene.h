@@ -30,9 +30,11 @@ class GameUI;
 class GameManager;
 class LeaderboardManager;
 class LoadingScreen;
+class NewPlayerGames;
 class SoundManager;
 class StatsManager;
 class StatsScreen;
+class StoreNotice;
 
 class Scene {
   public:
@@ -75,6 +77,7 @@ class Scene {
     const Log& log() const { return platform_.log; }
     const Localisation& localisation() const { return localisation_; }
     Palette& palette() { return palette_; }
+    Captions& captions() { return captions_; }
     Random& random() { return random_; }
     Scheduler& scheduler() { return scheduler_; }
     ui::ElementRegistry& elements() { return elements_; }
@@ -109,12 +112,14 @@ class Scene {
     std::unique_ptr<AnalyticsManager> analytics_;
     std::unique_ptr<GameManager> gameManager_;
     std::unique_ptr<StatsManager> stats_;
+    std::unique_ptr<NewPlayerGames> newPlayerGames_;
     std::unique_ptr<DVR> dvr_;
     std::unique_ptr<LeaderboardManager> leaderboards_;
     std::unique_ptr<GameUI> gameUI_;
     std::unique_ptr<GameBoosterScreen> boosterScreen_;
     std::unique_ptr<GameEconomy> economy_;
     std::unique_ptr<StatsScreen> statsScreen_;
+    std::unique_ptr<StoreNotice> storeNotice_;
 };
 
 }  // namespace sapper

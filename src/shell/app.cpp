@@ -22,8 +22,7 @@
 #include "shell/qml_layout.h"
 #include "shell/qt_audio.h"
 #include "shell/sprite_provider.h"
-#include "store/data_folder.h"
-#include "store/sqlite_preferences.h"
+#include "store/folder_lock.h"
 
 namespace sapper::shell {
 
@@ -53,17 +52,23 @@ bool Headless() {
 struct App::World {
     explicit World(const ShellOptions& options)
         : log(ToQtMessages),
-          prefs(options.dataFolder / kPreferencesFileName, log),
-          publisher(log, options.remoteFile, options.dataFolder / kEventsFileName) {}
+          folderLock(options.dataFolder, log),
+          prefs(OpenFolderStore(folderLock, options.dataFolder, log)),
+          // A window that may not touch the folder keeps its events in memory too.
+          publisher(log, options.remoteFile,
+                    folderLock.HeldElsewhere()
+                        ? std::nullopt
+                        : std::optional(options.dataFolder / kEventsFileName)) {}
 
     Log log;
-    SqlitePreferences prefs;
+    FolderLock folderLock;
+    std::unique_ptr<PreferencesStore> prefs;
     SystemClock clock;
     BuildInfo appInfo;
     NetworkStatus network;
     QmlLayout layout;
     LocalPublisherKit publisher;
-    LocalGameServices gameServices{prefs, log};
+    LocalGameServices gameServices{*prefs, log};
     QtAudio audio{QString::fromLatin1(kSoundFolder), log};
     LoggedHaptics haptics{log};
     DesktopLinks links{log};
@@ -74,7 +79,7 @@ struct App::World {
 App::App(const ShellOptions& options) : world_(std::make_unique<World>(options)) {
     World& w = *world_;
     scene_ = std::make_unique<Scene>(Platform{
-        .prefs = w.prefs,
+        .prefs = *w.prefs,
         .clock = w.clock,
         .log = w.log,
         .appInfo = w.appInfo,

@@ -48,15 +48,10 @@ ElementProxy* Bridge::element(const QString& path) {
 }
 
 ElementProxy* Bridge::caption(const QString& key) {
-    const QString path = QStringLiteral("caption/") + key;
+    const ui::Element& caption = scene_.captions().Caption(key.toStdString());
+    const QString path = QString::fromStdString(caption.path());
     if (ElementProxy* proxy = proxies_.value(path)) return proxy;
-    if (const ui::Element* core = scene_.elements().Find(path.toStdString())) {
-        return Keep(path, core->state());
-    }
-    // No caption for the key: the localisation logs it once and it shows itself (or nothing).
-    ui::ElementState state;
-    state.text = scene_.localisation().Text(key.toStdString());
-    return Keep(path, state);
+    return Keep(path, caption.state());
 }
 
 ElementProxy* Bridge::Keep(const QString& path, const ui::ElementState& state) {

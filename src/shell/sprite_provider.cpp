@@ -279,9 +279,11 @@ QImage SpriteProvider::requestImage(const QString& id, QSize* size, const QSize&
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     if (size) *size = image.size();
-    const auto it = Sprites().find(id);
+    // After the name comes the palette's revision, so a new palette is never served from a cache.
+    const QString name = id.section(QLatin1Char('/'), 0, 0);
+    const auto it = Sprites().find(name);
     if (it == Sprites().end()) {
-        qWarning("Unknown sprite \"%s\"", qUtf8Printable(id));
+        qWarning("Unknown sprite \"%s\"", qUtf8Printable(name));
         return image;
     }
     QPainter p(&image);

@@ -1,5 +1,5 @@
 // Named interface sprites ("smiley_happy", "flag", "mine", ...) painted by our own code and
-// served to QML as image://sprite/<name>.
+// served to QML as image://sprite/<name>/<palette revision>.
 #pragma once
 
 #include <QQuickImageProvider>

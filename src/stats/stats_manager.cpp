@@ -28,6 +28,12 @@ void LoadField(const PreferencesStore& prefs, std::string_view key, T& field) {
     if (value && std::holds_alternative<T>(*value)) field = std::get<T>(*value);
 }
 
+// A count below 0 can only be damage; it reads as none.
+void LoadCount(const PreferencesStore& prefs, std::string_view key, std::int32_t& count) {
+    LoadField(prefs, key, count);
+    count = std::max(count, 0);
+}
+
 // The time sum is a 32-bit total that wraps, not undefined behaviour.
 std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
@@ -112,11 +118,12 @@ void StatsManager::LoadStats() {
 void StatsManager::Load(Difficulty& d) {
     d.recordedTimes.clear();
     const std::int32_t count = FindInt(prefs_, d.Key("RecordedTimesCount")).value_or(0);
-    // Wins write their entries without gaps, so a missing one means the count is damaged:
-    // reading it as a 0 ms win would skew the average, and a huge count would exhaust memory.
+    // Wins write their entries without gaps and never below 0, so a missing or negative one
+    // means the count is damaged: reading it as a win would skew the average, and a huge count
+    // would exhaust memory.
     for (std::int32_t i = 0; i < count; ++i) {
         auto entry = FindInt(prefs_, d.EntryKey(static_cast<std::size_t>(i)));
-        if (!entry) break;
+        if (!entry || *entry < 0) break;
         d.recordedTimes.push_back(*entry);
     }
     for (std::size_t i = static_cast<std::size_t>(std::max(count, 0));; ++i) {
@@ -125,14 +132,17 @@ void StatsManager::Load(Difficulty& d) {
         prefs_.DeleteKey(key);
     }
     LoadField(prefs_, d.Key("BestTime"), d.bestTime);
+    if (d.bestTime < 0) d.bestTime = kNoBestTime;
     LoadField(prefs_, d.Key("AverageTime"), d.averageTime);
-    LoadField(prefs_, d.Key("GamesPlayed"), d.gamesPlayed);
-    LoadField(prefs_, d.Key("GamesWon"), d.gamesWon);
+    LoadCount(prefs_, d.Key("GamesPlayed"), d.gamesPlayed);
+    LoadCount(prefs_, d.Key("GamesWon"), d.gamesWon);
     LoadField(prefs_, d.Key("WinPercentage"), d.winPercentage);
-    LoadField(prefs_, d.Key("CurrentWinStreak"), d.currentWinStreak);
-    LoadField(prefs_, d.Key("LongestWinStreak"), d.longestWinStreak);
-    LoadField(prefs_, d.Key("CurrentLoseStreak"), d.currentLoseStreak);
-    LoadField(prefs_, d.Key("LongestLoseStreak"), d.longestLoseStreak);
+    // A stored share that no counts could give (NaN, infinite, past 100) is worked out again.
+    if (!(d.winPercentage >= 0.0f && d.winPercentage <= 100.0f)) d.winPercentage = Percentage(d);
+    LoadCount(prefs_, d.Key("CurrentWinStreak"), d.currentWinStreak);
+    LoadCount(prefs_, d.Key("LongestWinStreak"), d.longestWinStreak);
+    LoadCount(prefs_, d.Key("CurrentLoseStreak"), d.currentLoseStreak);
+    LoadCount(prefs_, d.Key("LongestLoseStreak"), d.longestLoseStreak);
 }
 
 bool StatsManager::SaveStatsWin(std::string_view difficulty, std::int32_t playTime) {
@@ -191,8 +201,14 @@ void StatsManager::SaveStatsLose(std::string_view difficulty) {
     }
 }
 
+float StatsManager::Percentage(const Difficulty& d) {
+    if (d.gamesPlayed <= 0) return 0.0f;
+    const float share = static_cast<float>(d.gamesWon) / static_cast<float>(d.gamesPlayed) * 100.0f;
+    return std::min(share, 100.0f);
+}
+
 void StatsManager::StorePercentage(Difficulty& d) {
-    d.winPercentage = static_cast<float>(d.gamesWon) / static_cast<float>(d.gamesPlayed) * 100.0f;
+    d.winPercentage = Percentage(d);
     prefs_.SetFloat(d.Key("WinPercentage"), d.winPercentage);
 }
 

@@ -132,6 +132,8 @@ class StatsManager {
     Difficulty* Find(std::string_view difficulty);
     void Load(Difficulty& d);
     void Reset(Difficulty& d);
+    // Wins per game played in percent, 0 before the first game.
+    static float Percentage(const Difficulty& d);
     void StorePercentage(Difficulty& d);
     void ShowTexts(const Difficulty& d);
     void SetInt(const Difficulty& d, std::string_view suffix, std::int32_t value);

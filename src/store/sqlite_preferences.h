@@ -18,9 +18,11 @@ struct sqlite3_stmt;
 namespace sapper {
 
 // Every Set and Delete is its own committed transaction before it returns, or part of the one
-// transaction of an open write group, committed when the group ends. A file that is
-// not a database, fails its check or has another schema is moved aside and a fresh store
-// starts; if no file can be used at all, values live in memory for this run only.
+// transaction of an open write group, committed when the group ends. Only a file SQLite calls
+// damaged (not a database, a failed check) or another program's database is moved aside.
+// When the disk refuses (full, read-only, no permission, locked) the file is left as it is,
+// what can be read is read, and the game runs on the cache; writes it refused are saved
+// together at the next write the disk takes. A file of a newer version is only read.
 class SqlitePreferences : public PreferencesStore {
   public:
     SqlitePreferences(std::filesystem::path file, const Log& log);
@@ -33,9 +35,7 @@ class SqlitePreferences : public PreferencesStore {
     void Delete(std::string_view key) override;
     void BeginGroup() override;
     void EndGroup() override;
-
-    // False when the file could not be used and nothing is being saved.
-    bool IsDurable() const { return db_ != nullptr; }
+    StoreHealth Health() const override;
 
   private:
     struct DbCloser {
@@ -46,20 +46,34 @@ class SqlitePreferences : public PreferencesStore {
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
-    enum class OpenResult { Ready, Unusable, Busy };
+    // Damaged: SQLite says the file is broken or it is not ours, so it may be moved aside.
+    // Refused: the disk or another process stands in the way; the file stays as it is.
+    enum class OpenResult { Ready, Damaged, Newer, Refused, Busy };
+    enum class Schema { Empty, Ours, Newer, Foreign, Unreadable };
 
     void Open();
-    OpenResult TryOpen();
-    OpenResult Prepare();
-    // True for a new, empty file; none when the file belongs to something else.
-    std::optional<bool> CheckSchema();
-    bool CreateSchema();
+    // With the cache loaded from the file, or (when reconnecting) kept as the truth.
+    OpenResult TryOpen(bool loadCache);
+    OpenResult Prepare(bool loadCache);
+    // Reads what it can without writing; false when an existing file gave nothing trustworthy.
+    bool ReadWithoutWriting(bool ignoringLocks);
+    bool ReadOnlyConnection(const std::string& name, int flags);
+    Schema CheckSchema();
+    Schema SchemaIn();
+    Schema CreateSchema();
     bool LoadCache();
-    void MoveAside();
+    // False when the file is still where it was.
+    bool MoveAside();
+    void Close();
     Statement Compile(const char* sql);
-    // False when the file refused it; the log says so.
-    bool Commit(sqlite3_stmt* stmt, std::string_view key, std::string_view what);
+
+    // Writes the cached state of key (its value, or its absence) to the file.
+    void Write(std::string_view key);
+    bool Step(std::string_view key);
+    // Saves every write the disk refused so far, in one transaction; true when none is left.
+    bool Flush();
     bool Execute(const char* sql);
+    std::string Error() const;
 
     std::filesystem::path file_;
     const Log& log_;
@@ -67,9 +81,15 @@ class SqlitePreferences : public PreferencesStore {
     Statement upsert_;
     Statement erase_;
     std::map<std::string, PrefValue, std::less<>> cache_;
-    // Keys whose cached value the file refused: the next Set of them must write again.
+    // False when writing could harm what is there: a newer version's file, one another process
+    // holds, or one that could not be read whole. The run is then kept in memory.
+    bool mayWrite_ = true;
+    bool newer_ = false;
+    // Keys whose cached state the file does not have yet; saved together by Flush.
     std::set<std::string, std::less<>> unsaved_;
     int groupDepth_ = 0;
+    // The open group's transaction failed or never began: its writes wait for its end.
+    bool groupBroken_ = false;
     // Keys written in the open group: unsaved if its commit fails.
     std::set<std::string, std::less<>> groupKeys_;
 };

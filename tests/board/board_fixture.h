@@ -10,6 +10,7 @@
 #include "board/board.h"
 #include "board/game_manager.h"
 #include "board/game_screen.h"
+#include "board/new_player_games.h"
 #include "fakes/fakes.h"
 #include "platform/clock.h"
 #include "platform/element.h"
@@ -18,7 +19,6 @@
 #include "platform/random.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
-#include "stats/stats_manager.h"
 
 namespace sapper::testing {
 
@@ -46,6 +46,13 @@ class FakeScreen : public GameScreen {
 
   private:
     GameManager& gm_;
+};
+
+// The count of new-player games as a test sets it.
+class SetNewPlayerGames : public NewPlayerGames {
+  public:
+    int NewBeginnerGamesPlayed() const override { return played; }
+    int played = 0;
 };
 
 using Cells = std::vector<std::pair<int, int>>;
@@ -105,10 +112,10 @@ class BoardTest : public ::testing::Test {
     Random random{7};
     GameManager gm{clock};
     FakeScreen screen{registry, gm};
-    StatsManager stats{prefs, registry};
+    SetNewPlayerGames newPlayerGames;
     AnalyticsManager analytics{kit};
     SoundManager sound{audio};
-    Board board{screen, gm, stats, analytics, sound, random, input, registry};
+    Board board{screen, gm, newPlayerGames, analytics, sound, random, input, registry};
 };
 
 }  // namespace sapper::testing

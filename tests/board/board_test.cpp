@@ -104,8 +104,7 @@ TEST_F(BoardTest, DesignedLayoutsForTheFirstThreeNewPlayerGames) {
     board.boardHeight = 5;
     board.mineCount = 6;
     for (int played = 0; played <= 3; ++played) {
-        prefs.SetInt("newBeginnerGamesPlayed", played);
-        stats.LoadStats();
+        newPlayerGames.played = played;
         DesignEvents();
         board.Restart();
         if (played == 3) {

@@ -90,6 +90,8 @@ TEST(ProgressRecordTest, RejectsMalformedRecords) {
         "standard_9_9_-1_0_0_0_0_0_0_easy",  // mines beyond what the board holds
         "standard_9_9_73_0_0_0_0_0_0_easy",
         "event_3_3_1_0_0_0_0_0_0",
+        "standard_9_9_10_0_-2147483648_0_0_3_5_easy",  // a clock that ran backwards
+        "daily_9_9_10_0_-1_0_0_3_5",
     };
     for (const char* text : rejected) EXPECT_FALSE(ReadProgressRecord(text)) << '"' << text << '"';
 

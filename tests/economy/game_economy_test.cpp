@@ -22,8 +22,8 @@ class GameEconomyTest : public ScheduledBoardTest {
     void Create() {
         economy.reset();
         economy = std::make_unique<GameEconomy>(
-            GameEconomyRefs{prefs, dvr, analytics, sound, board, tweener, scheduler, random, layout,
-                            registry},
+            GameEconomyRefs{prefs, dvr, log, analytics, sound, board, tweener, scheduler, random,
+                            layout, registry},
             actions);
         board.ConnectBoosters({*economy, boosterScreen, dvr, prefs, scheduler, tweener, layout},
                               actions);
@@ -68,6 +68,44 @@ TEST_F(GameEconomyTest, SavedValuesAreLoaded) {
     EXPECT_EQ(economy->coins, 0);
     EXPECT_EQ(economy->lifetimeSpend, 1234);
     EXPECT_EQ(board.hintCount, 0);
+}
+
+TEST_F(GameEconomyTest, UnreadableOrNegativeSavedValuesReadAsTheDefaultOrZeroAndAreLogged) {
+    const struct {
+        const char* key;
+        PrefValue stored;
+        int loaded;
+    } cases[] = {
+        {"coins", 1500.0f, 300},
+        {"coins", std::string("1500"), 300},
+        {"coins", -5, 0},
+        {"lifetimeSpend", std::string("x"), 0},
+        {"lifetimeSpend", -100, 0},
+        {"hintCount", std::string("3"), 5},
+        {"hintCount", -2, 0},
+        {"bullseyeCount", 2.5f, 5},
+        {"skipCount", -2147483647 - 1, 0},
+    };
+    for (const auto& c : cases) {
+        prefs.Set(c.key, c.stored);
+        log.lines.clear();
+        Create();
+        const std::string key = c.key;
+        const int loaded = key == "coins"           ? economy->coins
+                           : key == "lifetimeSpend" ? economy->lifetimeSpend
+                           : key == "hintCount"     ? board.hintCount
+                           : key == "bullseyeCount" ? board.bullseyeCount
+                                                    : board.skipCount;
+        EXPECT_EQ(loaded, c.loaded) << key << " " << FormatPrefValue(c.stored);
+        ASSERT_EQ(log.lines.size(), 1u) << key << " " << FormatPrefValue(c.stored);
+        EXPECT_TRUE(log.Contains(key));
+        prefs.Delete(c.key);
+    }
+    // The mended balance is what is saved.
+    prefs.SetString("coins", "lots");
+    Create();
+    EXPECT_EQ(prefs.Find("coins"), PrefValue(300));
+    EXPECT_EQ(Text("home/coins"), "300");
 }
 
 TEST_F(GameEconomyTest, SpendingClampsAtZeroAndCountsTheWholeAmount) {
@@ -172,6 +210,17 @@ class CoinCounterTest : public GameEconomyTest {
     }
     ui::Element bonus{registry, "dialog/bonus"};
 };
+
+TEST_F(CoinCounterTest, CountingUpNearTheLimitStopsThere) {
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    economy->SetCoins(kMax - 10);
+    Credit(250);
+    Run(1.88);
+    EXPECT_EQ(economy->homePanelCoins.text(), std::to_string(kMax));
+    Run(0.07);
+    EXPECT_EQ(economy->coins, kMax);
+    EXPECT_EQ(prefs.GetInt("coins"), kMax);
+}
 
 TEST_F(CoinCounterTest, A250CreditSendsNineCoinsOf30AndPaysWhenTheNinthLands) {
     Credit(250);

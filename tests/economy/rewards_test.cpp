@@ -17,8 +17,8 @@ class RewardsTest : public ScheduledBoardTest {
   protected:
     RewardsTest() {
         economy = std::make_unique<GameEconomy>(
-            GameEconomyRefs{prefs, dvr, analytics, sound, board, tweener, scheduler, random, layout,
-                            registry},
+            GameEconomyRefs{prefs, dvr, log, analytics, sound, board, tweener, scheduler, random,
+                            layout, registry},
             actions);
         economy->Start();
     }

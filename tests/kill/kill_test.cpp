@@ -25,6 +25,7 @@
 #include "soak/soak_driver.h"
 #include "store/data_folder.h"
 #include "store/sqlite_preferences.h"
+#include "store/temp_folder.h"
 
 namespace sapper::soak {
 namespace {
@@ -34,22 +35,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 50;
 constexpr int kStepsPerRound = 120;
-
-class Folder {
-  public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "sapper-kill-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 struct Child {
     std::vector<std::string> lines;  // complete lines printed before it ended
@@ -181,7 +166,7 @@ std::string Iso(int day, int hour) {
 }
 
 TEST(Kill, EveryKilledSessionLeavesAStoreTheNextOneOpens) {
-    Folder data;
+    TempFolder data;
     StoreValues store;
     Random random(2024);
     double fullRun = 0.0;

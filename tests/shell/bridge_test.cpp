@@ -2,6 +2,10 @@
 // to reference units.
 #include "shell_fixture.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <string>
+
 namespace sapper::shell {
 namespace {
 
@@ -65,6 +69,26 @@ TEST_F(ShellTest, ANewLanguageOrThemeRepaintsWhatIsShown) {
     ExpectNoWarnings();
 }
 
+TEST_F(ShellTest, EveryCaptionKeyTheScreensNameHasAText) {
+    const Localisation& localisation = app_->scene().localisation();
+    const QRegularExpression key(QStringLiteral("\"([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)\""));
+    int named = 0;
+    for (QDirIterator it(QStringLiteral(":/Sapper/qml"), {QStringLiteral("*.qml")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString qml = QString::fromUtf8(file.readAll());
+        for (const QRegularExpressionMatch& match : key.globalMatch(qml)) {
+            const std::string name = match.captured(1).toStdString();
+            EXPECT_NE(localisation.Text(name), name)
+                << name << " in " << file.fileName().toStdString();
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 10);
+}
+
 TEST_F(ShellTest, ActionsReceiveTheirArgumentAsText) {
     std::vector<std::string> received;
     app_->scene().actions().Register("Test.Record",
@@ -79,8 +103,7 @@ TEST_F(ShellTest, ActionsReceiveTheirArgumentAsText) {
 
 TEST_F(ShellTest, LayoutAndPointersUseReferenceUnits) {
     // A window wider than 9:16 shows the canvas at its full height, centred.
-    app_->window()->resize(600, 800);
-    Frames(1);
+    Resize(600, 800);
     const Layout& layout = app_->scene().platform().layout;
     EXPECT_NEAR(layout.ScreenSize().x, 1440.0f, 0.5f);
     EXPECT_NEAR(layout.ScreenSize().y, 1920.0f, 0.5f);

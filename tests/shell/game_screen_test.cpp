@@ -17,6 +17,30 @@ TEST_F(ShellTest, OpensOnAFreshBoardOfTheStoredDifficulty) {
               QStringLiteral("010"));
 }
 
+TEST_F(ShellTest, ANewPaletteRepaintsTheTilesAndTheSprites) {
+    EnterGame();
+    PaletteColours night = PaletteColours::Classic();
+    night.tileCover = Color::Hex(0x151C30);
+    night.smileySkin = Color::Hex(0x20C040);
+    app_->scene().palette().Replace(night);
+    Frames(1);
+    const QImage image = Screenshot(QStringLiteral("palette_replaced"));
+
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+               std::abs(a.blue() - b.blue()) <= 2;
+    };
+    const Board& board = *app_->scene().Instance<Board>();
+    const QPointF tile = BoardView()->mapToScene(QPointF(board.tileSize / 2, board.tileSize / 2));
+    EXPECT_TRUE(near(image.pixelColor(tile.toPoint()), QColor(0x15, 0x1C, 0x30)))
+        << image.pixelColor(tile.toPoint()).name().toStdString();
+    QQuickItem* smiley = Item("game/topbar/smiley");
+    const QPointF face = smiley->mapToScene(QPointF(smiley->width() / 2, smiley->height() / 2));
+    EXPECT_TRUE(near(image.pixelColor(face.toPoint()), QColor(0x20, 0xC0, 0x40)))
+        << image.pixelColor(face.toPoint()).name().toStdString();
+    ExpectNoWarnings();
+}
+
 TEST_F(ShellTest, TapsOnTheBoardPlayToAWin) {
     EnterGame();
     ClearBoard();
@@ -93,6 +117,7 @@ TEST_F(ShellTest, BoosterButtonsSpendTheStockThenAskForCoins) {
     Tap("game/button/hint");
     ASSERT_TRUE(Shows("dialog/continue"));
     EXPECT_TRUE(TextIn("dialog/continue/text").startsWith(QStringLiteral("Uncover a tile")));
+    Screenshot(QStringLiteral("continue_dialog"));
     Tap("dialog/continue/ok");
     EXPECT_FALSE(Shows("dialog/continue"));
 
@@ -136,6 +161,41 @@ TEST_F(ShellTest, FlyingCoinsFollowCoreAndTheBalanceCountsUp) {
     EXPECT_EQ(economy.Coins(), before + 60);
     EXPECT_EQ(TextIn("game/coins"), QString::number(before + 60));
     EXPECT_FALSE(sprite->isVisible());
+    ExpectNoWarnings();
+}
+
+TEST_F(ShellTest, TheBoardIsDrawnAtTheScaleCoreFittedItTo) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+    };
+    const Case boards[] = {{"board_9x9", 9, 9}, {"board_30x30", 30, 30}, {"board_5x5", 5, 5}};
+    for (const Case& c : boards) {
+        SCOPED_TRACE(c.name);
+        Core().invoke(QStringLiteral("GameUI.NewGame"));
+        Core().invoke(QStringLiteral("GameUI.NewGameSelector"), QStringLiteral("custom"));
+        Core().invoke(QStringLiteral("GameUI.WidthSlider"), c.width);
+        Core().invoke(QStringLiteral("GameUI.HeightSlider"), c.height);
+        Core().invoke(QStringLiteral("GameUI.PlayNewGameButton"));
+        Frames(60);
+        Screenshot(QString::fromLatin1(c.name));
+
+        const Zoom& zoom = Game().zoom;
+        EXPECT_FLOAT_EQ(BoardView()->scale(), zoom.zoomScale);
+        EXPECT_EQ(Item("board/viewport")->property("interactive").toBool(), zoom.Hon || zoom.Von);
+        const Rect view = zoom.View();
+        const Rect area = app_->scene().platform().layout.BoardViewport();
+        EXPECT_GE(view.x, area.x);
+        EXPECT_LE(view.x + view.width, area.x + area.width + 0.01f);
+        EXPECT_LE(view.y + view.height, area.y + area.height + 0.01f);
+        const QRectF shown = Item("board/viewport")->mapRectToItem(
+            Item("canvas"), QRectF(0, 0, view.width, view.height));
+        EXPECT_NEAR(shown.x(), view.x, 0.5);
+        EXPECT_NEAR(shown.y(), view.y, 0.5);
+    }
+    // Shrink to fit, never enlarge: no board here needs more than the area, none is drawn larger.
+    EXPECT_FLOAT_EQ(Game().zoom.zoomScale, 1.0f);
     ExpectNoWarnings();
 }
 

@@ -61,22 +61,38 @@ class ShellTest : public ::testing::Test {
         return QmlLayout::FindItem(app_->window()->contentItem(), QString::fromLatin1(name));
     }
 
+    // Resizes the window and waits until it is drawn at that size: a real display answers a
+    // resize and draws the window a moment later.
+    void Resize(int width, int height) {
+        QQuickWindow& window = *app_->window();
+        window.resize(width, height);
+        QDeadlineTimer deadline(3000);
+        const auto sized = [&] { return window.width() == width && window.height() == height; };
+        // A display server may report an older size after the new one (the window's first
+        // mapping), so the size must still hold once a frame was drawn and events settled.
+        for (bool settled = false; !settled && !deadline.hasExpired();) {
+            while (!sized() && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            bool drawn = false;
+            const QMetaObject::Connection swapped =
+                QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+            Frames(1);
+            window.update();
+            while (!drawn && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QObject::disconnect(swapped);
+            QDeadlineTimer settle(50);
+            while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            settled = sized();
+            if (!settled) window.resize(width, height);
+        }
+    }
+
     // Saved next to the test program, one folder per renderer, at the reference canvas's own
     // size, so a look can be opened and judged.
     QImage Screenshot(const QString& name) {
+        Resize(1080, 1920);
         QQuickWindow& window = *app_->window();
-        window.resize(1080, 1920);
-        // A real display answers the resize and draws the window a moment later.
-        bool drawn = false;
-        const QMetaObject::Connection swapped =
-            QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-        Frames(1);
-        window.update();
-        QDeadlineTimer deadline(3000);
-        while (!drawn && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        QObject::disconnect(swapped);
         QImage image = window.grabWindow();
         const QString folder = QStringLiteral(SCREENSHOT_DIR "/") + Renderer();
         QDir().mkpath(folder);

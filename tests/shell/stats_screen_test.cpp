@@ -41,6 +41,7 @@ TEST_F(ShellTest, TheResetButtonErasesOnlyOnceConfirmed) {
     Tap("home/button/stats");
     Tap("stats/reset");
     ASSERT_TRUE(Shows("toast/stats/reset"));
+    Screenshot(QStringLiteral("stats_reset"));
     Core().invoke(QStringLiteral("GameUI.GoDialogStats"));
     Frames(1);
     EXPECT_EQ(stats.easyGamesPlayed, 1);

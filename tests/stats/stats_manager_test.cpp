@@ -207,9 +207,18 @@ TEST_F(StatsManagerTest, DamagedStoreValuesDoNotBecomeStatistics) {
     prefs.SetInt("easyRecordedTimes0", 30000);
     prefs.SetString("easyBestTime", "fast");
     prefs.SetInt("easyGamesWon", 4);
+    // A negative time cannot be a win: the entries stop there, and there is no best time.
+    prefs.SetInt("hardRecordedTimesCount", 2);
+    prefs.SetInt("hardRecordedTimes0", -2000);
+    prefs.SetInt("hardRecordedTimes1", 60000);
+    prefs.SetInt("hardBestTime", -2000);
     stats.LoadStats();
     EXPECT_EQ(stats.easyRecordedTimes, std::vector<std::int32_t>{30000});
     EXPECT_EQ(stats.easyBestTime, StatsManager::kNoBestTime);
+    EXPECT_TRUE(stats.hardRecordedTimes.empty());
+    EXPECT_EQ(stats.hardBestTime, StatsManager::kNoBestTime);
+    EXPECT_TRUE(stats.SaveStatsWin("hard", 70000));
+    EXPECT_EQ(prefs.GetString("hardAverageTime"), "1m 10s");
     EXPECT_EQ(stats.easyGamesWon, 4);
     stats.SaveStatsWin("easy", 40000);
     EXPECT_EQ(prefs.GetInt("easyRecordedTimesCount"), 2);
@@ -233,6 +242,53 @@ TEST_F(StatsManagerTest, CountsAtTheLimitStayThere) {
     stats.SaveStatsLose("hard");
     EXPECT_EQ(prefs.GetInt("hardGamesPlayed"), kMax);
     EXPECT_EQ(prefs.GetInt("hardCurrentLoseStreak"), kMax);
+}
+
+TEST_F(StatsManagerTest, NegativeCountsAndImpossibleSharesReadAsNone) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* label;
+        std::int32_t played;
+        std::int32_t won;
+        bool win;
+        const char* shown;
+    } cases[] = {
+        {"negative games, then a win", -1, 0, true, "100%"},
+        {"negative games, then a loss", -1, 0, false, "0%"},
+        {"far negative games, then a loss", std::numeric_limits<std::int32_t>::min(), -7, false,
+         "0%"},
+        {"more wins than games, then a loss", 1, 5, false, "100%"},
+    };
+    for (const auto& c : cases) {
+        prefs.SetInt("easyGamesPlayed", c.played);
+        prefs.SetInt("easyGamesWon", c.won);
+        for (const char* streak : {"easyCurrentWinStreak", "easyLongestWinStreak",
+                                   "easyCurrentLoseStreak", "easyLongestLoseStreak"})
+            prefs.SetInt(streak, -3);
+        stats.LoadStats();
+        EXPECT_GE(stats.easyGamesPlayed, 0) << c.label;
+        EXPECT_GE(stats.easyGamesWon, 0) << c.label;
+        EXPECT_EQ(stats.easyLongestLoseStreak, 0) << c.label;
+        if (c.win) {
+            stats.SaveStatsWin("easy", 30000);
+        } else {
+            stats.SaveStatsLose("easy");
+        }
+        stats.SetStats(1);
+        EXPECT_EQ(Text("percentage"), c.shown) << c.label;
+        EXPECT_EQ(Text("winStreak"), c.win ? "1" : "0") << c.label;
+        EXPECT_EQ(Text("loseStreak"), c.win ? "0" : "1") << c.label;
+    }
+    // A stored share no counts could give is worked out from the counts.
+    for (float share : {kNaN, kInf, -kInf, -1.0f, 250.0f}) {
+        prefs.SetInt("mediumGamesPlayed", 4);
+        prefs.SetInt("mediumGamesWon", 1);
+        prefs.SetFloat("mediumWinPercentage", share);
+        stats.LoadStats();
+        stats.SetStats(2);
+        EXPECT_EQ(Text("percentage"), "25%") << share;
+    }
 }
 
 TEST_F(StatsManagerTest, ResetLeavesNoTimesAndShowsEmptyStatistics) {

@@ -31,11 +31,10 @@ void Apply(Contents& contents, int step) {
         contents.erase(write.key);
 }
 
-// Starts the writer, kills it after its first acknowledged step plus a random delay, and
-// returns everything it printed.
-std::string RunAndKill(const std::filesystem::path& file, int firstStep, int delayMs) {
+// Starts the writer with its output on a pipe; -1 when it could not start.
+pid_t StartWriter(const std::filesystem::path& file, int firstStep, int& output) {
     int out[2];
-    if (pipe(out) != 0) return {};
+    if (pipe(out) != 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -48,21 +47,67 @@ std::string RunAndKill(const std::filesystem::path& file, int firstStep, int del
     int spawned = posix_spawn(&pid, KILL_WRITER, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
-    std::string printed;
-    if (spawned == 0) {
-        char buffer[4096];
-        ssize_t n = 0;
-        while (printed.find('\n') == std::string::npos && (n = read(out[0], buffer, 4096)) > 0)
-            printed.append(buffer, static_cast<std::size_t>(n));
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-        kill(pid, SIGKILL);
-        while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-            printed.append(buffer, static_cast<std::size_t>(n));
-        int status = 0;
-        waitpid(pid, &status, 0);
+    if (spawned != 0) {
+        close(out[0]);
+        return -1;
     }
-    close(out[0]);
+    output = out[0];
+    return pid;
+}
+
+// Reads until a whole line has come, or the writer's end.
+void ReadFirstLine(int fd, std::string& printed) {
+    char buffer[4096];
+    ssize_t n = 0;
+    while (printed.find('\n') == std::string::npos && (n = read(fd, buffer, sizeof buffer)) > 0)
+        printed.append(buffer, static_cast<std::size_t>(n));
+}
+
+// Kills the writer and returns with everything it printed.
+void KillAndDrain(pid_t pid, int fd, std::string& printed) {
+    kill(pid, SIGKILL);
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0)
+        printed.append(buffer, static_cast<std::size_t>(n));
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(fd);
+}
+
+// Starts the writer, kills it after its first acknowledged step plus a random delay, and
+// returns everything it printed.
+std::string RunAndKill(const std::filesystem::path& file, int firstStep, int delayMs) {
+    int out = -1;
+    const pid_t pid = StartWriter(file, firstStep, out);
+    if (pid < 0) return {};
+    std::string printed;
+    ReadFirstLine(out, printed);
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    KillAndDrain(pid, out, printed);
     return printed;
+}
+
+// Two stores opened at once on a folder with no file yet, as two programs started together
+// would: neither takes the other's new file for a damaged one.
+TEST(SqlitePreferencesKill, TwoWritersStartedTogetherSetNothingAside) {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TempFolder folder;
+        const auto file = folder.path() / "preferences.db";
+        int out[2] = {-1, -1};
+        pid_t pids[2];
+        for (int i = 0; i < 2; ++i) pids[i] = StartWriter(file, i * 1000000, out[i]);
+        ASSERT_TRUE(pids[0] > 0 && pids[1] > 0);
+        std::string printed[2];
+        for (int i = 0; i < 2; ++i) ReadFirstLine(out[i], printed[i]);
+        for (int i = 0; i < 2; ++i) KillAndDrain(pids[i], out[i], printed[i]);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
+                << entry.path();
+        MemoryLog log;
+        EXPECT_EQ(SqlitePreferences(file, log).Health(), StoreHealth::Saving);
+    }
 }
 
 TEST(SqlitePreferencesKill, EveryAcknowledgedWriteSurvivesSigkill) {
@@ -91,7 +136,7 @@ TEST(SqlitePreferencesKill, EveryAcknowledgedWriteSurvivesSigkill) {
 
         MemoryLog log;
         SqlitePreferences store(file, log);
-        ASSERT_TRUE(store.IsDurable());
+        ASSERT_EQ(store.Health(), StoreHealth::Saving);
         EXPECT_TRUE(log.lines.empty()) << log.lines.front();
         Contents found;
         for (int k = 0; k < kKillKeyCount; ++k) {

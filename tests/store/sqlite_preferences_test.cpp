@@ -202,7 +202,7 @@ TEST_P(DamagedFileTest, IsMovedAsideAndAFreshStoreWorks) {
     const std::string walBefore = ReadBytes(File().string() + "-wal");
     {
         SqlitePreferences store(File(), log);
-        EXPECT_TRUE(store.IsDurable());
+        EXPECT_EQ(store.Health(), StoreHealth::Saving);
         EXPECT_FALSE(store.HasKey("key1"));
         store.SetInt("after", 7);
     }
@@ -262,7 +262,7 @@ TEST_F(SqlitePreferencesTest, FileHeldByAnotherProgramIsNotMovedAside) {
               SQLITE_OK);
     {
         SqlitePreferences store(File(), log);
-        EXPECT_FALSE(store.IsDurable());
+        EXPECT_EQ(store.Health(), StoreHealth::Unsaved);
         store.SetInt("coins", 10);
         EXPECT_EQ(store.GetInt("coins"), 10);
     }
@@ -289,10 +289,10 @@ TEST_F(SqlitePreferencesTest, WriteThatCannotCommitIsLogged) {
 TEST_F(SqlitePreferencesTest, UnusablePlaceKeepsValuesInMemory) {
     WriteBytes(folder.path() / "plain", "a file where a folder should be");
     SqlitePreferences store(folder.path() / "plain" / "preferences.db", log);
-    EXPECT_FALSE(store.IsDurable());
+    EXPECT_EQ(store.Health(), StoreHealth::Unsaved);
     store.SetString("language", "de");
     EXPECT_EQ(store.GetString("language"), "de");
-    EXPECT_TRUE(log.Contains("in memory only"));
+    EXPECT_TRUE(log.Contains("cannot be saved"));
 }
 
 // Changes when any other connection commits to the file.

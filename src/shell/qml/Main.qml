@@ -24,6 +24,7 @@ Window {
         y: (window.height - height * scale) / 2
         clip: true
 
+        // The window opens on the loading screen, and the board waits under home from the start.
         LoadingScreen {
             anchors.fill: parent
         }
@@ -32,8 +33,10 @@ Window {
             anchors.fill: parent
         }
 
-        HomeScreen {
+        OnDemand {
+            path: "home/panel"
             anchors.fill: parent
+            sourceComponent: HomeScreen {}
         }
 
         OnDemand {
@@ -68,6 +71,23 @@ Window {
 
         CoinLayer {
             anchors.fill: parent
+        }
+
+        // What core says about saving; while another window holds the data nothing here is played.
+        MouseArea {
+            readonly property ElementProxy shield: Core.element("toast/store/shield")
+
+            objectName: shield.path
+            anchors.fill: parent
+            visible: shield.active
+            acceptedButtons: Qt.AllButtons
+        }
+
+        Toast {
+            path: "toast/store"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 240
         }
 
         // While core shields input (covers growing, a dialog on its way), presses go nowhere.

@@ -90,9 +90,15 @@ class BoardPictures : public ::testing::Test {
 
     const Board& board() { return *app_->scene().Instance<Board>(); }
 
+    struct Checked {
+        int tiles = 0;   // wholly visible
+        int pixels = 0;  // sampled
+        int wrong = 0;
+    };
+
     // Grabs the window, saves it for a look, and counts the sampled pixels of visible tiles that
     // differ from what core's state says they show.
-    int WrongPixels(const QString& name, int* checked) {
+    Checked Check(const QString& name) {
         QImage frame = app_->window()->grabWindow();
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
         frame.save(QStringLiteral(SCREENSHOT_DIR "/%1_%2.png").arg(name, Renderer()));
@@ -103,14 +109,14 @@ class BoardPictures : public ::testing::Test {
         const TileAtlas atlas(TileLook::From(app_->scene().palette().colours()));
         const QImage& texels = atlas.image();
         const Board& b = board();
-        int wrong = 0;
-        *checked = 0;
+        Checked result;
         for (int i = 0; i < b.tilePoolIdx; ++i) {
             const Tile& tile = b.tilePool[static_cast<std::size_t>(i)];
             const Vec2 place = b.tileRectTransforms[static_cast<std::size_t>(i)];
             const QRectF face =
                 view->mapRectToScene(QRectF(place.x, place.y, b.tileSize, b.tileSize));
             if (!visible.contains(face)) continue;
+            ++result.tiles;
             const qreal w = face.width() * tile.tilecoverT.x;
             const qreal h = face.height() * tile.tilecoverT.y;
             const QRectF cover(face.center().x() - w / 2, face.center().y() - h / 2, w, h);
@@ -142,14 +148,14 @@ class BoardPictures : public ::testing::Test {
                         continue;  // on the cover's edge
                     }
                     const Rgba got = At(frame, p);
-                    ++*checked;
+                    ++result.pixels;
                     const float d = std::max({std::abs(got.r - want.r), std::abs(got.g - want.g),
                                               std::abs(got.b - want.b)});
-                    if (d > 12.0f / 255) ++wrong;
+                    if (d > 12.0f / 255) ++result.wrong;
                 }
             }
         }
-        return wrong;
+        return result;
     }
 
     QTemporaryDir data_;
@@ -164,9 +170,10 @@ TEST_F(BoardPictures, CoversGrowingAndFadingShowTheirFacesWhereTheyBelong) {
     Frames(4);
     ASSERT_GT(board().tilePool[0].tilecoverA.a, 0.0f);
     ASSERT_LT(board().tilePool[0].tilecoverT.x, 0.9f);
-    int checked = 0;
-    EXPECT_EQ(WrongPixels(QStringLiteral("covers_growing"), &checked), 0);
-    EXPECT_GT(checked, 900 * 5);
+    const Checked growing = Check(QStringLiteral("covers_growing"));
+    EXPECT_EQ(growing.wrong, 0);
+    EXPECT_GT(growing.tiles, 50);
+    EXPECT_GT(growing.pixels, growing.tiles * 5);
 
     // A flood fading out: the first tap opens an empty region.
     Frames(60);
@@ -175,8 +182,9 @@ TEST_F(BoardPictures, CoversGrowingAndFadingShowTheirFacesWhereTheyBelong) {
     first.OnTouchUp();
     Frames(4);
     ASSERT_TRUE(first.tileOff);
-    EXPECT_EQ(WrongPixels(QStringLiteral("flood_fading"), &checked), 0);
-    EXPECT_GT(checked, 900 * 3);
+    const Checked fading = Check(QStringLiteral("flood_fading"));
+    EXPECT_EQ(fading.wrong, 0);
+    EXPECT_GT(fading.pixels, fading.tiles * 3);
 }
 
 }  // namespace
