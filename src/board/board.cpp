@@ -116,6 +116,7 @@ void Board::SetTiles() {
             ++tilePoolIdx;
             tile.myCentre = place + Vec2{tileSize / 2, tileSize / 2};
             tile.myPos = {static_cast<float>(row), static_cast<float>(col)};
+            TileChanged(tile);
         }
     }
     for (int i = tilePoolIdx; i < kPoolSize; ++i) tileRectTransforms[i] = kParked;

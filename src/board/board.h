@@ -7,6 +7,7 @@
 
 #include "board/boosters.h"
 #include "board/tile.h"
+#include "board/tile_changes.h"
 #include "platform/element.h"
 #include "platform/geometry.h"
 
@@ -42,6 +43,11 @@ class Board {
     std::vector<Tile> tilePool;
     std::vector<Vec2> tileRectTransforms;  // placement of each pooled tile
     int tilePoolIdx = 0;
+    // Pool indices whose look changed; the window takes them when it draws.
+    TileChanges tileChanges{kPoolSize};
+    void TileChanged(const Tile& tile) {
+        tileChanges.Mark(static_cast<int>(&tile - tilePool.data()));
+    }
     // Mine tiles in placement order (grid order after a restore); the hint search walks it.
     std::vector<Tile*> tileMines;
     int newrow = 0;
