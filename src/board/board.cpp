@@ -106,8 +106,10 @@ void Board::SetTiles() {
     const float w = static_cast<float>(boardWidth);
     const float h = static_cast<float>(boardHeight);
     boardAreaSize = {w * tileSize + w - SPACE, h * tileSize + h - SPACE};
-
     const float step = tileSize + SPACE;
+    // 54 more in height: room below the tiles for the frame's deeper bottom edge.
+    scrollAreaSize = {borderSize + step * w, borderSize + 54.0f + step * h};
+
     tiles.assign(static_cast<std::size_t>(boardWidth * boardHeight), nullptr);
     tilePoolIdx = 0;
     for (int row = 0; row < boardWidth; ++row) {
@@ -121,6 +123,7 @@ void Board::SetTiles() {
             ++tilePoolIdx;
             tile.myCentre = place + Vec2{tileSize / 2, tileSize / 2};
             tile.myPos = {static_cast<float>(row), static_cast<float>(col)};
+            TileChanged(tile);
         }
     }
     for (int i = tilePoolIdx; i < kPoolSize; ++i) tileRectTransforms[i] = kParked;

@@ -7,6 +7,7 @@
 
 #include "board/boosters.h"
 #include "board/tile.h"
+#include "board/tile_changes.h"
 #include "platform/element.h"
 #include "platform/geometry.h"
 
@@ -43,6 +44,11 @@ class Board {
     std::vector<Tile> tilePool;
     std::vector<Vec2> tileRectTransforms;  // placement of each pooled tile
     int tilePoolIdx = 0;
+    // Pool indices whose look changed; the window takes them when it draws.
+    TileChanges tileChanges{kPoolSize};
+    void TileChanged(const Tile& tile) {
+        tileChanges.Mark(static_cast<int>(&tile - tilePool.data()));
+    }
     // Mine tiles in placement order (grid order after a restore); the hint search walks it.
     std::vector<Tile*> tileMines;
     int newrow = 0;
@@ -56,7 +62,9 @@ class Board {
     bool autoInProgress = false;
     float SPACE = 1.0f;
     float tileSize = 100.0f;
+    float borderSize = 48.0f;  // margin of the scroll area around the tiles
     Vec2 boardAreaSize;
+    Vec2 scrollAreaSize;  // the board area with its margin, at scale 1
     ui::Element flagRing;  // "game/board/flagRing"
 
     // Boosters (board/boosters.cpp, board/hint_finder.cpp).

@@ -89,7 +89,8 @@ std::optional<std::int32_t> GameEconomy::StoredAmount(const char* key) const {
     if (!stored) return std::nullopt;
     const auto* value = std::get_if<std::int32_t>(&*stored);
     if (!value) {
-        log_.Warn(std::string("wallet: ") + key + " is stored as " + FormatPrefValue(*stored) +
+        const char* type = std::holds_alternative<float>(*stored) ? "a float" : "a string";
+        log_.Warn(std::string("wallet: ") + key + " is stored as " + type +
                   ", not a whole number; read as its default");
         return std::nullopt;
     }
@@ -309,7 +310,7 @@ void GameEconomy::CoinArrived(Coin& coin, int amount, ui::Element& targetPos,
     targetPos.SetScale(1.2f);
     tweener_.Play(ScaleTo(targetPos, 1.0f, kPulse));
     coinsCounted += countFreq;
-    coinText.SetText(std::to_string(coins + coinsCounted));
+    coinText.SetText(std::to_string(ClampedSum(coins, coinsCounted)));
     if (coinsCounted < amount) return;
 
     {

@@ -6,17 +6,15 @@
 #include "flow/continue_dialog.h"
 #include "flow/game_ui.h"
 #include "platform/animator.h"
-#include "platform/layout.h"
 
 namespace sapper {
 
 GameBoosterScreen::GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, Animator& animator,
-                                     const Layout& layout, ui::ElementRegistry& registry)
+                                     ui::ElementRegistry& registry)
     : boardScroll(registry, "game/board/scroll"),
       ui_(ui),
       continueDialog_(continueDialog),
-      animator_(animator),
-      layout_(layout) {}
+      animator_(animator) {}
 
 bool GameBoosterScreen::IsShowing() const {
     return ui_.IsInGame();
@@ -47,7 +45,7 @@ void GameBoosterScreen::SetScrollPosition(Vec2 normalised) {
 }
 
 bool GameBoosterScreen::IsZoomedOut() const {
-    return ui_.zoomScale == ui_.zoomOutMin;
+    return ui_.zoom.zoomScale == ui_.zoom.zoomOutMin;
 }
 
 void GameBoosterScreen::StartZoomOut() {
@@ -64,14 +62,14 @@ double GameBoosterScreen::ZoomDuration() const {
 }
 
 float GameBoosterScreen::ZoomScale() const {
-    return ui_.zoomScale;
+    return ui_.zoom.zoomScale;
 }
 
 Vec2 GameBoosterScreen::BoardToCanvas(Vec2 boardPoint) const {
     // The board area scaled by the zoom about the viewport's centre, shifted by the scroll.
-    const Rect view = layout_.BoardViewport();
+    const Rect view = ui_.zoom.View();
     const Vec2 area = ui_.board.boardAreaSize;
-    const float zoom = ui_.zoomScale;
+    const float zoom = ui_.zoom.zoomScale;
     const Vec2 overflow{std::max(0.0f, area.x * zoom - view.width),
                         std::max(0.0f, area.y * zoom - view.height)};
     const Vec2 scroll = boardScroll.position();

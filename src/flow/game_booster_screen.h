@@ -10,12 +10,11 @@ namespace sapper {
 class Animator;
 class ContinueDialog;
 class GameUI;
-class Layout;
 
 class GameBoosterScreen : public BoosterScreen {
   public:
     GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, Animator& animator,
-                      const Layout& layout, ui::ElementRegistry& registry);
+                      ui::ElementRegistry& registry);
 
     bool IsShowing() const override;
     void ShowContinueDialog(std::string_view textKey) override;
@@ -39,7 +38,6 @@ class GameBoosterScreen : public BoosterScreen {
     GameUI& ui_;
     ContinueDialog& continueDialog_;
     Animator& animator_;
-    const Layout& layout_;
 };
 
 }  // namespace sapper

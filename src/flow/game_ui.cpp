@@ -24,13 +24,13 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
     : GameScreen(refs.elements),
       newGame(refs.elements, refs.prefs, refs.localisation),
       topBar(refs.elements),
-      boardZoom(refs.elements, "game/board/zoom"),
       clickShield(refs.elements, "game/clickShield", {.active = false}),
       homePanel(refs.elements, "home/panel"),
       gamePanel(refs.elements, "game/panel", {.active = false}),
       navigator(refs.animator, homePanel.path(), gamePanel.path()),
       board(*this, refs.gameManager, refs.newPlayerGames, refs.analytics, refs.sound, refs.random,
             refs.input, refs.elements),
+      zoom(refs.elements, refs.layout, board),
       homeBoard(refs.elements, refs.localisation),
       loseDialog(refs.elements, refs.scheduler, clickShield),
       winDialog(refs.elements, refs.scheduler, clickShield, actions, refs.tweener, refs.log),
@@ -113,8 +113,8 @@ void GameUI::Restart() {
     LoadCustomSettings();
     board.Restart();
     CheckTooManyFlagsOnRestartContinue();
-    zoomScale = zoomOutMax;
-    boardZoom.SetScale(zoomScale);
+    zoom.zoomScale = zoom.zoomOutMax;
+    zoom.Apply();
     StartZoomIn();
 }
 
@@ -210,8 +210,7 @@ void GameUI::BubbleFade() {
 }
 
 void GameUI::CheckZoom(bool) {
-    zoomOutMin = zoomOutMax = zoomScale = 1.0f;
-    boardZoom.SetScale(zoomScale);
+    zoom.CheckZoom();
 }
 
 void GameUI::LowerInputShield() {
@@ -219,7 +218,7 @@ void GameUI::LowerInputShield() {
 }
 
 void GameUI::ShakeBoard() {
-    tweener_.Play(ShakeScale(boardZoom, 0.5,
+    tweener_.Play(ShakeScale(zoom.scrollArea, 0.5,
                              {.strength = {0.05f, 0.05f}, .vibrations = 20, .randomness = 0.0f},
                              random_));
 }

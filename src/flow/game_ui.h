@@ -11,6 +11,7 @@
 
 #include "board/board.h"
 #include "board/game_screen.h"
+#include "board/zoom.h"
 #include "economy/game_economy.h"
 #include "flow/home_board.h"
 #include "flow/lose_dialog.h"
@@ -34,6 +35,7 @@ class GameEconomy;
 class GameManager;
 class LeaderboardManager;
 class Input;
+class Layout;
 class Localisation;
 class Log;
 class PlayMode;
@@ -64,6 +66,7 @@ struct GameUIRefs {
     Animator& animator;
     Tweener& tweener;
     const Input& input;
+    const Layout& layout;
     ui::ElementRegistry& elements;
     Scheduler& scheduler;
     // The economy pays wins and the coin-paid revive; the leaderboards take standard times; the
@@ -251,23 +254,20 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     double timeStart = 0.0;
     double timeNow = 0.0;
 
-    // Zoom of the board's scroll area.
-    float zoomScale = 1.0f;
-    float zoomOutMin = 1.0f;
-    float zoomOutMax = 1.0f;
+    // The zoom animations of the board's scroll area.
     double zoomStartTime = 0.0;
     double zoomDuration = 0.5;
     bool zoomAnim = false;
     bool zoomInAnim = false;
 
     TopBar topBar;
-    ui::Element boardZoom;    // "game/board/zoom", scale = zoomScale
     ui::Element clickShield;  // "game/clickShield", active while input is shielded
     ui::Element homePanel;    // "home/panel", the home screen's parent panel
     ui::Element gamePanel;    // "game/panel", the game's bars, hidden under home
     Navigator navigator;
 
     Board board;
+    Zoom zoom;
     HomeBoard homeBoard;
     LoseDialog loseDialog;
     WinDialog winDialog;

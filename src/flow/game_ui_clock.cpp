@@ -87,21 +87,22 @@ void GameUI::StartZoomIn() {
 }
 
 void GameUI::ZoomOutAnim() {
-    ZoomStep(zoomOutMin);
-    if (zoomScale == zoomOutMin) zoomAnim = false;
+    ZoomStep(zoom.zoomOutMin);
+    if (zoom.zoomScale == zoom.zoomOutMin) zoomAnim = false;
 }
 
 void GameUI::ZoomInAnim() {
-    ZoomStep(zoomOutMax);
-    if (zoomScale == zoomOutMax) zoomInAnim = false;
+    ZoomStep(zoom.zoomOutMax);
+    if (zoom.zoomScale == zoom.zoomOutMax) zoomInAnim = false;
 }
 
 void GameUI::ZoomStep(float target) {
     const double t = std::clamp((clock_.RealTime() - zoomStartTime) / zoomDuration, 0.0, 1.0);
     const double s = 3 * t * t - 2 * t * t * t;
-    zoomScale = static_cast<float>((1 - s) * zoomScale + s * target);
-    if (std::abs(zoomScale - target) < 1e-4f) zoomScale = target;
-    boardZoom.SetScale(zoomScale);
+    float& scale = zoom.zoomScale;
+    scale = static_cast<float>((1 - s) * scale + s * target);
+    if (std::abs(scale - target) < 1e-4f) scale = target;
+    zoom.Apply();
 }
 
 }  // namespace sapper

@@ -52,7 +52,7 @@ void GameUI::GameWon() {
     UpdateTotalPlayTime();
     UpdateGamesPlayed();
     board.UncoverMines();
-    if (zoomScale != zoomOutMin) StartZoomOut();
+    if (zoom.zoomScale != zoom.zoomOutMin) StartZoomOut();
     Smiley("cool");
     UpdateTime();
     ShowClock();

@@ -46,14 +46,30 @@ struct Scene::Components {
           newPlayerGames(stats),
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
-          gameUI(GameUIRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, s.localisation_,
-                            s.random_, dvr, gameManager, stats, newPlayerGames, analytics, sound,
-                            s.animator_, s.tweener_, s.input_, s.elements_, s.scheduler_, economy,
-                            leaderboards, s.platform_.publisher},
+          gameUI(GameUIRefs{s.platform_.prefs,
+                            s.platform_.clock,
+                            s.platform_.log,
+                            s.localisation_,
+                            s.random_,
+                            dvr,
+                            gameManager,
+                            stats,
+                            newPlayerGames,
+                            analytics,
+                            sound,
+                            s.animator_,
+                            s.tweener_,
+                            s.input_,
+                            s.platform_.layout,
+                            s.elements_,
+                            s.scheduler_,
+                            economy,
+                            leaderboards,
+                            s.platform_.publisher},
                  s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_),
-          boosterScreen(gameUI, continueDialog, s.animator_, s.platform_.layout, s.elements_),
+          boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
                                   s.platform_.layout, s.elements_, gameUI},
@@ -111,6 +127,7 @@ Scene::Scene(const Platform& platform)
     ReportsState(c.statsScreen);
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
+    OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
 }
 

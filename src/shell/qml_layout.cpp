@@ -18,6 +18,7 @@ QQuickItem* QmlLayout::FindItem(QQuickItem* root, const QString& name) {
 
 void QmlLayout::SetCanvas(QQuickItem* canvas) {
     canvas_ = canvas;
+    boardArea_ = nullptr;
 }
 
 Vec2 QmlLayout::ScreenSize() const {
@@ -33,13 +34,18 @@ std::optional<Rect> QmlLayout::ElementRect(std::string_view path) const {
     if (!canvas_) return std::nullopt;
     QQuickItem* item = FindItem(canvas_, QString::fromUtf8(path.data(), path.size()));
     if (!item) return std::nullopt;
-    const QRectF r = item->mapRectToItem(canvas_, QRectF(0, 0, item->width(), item->height()));
-    return Rect{static_cast<float>(r.x()), static_cast<float>(r.y()), static_cast<float>(r.width()),
-                static_cast<float>(r.height())};
+    return CanvasRect(*item);
 }
 
 Rect QmlLayout::BoardViewport() const {
-    return ElementRect(kBoardViewport).value_or(Rect{});
+    if (!boardArea_) boardArea_ = FindItem(canvas_, QString::fromLatin1(kBoardViewport));
+    return boardArea_ ? CanvasRect(*boardArea_) : Rect{};
+}
+
+Rect QmlLayout::CanvasRect(const QQuickItem& item) const {
+    const QRectF r = item.mapRectToItem(canvas_, QRectF(0, 0, item.width(), item.height()));
+    return Rect{static_cast<float>(r.x()), static_cast<float>(r.y()), static_cast<float>(r.width()),
+                static_cast<float>(r.height())};
 }
 
 Vec2 QmlLayout::ToCanvas(QPointF windowPosition) const {

@@ -27,12 +27,17 @@ class QmlLayout : public Layout {
     // The first item under root, depth first, whose objectName is name.
     static QQuickItem* FindItem(QQuickItem* root, const QString& name);
 
-    static constexpr const char* kBoardViewport = "board/viewport";
+    // The area the board is fitted into, whatever part of it the board takes.
+    static constexpr const char* kBoardViewport = "board/area";
     static constexpr float kCanvasWidth = 1080.0f;
     static constexpr float kCanvasHeight = 1920.0f;
 
   private:
+    Rect CanvasRect(const QQuickItem& item) const;
+
     QPointer<QQuickItem> canvas_;
+    // Asked every frame: found once, and again only after its screen was unloaded.
+    mutable QPointer<QQuickItem> boardArea_;
 };
 
 }  // namespace sapper::shell

@@ -1,6 +1,8 @@
 // Effects load on their first play; QSoundEffect queues a play that comes before its file is read.
 #include "shell/qt_audio.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -9,7 +11,16 @@ namespace sapper::shell {
 
 QtAudio::QtAudio(QString folder, const Log& log) : folder_(std::move(folder)), log_(log) {}
 
-QtAudio::~QtAudio() = default;
+// Qt's sample loader thread must not be mid-load when the application object goes away.
+QtAudio::~QtAudio() {
+    const QDeadlineTimer deadline(1000);
+    const auto loading = [this] {
+        for (const auto& [name, effect] : effects_)
+            if (effect && effect->status() == QSoundEffect::Loading) return true;
+        return false;
+    };
+    while (loading() && !deadline.hasExpired()) QCoreApplication::processEvents();
+}
 
 void QtAudio::PlayEffect(std::string_view name) {
     auto it = effects_.find(name);

@@ -118,11 +118,12 @@ void StatsManager::LoadStats() {
 void StatsManager::Load(Difficulty& d) {
     d.recordedTimes.clear();
     const std::int32_t count = FindInt(prefs_, d.Key("RecordedTimesCount")).value_or(0);
-    // Wins write their entries without gaps, so a missing one means the count is damaged:
-    // reading it as a 0 ms win would skew the average, and a huge count would exhaust memory.
+    // Wins write their entries without gaps and never below 0, so a missing or negative one
+    // means the count is damaged: reading it as a win would skew the average, and a huge count
+    // would exhaust memory.
     for (std::int32_t i = 0; i < count; ++i) {
         auto entry = FindInt(prefs_, d.EntryKey(static_cast<std::size_t>(i)));
-        if (!entry) break;
+        if (!entry || *entry < 0) break;
         d.recordedTimes.push_back(*entry);
     }
     for (std::size_t i = static_cast<std::size_t>(std::max(count, 0));; ++i) {
@@ -131,6 +132,7 @@ void StatsManager::Load(Difficulty& d) {
         prefs_.DeleteKey(key);
     }
     LoadField(prefs_, d.Key("BestTime"), d.bestTime);
+    if (d.bestTime < 0) d.bestTime = kNoBestTime;
     LoadField(prefs_, d.Key("AverageTime"), d.averageTime);
     LoadCount(prefs_, d.Key("GamesPlayed"), d.gamesPlayed);
     LoadCount(prefs_, d.Key("GamesWon"), d.gamesWon);

@@ -219,6 +219,17 @@ class CoinCounterTest : public GameEconomyTest {
     ui::Element bonus{registry, "dialog/bonus"};
 };
 
+TEST_F(CoinCounterTest, CountingUpNearTheLimitStopsThere) {
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    economy->SetCoins(kMax - 10);
+    Credit(250);
+    Run(1.88);
+    EXPECT_EQ(economy->homePanelCoins.text(), std::to_string(kMax));
+    Run(0.07);
+    EXPECT_EQ(economy->coins, kMax);
+    EXPECT_EQ(prefs.GetInt("coins"), kMax);
+}
+
 TEST_F(CoinCounterTest, A250CreditSendsNineCoinsOf30AndPaysWhenTheNinthLands) {
     Credit(250);
     EXPECT_EQ(economy->countFreq, 30);

@@ -31,14 +31,17 @@ constexpr const char* kCannotSave = "progress cannot be saved right now";
 class CliRun {
   public:
     explicit CliRun(const fs::path& data, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
-        int in[2], out[2], err[2];
-        if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return;
+        // A refused run may be gone before its script is sent; that must not end the test.
+        signal(SIGPIPE, SIG_IGN);
+        int input[2], output[2], errors[2];
+        if (pipe(input) != 0 || pipe(output) != 0 || pipe(errors) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
-            dup2(in[0], STDIN_FILENO);
-            dup2(out[1], STDOUT_FILENO);
-            dup2(err[1], STDERR_FILENO);
-            for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            dup2(errors[1], STDERR_FILENO);
+            for (int fd : {input[0], input[1], output[0], output[1], errors[0], errors[1]})
+                close(fd);
             if (fileSizeLimit) {
                 // Past the limit a write fails as on a full disk instead of ending the run.
                 signal(SIGXFSZ, SIG_IGN);
@@ -49,12 +52,12 @@ class CliRun {
                   "2026-03-01T10:00:00", static_cast<char*>(nullptr));
             _exit(127);
         }
-        close(in[0]);
-        close(out[1]);
-        close(err[1]);
-        in_ = in[1];
-        out_ = out[0];
-        err_ = err[0];
+        close(input[0]);
+        close(output[1]);
+        close(errors[1]);
+        in_ = input[1];
+        out_ = output[0];
+        err_ = errors[0];
     }
     ~CliRun() { Wait(); }
 

@@ -164,5 +164,40 @@ TEST_F(ShellTest, FlyingCoinsFollowCoreAndTheBalanceCountsUp) {
     ExpectNoWarnings();
 }
 
+TEST_F(ShellTest, TheBoardIsDrawnAtTheScaleCoreFittedItTo) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+    };
+    const Case boards[] = {{"board_9x9", 9, 9}, {"board_30x30", 30, 30}, {"board_5x5", 5, 5}};
+    for (const Case& c : boards) {
+        SCOPED_TRACE(c.name);
+        Core().invoke(QStringLiteral("GameUI.NewGame"));
+        Core().invoke(QStringLiteral("GameUI.NewGameSelector"), QStringLiteral("custom"));
+        Core().invoke(QStringLiteral("GameUI.WidthSlider"), c.width);
+        Core().invoke(QStringLiteral("GameUI.HeightSlider"), c.height);
+        Core().invoke(QStringLiteral("GameUI.PlayNewGameButton"));
+        Frames(60);
+        Screenshot(QString::fromLatin1(c.name));
+
+        const Zoom& zoom = Game().zoom;
+        EXPECT_FLOAT_EQ(BoardView()->scale(), zoom.zoomScale);
+        EXPECT_EQ(Item("board/viewport")->property("interactive").toBool(), zoom.Hon || zoom.Von);
+        const Rect view = zoom.View();
+        const Rect area = app_->scene().platform().layout.BoardViewport();
+        EXPECT_GE(view.x, area.x);
+        EXPECT_LE(view.x + view.width, area.x + area.width + 0.01f);
+        EXPECT_LE(view.y + view.height, area.y + area.height + 0.01f);
+        const QRectF shown = Item("board/viewport")->mapRectToItem(
+            Item("canvas"), QRectF(0, 0, view.width, view.height));
+        EXPECT_NEAR(shown.x(), view.x, 0.5);
+        EXPECT_NEAR(shown.y(), view.y, 0.5);
+    }
+    // Shrink to fit, never enlarge: no board here needs more than the area, none is drawn larger.
+    EXPECT_FLOAT_EQ(Game().zoom.zoomScale, 1.0f);
+    ExpectNoWarnings();
+}
+
 }  // namespace
 }  // namespace sapper::shell

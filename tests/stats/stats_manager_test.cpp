@@ -207,9 +207,18 @@ TEST_F(StatsManagerTest, DamagedStoreValuesDoNotBecomeStatistics) {
     prefs.SetInt("easyRecordedTimes0", 30000);
     prefs.SetString("easyBestTime", "fast");
     prefs.SetInt("easyGamesWon", 4);
+    // A negative time cannot be a win: the entries stop there, and there is no best time.
+    prefs.SetInt("hardRecordedTimesCount", 2);
+    prefs.SetInt("hardRecordedTimes0", -2000);
+    prefs.SetInt("hardRecordedTimes1", 60000);
+    prefs.SetInt("hardBestTime", -2000);
     stats.LoadStats();
     EXPECT_EQ(stats.easyRecordedTimes, std::vector<std::int32_t>{30000});
     EXPECT_EQ(stats.easyBestTime, StatsManager::kNoBestTime);
+    EXPECT_TRUE(stats.hardRecordedTimes.empty());
+    EXPECT_EQ(stats.hardBestTime, StatsManager::kNoBestTime);
+    EXPECT_TRUE(stats.SaveStatsWin("hard", 70000));
+    EXPECT_EQ(prefs.GetString("hardAverageTime"), "1m 10s");
     EXPECT_EQ(stats.easyGamesWon, 4);
     stats.SaveStatsWin("easy", 40000);
     EXPECT_EQ(prefs.GetInt("easyRecordedTimesCount"), 2);

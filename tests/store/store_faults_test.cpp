@@ -195,6 +195,25 @@ TEST_F(StoreFaultsTest, WaitingWritesAreSavedWhenTheStoreCloses) {
     EXPECT_EQ(StoredCoins(), 900);
 }
 
+TEST_F(StoreFaultsTest, AGroupWhoseCommitTheDiskRefusesLandsWholeLater) {
+    {
+        SqlitePreferences store(File(), log);
+        FullDisk full;
+        {
+            PreferencesGroup group(store);
+            store.SetInt("wins", 1);
+            store.SetInt("coins", 877);
+        }
+        EXPECT_EQ(store.Health(), StoreHealth::Unsaved);
+        EXPECT_EQ(StoredCoins(), 777);
+        EXPECT_TRUE(log.Contains("a write group could not be saved"));
+        full.Free();
+    }
+    SqlitePreferences store(File(), log);
+    EXPECT_EQ(store.GetInt("wins"), 1);
+    EXPECT_EQ(store.GetInt("coins"), 877);
+}
+
 TEST_F(StoreFaultsTest, AnUnreadableFileIsLeftAsItIs) {
     const std::string before = ReadBytes(File());
     OpenTo(folder.path(), 0777, false);

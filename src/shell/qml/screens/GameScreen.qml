@@ -8,6 +8,7 @@ Item {
     id: screen
 
     readonly property ElementProxy zoom: Core.element("game/board/zoom")
+    readonly property ElementProxy view: Core.element("game/board/view")
     readonly property ElementProxy bars: Core.element("game/panel")
 
     Bevel {
@@ -141,17 +142,24 @@ Item {
         }
     }
 
+    // The area core fits the board into; the frame hugs the part of it the board takes.
+    Item {
+        id: area
+
+        objectName: "board/area"
+        x: 42
+        y: 522
+        width: 996
+        height: 1146
+    }
+
     Bevel {
         id: frame
 
-        // The frame hugs a board that needs less than the whole area below the bar.
-        readonly property real areaWidth: 1020 - 2 * edge
-        readonly property real areaHeight: 1170 - 2 * edge
-
-        x: 30
-        y: 510
-        width: 1020
-        height: Math.min(1170, board.implicitHeight * viewport.scaleNow + 2 * edge)
+        x: area.x + screen.view.position.x - edge
+        y: area.y + screen.view.position.y - edge
+        width: screen.view.size.width + 2 * edge
+        height: screen.view.size.height + 2 * edge
         sunken: true
         edge: 12
         face: Core.palette.faceShade
@@ -159,19 +167,14 @@ Item {
         Flickable {
             id: viewport
 
-            // Small boards grow to fill the view; large ones keep tiles big enough to hit and scroll.
-            readonly property real fit: board.implicitWidth > 0
-                                        ? Math.min(frame.areaWidth / board.implicitWidth,
-                                                   frame.areaHeight / board.implicitHeight) : 1
-            readonly property real scaleNow: Math.min(1.5, Math.max(fit, 0.62)) * screen.zoom.scale.x
-
             objectName: "board/viewport"
             anchors.fill: parent
             anchors.margins: frame.edge
             clip: true
+            interactive: screen.zoom.interactable
             boundsBehavior: Flickable.StopAtBounds
-            contentWidth: Math.max(width, board.implicitWidth * scaleNow)
-            contentHeight: Math.max(height, board.implicitHeight * scaleNow)
+            contentWidth: screen.zoom.size.width * screen.zoom.scale.x
+            contentHeight: screen.zoom.size.height * screen.zoom.scale.y
 
             BoardView {
                 id: board
@@ -179,16 +182,20 @@ Item {
                 width: implicitWidth
                 height: implicitHeight
                 transformOrigin: Item.TopLeft
-                scale: viewport.scaleNow
-                x: (viewport.contentWidth - implicitWidth * scale) / 2
-                y: (viewport.contentHeight - implicitHeight * scale) / 2
+                scale: screen.zoom.scale.x
+                x: screen.zoom.position.x * scale
+                y: screen.zoom.position.y * scale
                 dragging: viewport.dragging
             }
         }
+    }
 
-        HomeOverlay {
-            anchors.fill: viewport
-        }
+    // Over the board, and never narrower than its prompt, so a small board keeps it readable.
+    HomeOverlay {
+        width: Math.max(screen.view.size.width, 840)
+        height: screen.view.size.height
+        x: area.x + screen.view.position.x + (screen.view.size.width - width) / 2
+        y: area.y + screen.view.position.y
     }
 
     BoosterBar {

@@ -16,10 +16,7 @@ Item {
         color: Core.palette.panel
     }
 
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-    }
+    Shield {}
 
     Bevel {
         id: header
