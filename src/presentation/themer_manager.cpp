@@ -26,33 +26,29 @@ std::array<ui::Element, N> ThemeElements(ui::ElementRegistry& registry, int firs
 
 }  // namespace
 
-ThemerImageColor::ThemerImageColor(ThemerManager& themer, ui::Element& element, int colorIndex)
-    : Themed(themer, element), ColorIndex(colorIndex) {
-    themer.imageColorsList.push_back(this);
+Themed::Themed(ThemerManager& themer, ui::Element& element,
+               std::vector<Themed*> ThemerManager::*list)
+    : themer_(themer), element_(element) {
+    (themer.*list).push_back(this);
     themer.unpainted_.push_back(this);
 }
 
-void ThemerImageColor::Change() {
+void ThemedColour::Change() {
     element_.SetColor(themer_.SelectedTheme[ColorIndex]);
 }
+
+ThemerImageColor::ThemerImageColor(ThemerManager& themer, ui::Element& element, int colorIndex)
+    : ThemedColour(themer, element, colorIndex, &ThemerManager::imageColorsList) {}
 
 ThemerTextMeshColor::ThemerTextMeshColor(ThemerManager& themer, ui::Element& element,
                                          int colorIndex)
-    : Themed(themer, element), ColorIndex(colorIndex) {
-    themer.textColorsList.push_back(this);
-    themer.unpainted_.push_back(this);
-}
-
-void ThemerTextMeshColor::Change() {
-    element_.SetColor(themer_.SelectedTheme[ColorIndex]);
-}
+    : ThemedColour(themer, element, colorIndex, &ThemerManager::textColorsList) {}
 
 ThemerSpriteSwap::ThemerSpriteSwap(ThemerManager& themer, ui::Element& element, int spriteIndex,
                                    ui::Element* pressedFace)
-    : Themed(themer, element), SpriteIndex(spriteIndex), pressedFace_(pressedFace) {
-    themer.spritesList.push_back(this);
-    themer.unpainted_.push_back(this);
-}
+    : Themed(themer, element, &ThemerManager::spritesList),
+      SpriteIndex(spriteIndex),
+      pressedFace_(pressedFace) {}
 
 void ThemerSpriteSwap::Change() {
     element_.SetSprite(themer_.SelectedThemeSprite[SpriteIndex]);
@@ -62,10 +58,7 @@ void ThemerSpriteSwap::Change() {
 }
 
 ThemerSizer::ThemerSizer(ThemerManager& themer, ui::Element& element, int sizeIndex)
-    : Themed(themer, element), SizeIndex(sizeIndex) {
-    themer.sizesList.push_back(this);
-    themer.unpainted_.push_back(this);
-}
+    : Themed(themer, element, &ThemerManager::sizesList), SizeIndex(sizeIndex) {}
 
 void ThemerSizer::Change() {
     // There is one themed size; any index names it.

@@ -18,7 +18,8 @@ namespace sapper {
 
 class ThemerManager;
 
-// One themed property of one element, repainted from the manager's selected tables.
+// One themed property of one element, repainted from the manager's selected tables. Each kind
+// registers itself in its own list of the manager when it is made.
 class Themed {
   public:
     Themed(const Themed&) = delete;
@@ -29,8 +30,7 @@ class Themed {
     bool painted() const { return painted_; }
 
   protected:
-    Themed(const ThemerManager& themer, ui::Element& element)
-        : themer_(themer), element_(element) {}
+    Themed(ThemerManager& themer, ui::Element& element, std::vector<Themed*> ThemerManager::*list);
 
     const ThemerManager& themer_;
     ui::Element& element_;
@@ -40,19 +40,27 @@ class Themed {
     bool painted_ = false;
 };
 
-// The themed components, each naming one slot; created by the scene, they register themselves.
-class ThemerImageColor : public Themed {
+// An image's or a text's colour: the same paint, kept in two lists so images repaint first.
+class ThemedColour : public Themed {
   public:
-    ThemerImageColor(ThemerManager& themer, ui::Element& element, int colorIndex);
     void Change() override;
     const int ColorIndex;
+
+  protected:
+    ThemedColour(ThemerManager& themer, ui::Element& element, int colorIndex,
+                 std::vector<Themed*> ThemerManager::*list)
+        : Themed(themer, element, list), ColorIndex(colorIndex) {}
 };
 
-class ThemerTextMeshColor : public Themed {
+// The themed components, each naming one slot; created by the scene.
+class ThemerImageColor : public ThemedColour {
+  public:
+    ThemerImageColor(ThemerManager& themer, ui::Element& element, int colorIndex);
+};
+
+class ThemerTextMeshColor : public ThemedColour {
   public:
     ThemerTextMeshColor(ThemerManager& themer, ui::Element& element, int colorIndex);
-    void Change() override;
-    const int ColorIndex;
 };
 
 class ThemerSpriteSwap : public Themed {
@@ -115,6 +123,7 @@ class ThemerManager {
     std::array<ui::Element, kThemeCount - 2> settingRows;
 
   private:
+    friend class Themed;
     friend class ThemerImageColor;
     friend class ThemerTextMeshColor;
     friend class ThemerSpriteSwap;
