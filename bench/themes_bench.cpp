@@ -2,6 +2,8 @@
 // themed element and the palette repainted.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "board/board.h"
 #include "fakes/fakes.h"
 #include "presentation/themer_manager.h"
@@ -33,6 +35,11 @@ void SwitchMidExpertGame(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.elements().TakeDirty());
     }
     state.counters["tiles"] = board.boardWidth * board.boardHeight;
+    // One new palette per switch, so every iteration really switched.
+    state.counters["palettes"] =
+        benchmark::Counter(scene.palette().revision(), benchmark::Counter::kAvgIterations);
+    state.counters["open"] = static_cast<double>(std::count_if(
+        board.tiles.begin(), board.tiles.end(), [](const Tile* t) { return t->isVisited; }));
 }
 BENCHMARK(SwitchMidExpertGame)->Unit(benchmark::kMicrosecond);
 
