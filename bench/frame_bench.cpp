@@ -1,6 +1,7 @@
 // Frame times of the real window against a minimal Qt Quick window on the same renderer, and
 // start-up to the first frame with peak memory of both. Run by hand:
-//   frame_bench             every renderer this machine has, at 450 x 800 and 1080 x 1920
+//   frame_bench [--runs N]  every renderer this machine has, at 450 x 800 and 1080 x 1920, the
+//                           median of N runs (3)
 //   frame_bench startup     time to the first frame and peak memory, game against minimal
 // OpenGL needs a display (e.g. xvfb-run -a -s "-screen 0 1200x2000x24" frame_bench); without one
 // only the software renderer is measured. Each renderer and size runs in a process of its own,
@@ -296,25 +297,45 @@ QStringList Renderers() {
     return renderers;
 }
 
-int Frames() {
+// Runs of one renderer and size, each figure the median over the runs: a loaded machine's
+// stray stalls move single runs' 99th percentiles far more than the code does.
+int Frames(int runs) {
+    std::printf("%d runs each, figures are medians\n", runs);
     std::printf("%-9s %-10s %-7s %8s %8s %8s %10s %7s %9s %9s\n", "renderer", "size", "case",
                 "p50 ms", "p99 ms", "renders", "floor p99", "ratio", "core p50", "core p99");
     for (const QString& renderer : Renderers()) {
         for (const QString& size : {QStringLiteral("450x800"), QStringLiteral("1080x1920")}) {
-            const QStringList lines =
-                RunSelf({QStringLiteral("--child"), renderer, size}, renderer);
-            double floor = 0;
-            for (const QString& line : lines) {
-                if (line.startsWith(QLatin1String("floor "))) floor = line.split(' ')[2].toDouble();
+            // figures[case][field] over the runs, in the order the child prints them
+            std::vector<std::pair<QString, std::vector<std::vector<double>>>> figures;
+            for (int run = 0; run < runs; ++run) {
+                const QStringList lines =
+                    RunSelf({QStringLiteral("--child"), renderer, size}, renderer);
+                for (const QString& line : lines) {
+                    const QStringList f = line.split(' ');
+                    if (f.size() != 6) continue;
+                    auto it = std::find_if(figures.begin(), figures.end(),
+                                           [&](const auto& c) { return c.first == f[0]; });
+                    if (it == figures.end()) {
+                        figures.emplace_back(f[0], std::vector<std::vector<double>>(5));
+                        it = figures.end() - 1;
+                    }
+                    for (int i = 0; i < 5; ++i) it->second[i].push_back(f[i + 1].toDouble());
+                }
             }
-            for (const QString& line : lines) {
-                const QStringList f = line.split(' ');
-                if (f.size() != 6) continue;
-                const double p99 = f[2].toDouble();
-                std::printf("%-9s %-10s %-7s %8s %8s %8s %10.2f %7.2f %9s %9s\n",
-                            qPrintable(renderer), qPrintable(size), qPrintable(f[0]),
-                            qPrintable(f[1]), qPrintable(f[2]), qPrintable(f[3]), floor,
-                            floor > 0 ? p99 / floor : 0.0, qPrintable(f[4]), qPrintable(f[5]));
+            const auto median = [](std::vector<double> v) {
+                std::sort(v.begin(), v.end());
+                return v.empty() ? 0.0 : v[v.size() / 2];
+            };
+            double floor = 0;
+            for (const auto& [name, f] : figures) {
+                if (name == QLatin1String("floor")) floor = median(f[1]);
+            }
+            for (const auto& [name, f] : figures) {
+                const double p99 = median(f[1]);
+                std::printf("%-9s %-10s %-7s %8.2f %8.2f %8.0f %10.2f %7.2f %9.3f %9.3f\n",
+                            qPrintable(renderer), qPrintable(size), qPrintable(name), median(f[0]),
+                            p99, median(f[2]), floor, floor > 0 ? p99 / floor : 0.0, median(f[3]),
+                            median(f[4]));
             }
         }
     }
@@ -372,5 +393,6 @@ int main(int argc, char** argv) {
         return FirstFrame(args.value(1) == QLatin1String("game"));
     }
     QCoreApplication application(argc, argv);
-    return args.value(0) == QLatin1String("startup") ? StartUp() : Frames();
+    if (args.value(0) == QLatin1String("startup")) return StartUp();
+    return Frames(args.value(0) == QLatin1String("--runs") ? args.value(1).toInt() : 3);
 }
