@@ -11,7 +11,9 @@ namespace sapper::shell {
 ElementProxy::ElementProxy(QString path, const ui::ElementState& state, QObject* parent)
     : QObject(parent), path_(std::move(path)), state_(state) {}
 
-QColor ElementProxy::color() const { return ToQColor(state_.color); }
+QColor ElementProxy::color() const {
+    return ToQColor(state_.color);
+}
 
 void ElementProxy::Apply(const ui::ElementState& state) {
     using Signal = void (ElementProxy::*)();
