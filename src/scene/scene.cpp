@@ -12,6 +12,7 @@
 #include "flow/stats_screen.h"
 #include "presentation/sound_manager.h"
 #include "presentation/store_notice.h"
+#include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/leaderboard_manager.h"
@@ -75,7 +76,8 @@ struct Scene::Components {
                                   s.platform_.layout, s.elements_, gameUI},
                   s.actions_),
           statsScreen(s.elements_, stats, gameUI, gameManager),
-          storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_) {}
+          storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
+          themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
 
     LoadingScreen loading;
     SoundManager sound;
@@ -92,6 +94,8 @@ struct Scene::Components {
     GameEconomy economy;
     StatsScreen statsScreen;
     StoreNotice storeNotice;
+    // Last, so every element it themes exists.
+    ThemedElements themes;
 };
 
 Scene::Scene(const Platform& platform)
@@ -122,10 +126,12 @@ Scene::Scene(const Platform& platform)
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.themes.themer);
     ReportsState(c.gameUI);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
     OnFrame([&c](double) { c.storeNotice.Update(); });
+    OnFrame([&c](double) { c.themes.themer.Update(); });
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
@@ -144,6 +150,7 @@ void Scene::Start() {
     started_ = true;
     Components& c = *components_;
     c.economy.Start();
+    c.themes.themer.Start();
     c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());
     c.leaderboards.Start();
