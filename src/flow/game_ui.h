@@ -37,6 +37,7 @@ struct ProgressRecord;
 struct RecordKeys;
 class Random;
 class Scheduler;
+class MusicManager;
 class SoundManager;
 class StatsManager;
 class Tweener;
@@ -54,6 +55,7 @@ struct GameUIRefs {
     const NewPlayerGames& newPlayerGames;
     AnalyticsManager& analytics;
     SoundManager& sound;
+    MusicManager& music;
     Animator& animator;
     Tweener& tweener;
     const Input& input;
@@ -379,6 +381,7 @@ class GameUI : public GameScreen {
     StatsManager& stats_;
     AnalyticsManager& analytics_;
     SoundManager& sound_;
+    MusicManager& music_;
     Animator& animator_;
     Tweener& tweener_;
 };

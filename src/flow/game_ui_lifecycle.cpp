@@ -13,6 +13,7 @@
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/preferences_store.h"
+#include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
@@ -119,6 +120,7 @@ void GameUI::SendSettings() {
 void GameUI::GameOver(bool isWon) {
     gameManager_.IsGameOver = true;
     board.autoInProgress = false;
+    music_.Focus(false);
     switch (gamesPlayed) {
         case 5:
             analytics_.GamesPlayed5();
@@ -156,6 +158,7 @@ void GameUI::GameLost() {
     const int price = dvr_.PRICE_REVIVE();
     const bool affordable = economy && economy->Coins() >= price;
     loseDialog.Open(gameType, affordable, price, clock.text());
+    music_.Focus(false);
 }
 
 void GameUI::SecondChanceReward() {
@@ -166,6 +169,7 @@ void GameUI::SecondChanceReward() {
     gameWonLost = 0;
     gameManager_.IsGameOver = false;
     gameManager_.Resume(*this);
+    music_.Focus(true);
     loseDialog.Hide();
 }
 
@@ -264,6 +268,7 @@ void GameUI::SetUpHomePanel() {
 
 void GameUI::GoGameToMenu() {
     if (!IsInGame()) return;
+    music_.Focus(false);
     SaveGame();
     if (gameType == "standard") {
         sound_.ZoomOut();
@@ -284,6 +289,7 @@ void GameUI::GoDialogToHome() {
 void GameUI::GoDialogToGame() {
     SaveGame();
     loseDialog.Hide();
+    music_.Focus(true);
 }
 
 void GameUI::ReviveWithCoins() {

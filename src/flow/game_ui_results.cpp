@@ -10,6 +10,7 @@
 #include "platform/actions.h"
 #include "platform/animator.h"
 #include "platform/preferences_store.h"
+#include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
@@ -168,6 +169,7 @@ void GameUI::EndOfWinAnimation() {
 void GameUI::ShowWinGameDialog() {
     sound_.Fanfare2();
     winDialog.Show();
+    music_.Focus(false);
 }
 
 void GameUI::WinNewGame() {

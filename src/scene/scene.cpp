@@ -7,7 +7,9 @@
 #include "flow/game_ui.h"
 #include "flow/loading_screen.h"
 #include "flow/stats_screen.h"
+#include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
+#include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
 #include "scene/game_booster_screen.h"
 #include "services/analytics_manager.h"
@@ -41,8 +43,11 @@ Scene::Scene(const Platform& platform)
       animator_(elements_, actions_, tweener_, platform_.log) {
     tweener_.SetCapacity(2000, 50);
     loading_ = std::make_unique<LoadingScreen>(elements_);
-    sound_ = std::make_unique<SoundManager>(platform_.audio);
+    sound_ = std::make_unique<SoundManager>(platform_.audio, platform_.haptics);
     Provide(*sound_);
+    music_ = std::make_unique<MusicManager>(platform_.audio, scheduler_, tweener_);
+    Provide(*music_);
+    soundSettings_ = std::make_unique<SoundSettings>(platform_.prefs, *sound_, *music_);
     analytics_ = std::make_unique<AnalyticsManager>(platform_.publisher);
     Provide(*analytics_);
     gameManager_ = std::make_unique<GameManager>(platform_.clock);
@@ -58,7 +63,8 @@ Scene::Scene(const Platform& platform)
     Provide(*leaderboards_);
     gameUI_ = std::make_unique<GameUI>(
         GameUIRefs{platform_.prefs, platform_.clock, platform_.log, localisation_, random_, *dvr_,
-                   *gameManager_, *stats_, *newPlayerGames_, *analytics_, *sound_, animator_,
+                   *gameManager_, *stats_, *newPlayerGames_, *analytics_, *sound_, *music_,
+                   animator_,
                    tweener_, input_, platform_.layout, elements_, scheduler_},
         actions_);
     Provide(*gameUI_);
@@ -95,6 +101,10 @@ Scene::~Scene() = default;
 void Scene::Start() {
     if (started_) return;
     started_ = true;
+    soundSettings_->Apply();
+    // The rewarded-video offers take these over when they arrive.
+    platform_.publisher.SetVideoHandlers({.started = [this] { soundSettings_->VideoStarted(); },
+                                          .closed = [this] { soundSettings_->VideoEnded(); }});
     economy_->Start();
     storeNotice_->Update();
     loading_->ShowVersion(platform_.appInfo.Version());

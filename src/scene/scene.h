@@ -30,8 +30,10 @@ class GameUI;
 class GameManager;
 class LeaderboardManager;
 class LoadingScreen;
+class MusicManager;
 class NewPlayerGames;
 class SoundManager;
+class SoundSettings;
 class StatsManager;
 class StatsScreen;
 class StoreNotice;
@@ -109,6 +111,8 @@ class Scene {
 
     std::unique_ptr<LoadingScreen> loading_;
     std::unique_ptr<SoundManager> sound_;
+    std::unique_ptr<MusicManager> music_;
+    std::unique_ptr<SoundSettings> soundSettings_;
     std::unique_ptr<AnalyticsManager> analytics_;
     std::unique_ptr<GameManager> gameManager_;
     std::unique_ptr<StatsManager> stats_;
