@@ -83,7 +83,7 @@ Clip Menu() {
                            .length = 2 * tune.Beat() + 0.3,
                            .freq = Hz(chord.notes[0] - 12 + (half ? 7 : 0)),
                            .wave = Wave::Triangle,
-                           .gain = 0.3,
+                           .gain = 0.24,
                            .attack = 0.01,
                            .decay = 0.6,
                            .pass = Pass::Low,
@@ -91,6 +91,7 @@ Clip Menu() {
             }
         }
     });
+    Filter(arp, Pass::Low, 5000);
     Echo(arp, tune.Beat() * 0.75, 0.3, 0.35, 2.0);
     if (clip.size() < arp.size()) clip.resize(arp.size(), 0.0f);
     for (std::size_t i = 0; i < arp.size(); ++i) clip[i] += arp[i];

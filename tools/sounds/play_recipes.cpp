@@ -179,11 +179,12 @@ Clip RewardedItem() {
                         {.at = 0.12,
                          .length = 0.5,
                          .wave = Wave::Noise,
-                         .gain = 0.15,
+                         .gain = 0.08,
                          .attack = 0.05,
                          .decay = 0.12,
-                         .pass = Pass::High,
-                         .cutoff = 7000,
+                         .pass = Pass::Band,
+                         .cutoff = 8000,
+                         .q = 1.0,
                          .seed = 131},
                     });
 }

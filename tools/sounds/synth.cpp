@@ -161,19 +161,22 @@ void Pluck(Clip& clip, double at, double freq, double length, double gain, doubl
     const auto period = std::max<std::size_t>(2, static_cast<std::size_t>(kRate / freq));
     std::vector<double> line(period);
     NoiseSource noise(seed);
-    // A softened burst: plucks with a warm attack rather than a scratch.
+    // A darkened burst that rises over a few milliseconds: plucks warm, never scratches.
     double previous = 0.0;
     for (double& sample : line) {
-        previous = 0.5 * previous + 0.5 * noise.Next();
+        previous = 0.75 * previous + 0.25 * noise.Next();
         sample = previous;
     }
+    const double attack = 0.004;
     const double fadeOut = std::min(0.01, length / 4);
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t k = i % period;
         const double v = line[k];
         line[k] = damping * 0.5 * (v + line[(k + 1) % period]);
-        const double left = length - static_cast<double>(i) / kRate;
-        const double env = left < fadeOut ? left / fadeOut : 1.0;
+        const double t = static_cast<double>(i) / kRate;
+        const double left = length - t;
+        double env = t < attack ? t / attack : 1.0;
+        if (left < fadeOut) env *= left / fadeOut;
         clip[start + i] += static_cast<float>(gain * env * v);
     }
 }
