@@ -47,6 +47,8 @@ Item {
             }
 
             CoreGroup {
+                id: continuePrompt
+
                 path: "home/board/tapToContinue"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: continueColumn.width
@@ -59,7 +61,7 @@ Item {
 
                     Caption {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: Core.element("home/board/tapToContinue").text
+                        text: continuePrompt.element.text
                         color: Core.palette.ink
                         font.bold: true
                         font.pixelSize: 64
