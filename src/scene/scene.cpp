@@ -73,7 +73,7 @@ struct Scene::Components {
                             s.platform_.publisher},
                  s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
-          continueDialog(s.elements_, s.actions_),
+          continueDialog(s.elements_, s.actions_, sound, music),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
