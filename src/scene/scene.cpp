@@ -10,7 +10,9 @@
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
 #include "flow/stats_screen.h"
+#include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
+#include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
 #include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
@@ -40,7 +42,9 @@ class StatsNewPlayerGames : public NewPlayerGames {
 struct Scene::Components {
     explicit Components(Scene& s)
         : loading(s.elements_),
-          sound(s.platform_.audio),
+          sound(s.platform_.audio, s.platform_.haptics),
+          music(s.platform_.audio, s.scheduler_, s.tweener_),
+          soundSettings(s.platform_.prefs, sound, music),
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
           stats(s.platform_.prefs, s.elements_),
@@ -58,6 +62,7 @@ struct Scene::Components {
                             newPlayerGames,
                             analytics,
                             sound,
+                            music,
                             s.animator_,
                             s.tweener_,
                             s.input_,
@@ -69,7 +74,7 @@ struct Scene::Components {
                             s.platform_.publisher},
                  s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
-          continueDialog(s.elements_, s.actions_),
+          continueDialog(s.elements_, s.actions_, sound, music),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
@@ -81,6 +86,8 @@ struct Scene::Components {
 
     LoadingScreen loading;
     SoundManager sound;
+    MusicManager music;
+    SoundSettings soundSettings;
     AnalyticsManager analytics;
     GameManager gameManager;
     StatsManager stats;
@@ -117,6 +124,7 @@ Scene::Scene(const Platform& platform)
                                    actions_);
     c.statsScreen.RegisterActions(actions_);
     Provide(c.sound);
+    Provide(c.music);
     Provide(c.analytics);
     Provide(c.gameManager);
     Provide(c.stats);
@@ -149,6 +157,10 @@ void Scene::Start() {
     if (started_) return;
     started_ = true;
     Components& c = *components_;
+    c.soundSettings.Apply();
+    // The rewarded-video offers take these over when they arrive.
+    platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
+                                          .closed = [&c] { c.soundSettings.VideoEnded(); }});
     c.economy.Start();
     c.themes.themer.Start();
     c.storeNotice.Update();
