@@ -7,8 +7,8 @@
 
 namespace sapper {
 
-ContinueDialog::ContinueDialog(ui::ElementRegistry& registry, Actions& actions,
-                               SoundManager& sound, MusicManager& music)
+ContinueDialog::ContinueDialog(ui::ElementRegistry& registry, Actions& actions, SoundManager& sound,
+                               MusicManager& music)
     : continueDialog(registry, "dialog/continue", {.active = false}),
       continueText(registry, "dialog/continue/text"),
       sound_(sound),

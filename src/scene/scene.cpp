@@ -10,6 +10,7 @@
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
 #include "flow/stats_screen.h"
+#include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
@@ -45,6 +46,7 @@ struct Scene::Components {
           sound(s.platform_.audio, s.platform_.haptics),
           music(s.platform_.audio, s.scheduler_, s.tweener_),
           soundSettings(s.platform_.prefs, sound, music),
+          animationSfx(sound, s.actions_),
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
           stats(s.platform_.prefs, s.elements_),
@@ -88,6 +90,7 @@ struct Scene::Components {
     SoundManager sound;
     MusicManager music;
     SoundSettings soundSettings;
+    AnimationSFX animationSfx;
     AnalyticsManager analytics;
     GameManager gameManager;
     StatsManager stats;
