@@ -8,6 +8,8 @@
 #include "fakes/fakes.h"
 #include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
+#include "kit/strings_table.h"
+#include "kit/table_localisation.h"
 #include "scene/scene.h"
 
 namespace sapper::cli {
@@ -35,7 +37,8 @@ std::string EventLine(const LocalPublisherKit::SentEvent& event) {
 // and the publisher's service do.
 struct Session::World {
     World(const Log& log, const SessionOptions& options)
-        : publisher(log, options.remoteFile, options.eventsFile) {}
+        : publisher(log, options.remoteFile, options.eventsFile),
+          localisation(StringsTable(), "en", log) {}
 
     FakeAppInfo appInfo;
     FakeAudio audio;
@@ -46,6 +49,8 @@ struct Session::World {
     FakeRemoteConfig remoteConfig;
     FakeReview review;
     FixedLayout layout;
+    // A script's run speaks the language it chooses, whatever the machine's locale.
+    TableLocalisation localisation;
 };
 
 Session::Session(StoreOpener openStore, const Log& log, const SessionOptions& options)
@@ -78,6 +83,7 @@ void Session::StartScene() {
         .gameServices = *gameServices_,
         .review = world_->review,
         .layout = world_->layout,
+        .localisation = world_->localisation,
     });
     if (options_.seed) scene_->random().InitState(*options_.seed);
     scene_->Start();

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "kit/strings_table.h"
+#include "kit/table_localisation.h"
 #include "platform/platform.h"
 
 namespace sapper {
@@ -186,6 +188,8 @@ struct FakePlatform {
     FakeGameServices gameServices;
     FakeReview review;
     FixedLayout layout;
+    // The game's own table, on a device set to American English.
+    TableLocalisation localisation{StringsTable(), "en-US", log};
 };
 
 }  // namespace sapper

@@ -234,6 +234,9 @@ class GameUI : public GameScreen {
     // Total minutes x 100 + seconds: 59 min 59 s gives 5959, 1 h 2 min 3 s gives 6203.
     static std::int64_t LeaderboardFormat(std::int32_t ms);
 
+    // The new-game dialog's captions and the presets' sizes; the custom size follows the sliders.
+    void ShowNewGameChoices();
+
     // Top bar.
     void Smiley(std::string_view state);
     void FlagToggle();
@@ -338,8 +341,6 @@ class GameUI : public GameScreen {
     static const Preset* FindPreset(std::string_view difficulty);
 
     void ApplyPreset(std::string_view difficulty);
-    // The new-game dialog's captions and the presets' sizes; the custom size follows the sliders.
-    void ShowNewGameChoices();
     void ShowCustomSize();
     bool ApplyStandard(std::string_view difficulty);
     void WriteBoardSize();

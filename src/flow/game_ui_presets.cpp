@@ -9,7 +9,7 @@
 #include "flow/game_ui.h"
 #include "platform/preferences_store.h"
 #include "platform/random.h"
-#include "presentation/localisation.h"
+#include "platform/localisation.h"
 #include "services/dvr.h"
 #include "stats/stats_manager.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "flow/game_ui.h"
-#include "presentation/localisation.h"
+#include "platform/localisation.h"
 
 namespace sapper {
 
@@ -65,6 +65,12 @@ void HomeBoard::ShowContinue(std::string_view record) {
     tapToContinue.SetActive(true);
     tapToStart.SetActive(false);
     tapToContinueTime.SetText(str_playTime);
+}
+
+void HomeBoard::Relabel() {
+    tapToStart.SetText(localisation_.Text("HOME_TAPTOSTART"));
+    tapToContinue.SetText(localisation_.Text("HOME_TAPTOCONTINUE"));
+    tapToContinueDifficulty.SetText(localisation_.Text(difficultyKey));
 }
 
 void HomeBoard::ShowStart() {

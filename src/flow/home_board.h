@@ -19,6 +19,8 @@ class HomeBoard {
     // only when the record names a difficulty the prompt knows.
     void ShowContinue(std::string_view record);
     void ShowStart();
+    // The prompts' texts again, in the language just switched to.
+    void Relabel();
 
     ui::Element gamePanelHomeWindow;      // "home/board": tapping it enters the game
     ui::Element tapToStart;               // "home/board/tapToStart"

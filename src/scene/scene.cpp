@@ -33,13 +33,14 @@ class StatsNewPlayerGames : public NewPlayerGames {
 
 Scene::Scene(const Platform& platform)
     : platform_(platform),
-      localisation_(platform_.log),
+      languages_(platform_.prefs, platform_.localisation),
       random_(static_cast<std::int32_t>(platform_.clock.LocalMs())),
-      captions_(localisation_, elements_),
+      captions_(languages_, platform_.localisation, elements_),
       actions_(platform_.log),
       tweener_(platform_.log),
       animator_(elements_, actions_, tweener_, platform_.log) {
     tweener_.SetCapacity(2000, 50);
+    languages_.RegisterActions(actions_);
     loading_ = std::make_unique<LoadingScreen>(elements_);
     sound_ = std::make_unique<SoundManager>(platform_.audio);
     Provide(*sound_);
@@ -57,8 +58,8 @@ Scene::Scene(const Platform& platform)
     leaderboards_->RegisterActions(actions_);
     Provide(*leaderboards_);
     gameUI_ = std::make_unique<GameUI>(
-        GameUIRefs{platform_.prefs, platform_.clock, platform_.log, localisation_, random_, *dvr_,
-                   *gameManager_, *stats_, *newPlayerGames_, *analytics_, *sound_, animator_,
+        GameUIRefs{platform_.prefs, platform_.clock, platform_.log, platform_.localisation, random_,
+                   *dvr_, *gameManager_, *stats_, *newPlayerGames_, *analytics_, *sound_, animator_,
                    tweener_, input_, platform_.layout, elements_, scheduler_},
         actions_);
     Provide(*gameUI_);
@@ -84,6 +85,11 @@ Scene::Scene(const Platform& platform)
     statsScreen_->RegisterActions(actions_);
     storeNotice_ =
         std::make_unique<StoreNotice>(platform_.prefs, platform_.log, scheduler_, elements_);
+    // Texts the game flow looked up itself follow a switch too.
+    languages_.AddLanguageChanged([this] {
+        gameUI_->homeBoard.Relabel();
+        gameUI_->ShowNewGameChoices();
+    });
     OnFrame([this](double) { storeNotice_->Update(); });
     OnFrame([this](double dt) { gameUI_->Update(dt); });
     OnFrame([this](double) { gameUI_->zoom.Update(); });
@@ -95,6 +101,7 @@ Scene::~Scene() = default;
 void Scene::Start() {
     if (started_) return;
     started_ = true;
+    languages_.Start();
     economy_->Start();
     storeNotice_->Update();
     loading_->ShowVersion(platform_.appInfo.Version());

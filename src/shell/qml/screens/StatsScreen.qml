@@ -44,7 +44,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: Core.caption("STATS_TITLE").text
             color: Core.palette.ink
-            font.bold: true
+            bold: true
             font.pixelSize: 80
         }
 
@@ -97,7 +97,7 @@ Item {
                     fontSizeMode: Text.HorizontalFit
                     text: Core.caption(tab.modelData).text
                     color: tab.on.active ? Core.palette.inkChosen : Core.palette.inkTab
-                    font.bold: tab.on.active
+                    bold: tab.on.active
                     font.pixelSize: 44
                 }
 
@@ -156,7 +156,7 @@ Item {
             anchors.centerIn: parent
             text: Core.caption("STATS_RESETBUTTON").text
             color: Core.palette.inkDanger
-            font.bold: true
+            bold: true
             font.pixelSize: 54
         }
     }
