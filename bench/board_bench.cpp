@@ -1,5 +1,5 @@
 // Costs of building an expert board, the first-tap move, a whole-board flood, one frame of
-// growing covers and one frame of the board's fit.
+// growing covers, the flagging of every mine at a win and one frame of the board's fit.
 #include <benchmark/benchmark.h>
 
 #include "board/board.h"
@@ -139,6 +139,22 @@ void FrameWhileCoversGrow(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameWhileCoversGrow);
+
+// The board is cleared; each run lifts the flags again so the win flags every mine.
+void WinFlagging(benchmark::State& state) {
+    Expert expert(static_cast<int>(state.range(0)));
+    for (Tile* tile : expert.board.tiles) tile->isVisited = !tile->isMine;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Tile* mine : expert.board.tileMines) mine->isFlagged = false;
+        expert.screen.displayCount = expert.board.mineCount;
+        state.ResumeTiming();
+        expert.board.UncoverMines();
+        benchmark::DoNotOptimize(expert.screen.displayCount);
+    }
+}
+// Expert's mines, and the most a 30 x 30 custom board takes (48%).
+BENCHMARK(WinFlagging)->Arg(150)->Arg(432)->Unit(benchmark::kMicrosecond);
 
 // The fit checks the viewport every frame; a settled board should cost next to nothing.
 void ZoomFrame(benchmark::State& state) {

@@ -75,8 +75,15 @@ void Board::InitBoard() {
     screen_.CheckZoom(false);
 }
 
+int Board::PoolInUse() const {
+    // Tiles past both the board that was and the board to come are never read, and are reset
+    // before a board takes them in.
+    const int next = std::clamp(boardWidth, 1, kMaxSide) * std::clamp(boardHeight, 1, kMaxSide);
+    return std::max(tilePoolIdx, next);
+}
+
 void Board::Restart() {
-    for (int i = 0; i < kPoolSize; ++i) {
+    for (int i = 0, n = PoolInUse(); i < n; ++i) {
         tileRectTransforms[i] = kParked;
         tilePool[i].Restart();
     }
@@ -116,19 +123,26 @@ void Board::SetTiles() {
             ++tilePoolIdx;
             tile.myCentre = place + Vec2{tileSize / 2, tileSize / 2};
             tile.myPos = {static_cast<float>(row), static_cast<float>(col)};
+            TileChanged(tile);
         }
     }
     for (int i = tilePoolIdx; i < kPoolSize; ++i) tileRectTransforms[i] = kParked;
 }
 
-void Board::SetMines() {
-    tileMines.clear();
+int Board::DesignedLayout() const {
     const int played = newPlayerGames_.NewBeginnerGamesPlayed();
     // The layouts are drawn for the 8 x 5 board; any other size would place mines off it.
-    if (screen_.gameType == "standard" && screen_.gameDifficulty == "newBeginner" && played >= 0 &&
-        played <= 2 && boardWidth == kDesignedWidth && boardHeight == kDesignedHeight) {
-        for (auto [row, col] : kDesignedLayouts[played]) AddMine(row, col);
-        analytics_.DesignedBeginnerGameStarted(played + 1);
+    const bool designed = screen_.mode().IsStandard() && screen_.gameDifficulty == "newBeginner" &&
+                          played >= 0 && played < static_cast<int>(kDesignedLayouts.size()) &&
+                          boardWidth == kDesignedWidth && boardHeight == kDesignedHeight;
+    return designed ? played + 1 : 0;
+}
+
+void Board::SetMines() {
+    tileMines.clear();
+    if (const int layout = DesignedLayout()) {
+        for (auto [row, col] : kDesignedLayouts[layout - 1]) AddMine(row, col);
+        analytics_.DesignedBeginnerGameStarted(layout);
         return;
     }
     int placed = 0;

@@ -7,6 +7,7 @@
 
 #include "board/boosters.h"
 #include "board/tile.h"
+#include "board/tile_changes.h"
 #include "platform/element.h"
 #include "platform/geometry.h"
 
@@ -24,8 +25,9 @@ class SoundManager;
 
 class Board {
   public:
-    // The largest board any game builds (30 x 30); the pool holds that many tiles.
-    static constexpr int kMaxSide = 30;
+    // The longest side any game builds: custom and preset boards stop at 30, but the classic
+    // daily and event table draws widths up to 34. The pool holds a square of it.
+    static constexpr int kMaxSide = 34;
     static constexpr int kPoolSize = kMaxSide * kMaxSide;
 
     Board(GameScreen& screen, GameManager& gameManager, const NewPlayerGames& newPlayerGames,
@@ -42,6 +44,11 @@ class Board {
     std::vector<Tile> tilePool;
     std::vector<Vec2> tileRectTransforms;  // placement of each pooled tile
     int tilePoolIdx = 0;
+    // Pool indices whose look changed; the window takes them when it draws.
+    TileChanges tileChanges{kPoolSize};
+    void TileChanged(const Tile& tile) {
+        tileChanges.Mark(static_cast<int>(&tile - tilePool.data()));
+    }
     // Mine tiles in placement order (grid order after a restore); the hint search walks it.
     std::vector<Tile*> tileMines;
     int newrow = 0;
@@ -111,12 +118,16 @@ class Board {
     void Reload(const BoardCodes& saved);
     void SetTiles();
     void SetMines();
+    // The designed layout (1-3) a new player's first standard games are laid with; 0 for any
+    // other game.
+    int DesignedLayout() const;
+    // How many tiles from the pool's front a restart or a reload resets.
+    int PoolInUse() const;
     void AddMine(int row, int col);
     void CheckMinePos();
     void SetAdjacentNumbers();
     void AdjacentCount(int row, int col);
     bool CheckMine(int row, int col) const;
-    int GetIndex(int row, int col) const { return TileAt(row, col).adjacentMine; }
     void MoveFirstClickMines(int row, int col);
     void MoveAdjacentMines(int minerow, int minecol, int clickrow, int clickcol);
     void MoveMine(int minerow, int minecol, int clickrow, int clickcol);

@@ -63,7 +63,7 @@ std::optional<BoardCodes> ReadBoardString(std::string_view text, int boardWidth,
 }
 
 void Board::Reload(const BoardCodes& saved) {
-    for (int k = 0; k < kPoolSize; ++k) {
+    for (int k = 0, n = PoolInUse(); k < n; ++k) {
         tileRectTransforms[k] = kParked;
         const std::size_t i = static_cast<std::size_t>(k);
         tilePool[k].Reload(i < saved.codes.size() ? saved.codes[i] : 0);

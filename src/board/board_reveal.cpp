@@ -97,10 +97,10 @@ void Board::CheckFinished() {
 void Board::UncoverMines() {
     if (IsFinished()) {
         for (Tile* mine : tileMines) {
-            if (!mine->isFlagged && !mine->isMarked) mine->FlagIt();
+            if (!mine->isFlagged && !mine->isMarked) mine->FlagIt(true);
         }
         for (Tile* mine : tileMines) {
-            if (mine->isMarked) mine->FlagIt();
+            if (mine->isMarked) mine->FlagIt(true);
         }
         return;
     }

@@ -111,13 +111,7 @@ void Board::ShowShopToast() {
 }
 
 void Board::HintUsedEvent() {
-    if (screen_.gameType == "event") {
-        analytics_.EventGameHintUsed();
-    } else if (screen_.gameType == "daily") {
-        analytics_.DailyGameHintUsed();
-    } else {
-        analytics_.StandardGameHintUsed(screen_.gameDifficulty);
-    }
+    screen_.mode().HintUsed(analytics_, screen_.gameDifficulty);
 }
 
 void Board::Hint() {

@@ -30,7 +30,6 @@ class GameManager {
 
     // The screen's clock stops; its pause starts now.
     void Pause(GameScreen& screen);
-    void MidGamePause(GameScreen& screen) { Pause(screen); }
     // The whole milliseconds since the pause began are added to the screen's pauseTime.
     void Resume(GameScreen& screen);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/game_mode.h"
 #include "platform/element.h"
 
 namespace sapper {
@@ -28,15 +29,17 @@ class GameScreen {
     // Clock::RealTime() seconds at the start of the current pause; durations never use the wall
     // clock, which the player can set back.
     double timeOnPause = 0.0;
-    // Removing a flag by a tap turns it into a question mark.
-    bool questionmark = false;
+    // Removing a flag by a tap turns it into a question mark; on until the setting says off.
+    bool questionmark = true;
     // The first-hint help bubble is showing.
     bool flagHint = false;
     // The mine that ended the game.
     int EndTileRow = -1;
     int EndTileCol = -1;
+    // The stored name of the running game's mode.
     std::string gameType = "standard";
     std::string gameDifficulty = "easy";
+    const GameMode& mode() const { return GameMode::Named(gameType); }
 
     ui::Element mineText;      // "game/topbar/mineText"
     ui::Element tooManyFlags;  // "game/topbar/tooManyFlags", shown while displayCount < 0

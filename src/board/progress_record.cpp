@@ -76,6 +76,7 @@ std::optional<ProgressRecord> ReadProgressRecord(std::string_view text) {
         // read as "standard", since a game of type "easy" would never be saved again.
         if (!IsDifficulty(type)) return std::nullopt;
         record.gameDifficulty = type;
+        record.olderForm = true;
     }
     record.gameType = record.gameDifficulty.empty() ? std::string(type) : "standard";
 

@@ -23,6 +23,8 @@ struct ProgressRecord {
     int lastClickRow = 0;
     int lastClickCol = 0;
     std::string gameDifficulty;  // standard only
+    // Read from the older ten-field standard form, whose type field held the difficulty.
+    bool olderForm = false;
 
     bool operator==(const ProgressRecord&) const = default;
 };

@@ -25,6 +25,11 @@ char Tile::Face() const {
     return kFaces[imageIndex];
 }
 
+void Tile::SetImage(MarkState image) {
+    imageIndex = static_cast<int>(image);
+    board_.TileChanged(*this);
+}
+
 void Tile::SetState(MarkState state) {
     m_state = state;
     SetImage(state);
@@ -46,8 +51,10 @@ void Tile::Update(float dt) {
     UpdateHoldTimer(dt);
     if (tileOn) {
         GrowCover();
+        board_.TileChanged(*this);
     } else if (tileOff) {
         FadeCover(dt);
+        board_.TileChanged(*this);
     }
 }
 
@@ -139,6 +146,10 @@ void Tile::TileHold() {
 }
 
 void Tile::FlagIt() {
+    FlagIt(board_.IsFinished());
+}
+
+void Tile::FlagIt(bool boardFinished) {
     GameScreen& screen = board_.screen();
     isFlagged = true;
     isMarked = false;
@@ -148,7 +159,7 @@ void Tile::FlagIt() {
     if (screen.displayCount < 0) {
         board_.sound().DingPop();
         screen.CheckTooManyFlags("on");
-    } else if (!board_.IsFinished()) {
+    } else if (!boardFinished) {
         board_.sound().FlagDown();
     }
     board_.DismissHelpBubble();
@@ -228,6 +239,7 @@ void Tile::StartFade() {
     tileOff = true;
     tilecoverA = {1.0f, 1.0f, 1.0f, 1.0f};
     tilecoverT = {1.0f, 1.0f};
+    board_.TileChanged(*this);
 }
 
 void Tile::FadeCover(float dt) {

@@ -62,6 +62,9 @@ class Tile {
 
     // Marking.
     void FlagIt();
+    // The same, where the caller already knows whether every safe tile is uncovered (a win flags
+    // all mines in one pass instead of scanning the board per flag).
+    void FlagIt(bool boardFinished);
     void ReturnToDefault();
     void ReturnToFromMarked();
     void MarkIt();
@@ -71,7 +74,7 @@ class Tile {
     void Restart();
     // Restores the tile from its saved board-string code; a flag lowers the mine counter.
     void Reload(int _state);
-    void SetImage(MarkState image) { imageIndex = static_cast<int>(image); }
+    void SetImage(MarkState image);
     void SetState(MarkState state);
     void LoadSprite(int index);
     void HitMine();

@@ -17,8 +17,8 @@ using Properties = std::vector<std::pair<std::string, std::string>>;
 // One line per col, top line col 0, one face character per row.
 std::vector<std::string> BoardLines(const Board& board);
 
-// name=value pairs of the running game, booleans as true and false; a value whose component
-// the scene does not hold is left out.
+// name=value pairs of the running game, booleans as true and false, as each component of the
+// scene reports itself.
 Properties GameState(const Scene& scene);
 
 }  // namespace sapper::cli

@@ -323,6 +323,11 @@ void Print(Context& context, Args& args) {
         for (const auto& line : BoardLines(TheBoard(context))) context.out << line << '\n';
         return;
     }
+    if (what == "actions") {
+        args.End();
+        PrintLines(context, context.session.scene().actions().Names());
+        return;
+    }
     if (what == "events" || what == "sounds") {
         args.End();
         PrintLines(context,

@@ -39,13 +39,19 @@ std::optional<int> GameEconomy::StandardWinAmount(std::string_view difficulty) c
 
 void GameEconomy::WinGameAwardCoins() {
     const GameScreen& screen = board.screen();
-    if (screen.gameType == "standard") {
-        if (const auto base = StandardWinAmount(screen.gameDifficulty)) {
-            ProcessCoins(*base, winStandardCoins);
-        }
-    } else if (screen.gameType == "daily") {
-        dailyMonthComplete = false;
-        ProcessCoins(dvr_.FINISH_DAILY(), winDailyCoins);
+    switch (screen.mode().Kind()) {
+        case GameKind::standard:
+            if (const auto base = StandardWinAmount(screen.gameDifficulty)) {
+                ProcessCoins(*base, winStandardCoins);
+            }
+            break;
+        case GameKind::daily:
+            dailyMonthComplete = false;
+            ProcessCoins(dvr_.FINISH_DAILY(), winDailyCoins);
+            break;
+        case GameKind::event:
+            // An event level pays by its medal.
+            break;
     }
 }
 
@@ -78,30 +84,34 @@ void GameEconomy::ProcessCoins(int base, ui::Element& dialogText) {
 }
 
 void GameEconomy::CoinMultiplier() {
-    const std::string& type = board.screen().gameType;
-    if (type == "standard") {
-        if (const auto base = StandardWinAmount(board.screen().gameDifficulty)) {
-            ProcessCoinCounter(*base);
+    switch (board.screen().mode().Kind()) {
+        case GameKind::standard:
+            if (const auto base = StandardWinAmount(board.screen().gameDifficulty)) {
+                ProcessCoinCounter(*base);
+            }
+            winStandardSpacer.SetActive(false);
+            winStandardRewardButton.SetActive(false);
+            break;
+        case GameKind::daily:
+            if (dailyMonthComplete) {
+                ProcessCoinCounter(dvr_.FINISH_DAILY_MONTH());
+                winDailyMonthSpacer.SetActive(false);
+                winDailyMonthRewardButton.SetActive(false);
+            } else {
+                ProcessCoinCounter(dvr_.FINISH_DAILY());
+                winDailySpacer.SetActive(false);
+                winDailyRewardButton.SetActive(false);
+            }
+            break;
+        case GameKind::event: {
+            const std::string medal = eventMedal ? eventMedal() : std::string();
+            if (medal == "bronze") ProcessCoinCounter(dvr_.FINISH_EVENT_BRONZE());
+            if (medal == "silver") ProcessCoinCounter(dvr_.FINISH_EVENT_SILVER());
+            if (medal == "gold") ProcessCoinCounter(dvr_.FINISH_EVENT_GOLD());
+            winEventSpacer.SetActive(false);
+            winEventRewardButton.SetActive(false);
+            break;
         }
-        winStandardSpacer.SetActive(false);
-        winStandardRewardButton.SetActive(false);
-    } else if (type == "daily") {
-        if (dailyMonthComplete) {
-            ProcessCoinCounter(dvr_.FINISH_DAILY_MONTH());
-            winDailyMonthSpacer.SetActive(false);
-            winDailyMonthRewardButton.SetActive(false);
-        } else {
-            ProcessCoinCounter(dvr_.FINISH_DAILY());
-            winDailySpacer.SetActive(false);
-            winDailyRewardButton.SetActive(false);
-        }
-    } else if (type == "event") {
-        const std::string medal = eventMedal ? eventMedal() : std::string();
-        if (medal == "bronze") ProcessCoinCounter(dvr_.FINISH_EVENT_BRONZE());
-        if (medal == "silver") ProcessCoinCounter(dvr_.FINISH_EVENT_SILVER());
-        if (medal == "gold") ProcessCoinCounter(dvr_.FINISH_EVENT_GOLD());
-        winEventSpacer.SetActive(false);
-        winEventRewardButton.SetActive(false);
     }
 }
 
@@ -113,22 +123,26 @@ void GameEconomy::ProcessCoinCounter(int base) {
     UpdateCoinHolders();
 }
 
-ui::Element* GameEconomy::CountUpLabel() {
-    const std::string& type = board.screen().gameType;
-    if (type == "standard") return &winStandardCoins;
-    if (type == "daily") return dailyMonthComplete ? &winDailyMonthCoins : &winDailyCoins;
-    if (type == "event") return &eventMedalCoins;
-    return nullptr;
+ui::Element& GameEconomy::CountUpLabel() {
+    switch (board.screen().mode().Kind()) {
+        case GameKind::daily:
+            return dailyMonthComplete ? winDailyMonthCoins : winDailyCoins;
+        case GameKind::event:
+            return eventMedalCoins;
+        case GameKind::standard:
+            break;
+    }
+    return winStandardCoins;
 }
 
 void GameEconomy::CountUpStep(int value, int plain, int multiplied) {
-    ui::Element* label = CountUpLabel();
+    ui::Element& label = CountUpLabel();
     if (value >= multiplied) {
-        if (label) label->SetText(Plus(multiplied));
+        label.SetText(Plus(multiplied));
         sound_.CalendarTick();
         return;
     }
-    if (label) label->SetText(Plus(value));
+    label.SetText(Plus(value));
     sound_.CoinCount();
     // A tenth of the difference, but at least one coin, so that a difference below ten still
     // reaches its final amount; in 64 bits, since a remote reward can bring either end near the

@@ -64,6 +64,7 @@ GameEconomy::GameEconomy(const GameEconomyRefs& refs, Actions& actions)
       scheduler_(refs.scheduler),
       random_(refs.random),
       layout_(refs.layout),
+      secondChance_(refs.secondChance),
       elements_(refs.elements) {
     const auto stored = StoredAmount("coins");
     coins = stored ? *stored : dvr_.ENTRY_COIN();
@@ -324,9 +325,17 @@ void GameEconomy::CoinArrived(Coin& coin, int amount, ui::Element& targetPos,
     Later(kTrailSeconds, [this] { coinTrail.SetActive(false); });
 }
 
+void GameEconomy::ReportState(StateFields& out) const {
+    AddState(out, "coins", coins);
+    AddState(out, "hintCount", board.hintCount);
+    AddState(out, "bullseyeCount", board.bullseyeCount);
+    AddState(out, "skipCount", board.skipCount);
+}
+
 void GameEconomy::UseCoinsRevive() {
+    if (!secondChance_.SecondChanceOffered() || coins < dvr_.PRICE_REVIVE()) return;
     UseCoins(dvr_.PRICE_REVIVE());
-    if (secondChanceReward) secondChanceReward();
+    secondChance_.SecondChanceReward();
     sound_.Revive();
     analytics_.SoftCurrencyPurchase("Revive");
 }

@@ -15,6 +15,7 @@
 #include "platform/element.h"
 #include "platform/geometry.h"
 #include "platform/scheduler.h"
+#include "platform/state_report.h"
 
 namespace sapper {
 
@@ -29,6 +30,14 @@ class Random;
 class SoundManager;
 class Tweener;
 
+// What the coin revive asks of game flow: whether a second chance is on offer, and taking it.
+class SecondChance {
+  public:
+    virtual ~SecondChance() = default;
+    virtual bool SecondChanceOffered() const = 0;
+    virtual void SecondChanceReward() = 0;
+};
+
 struct GameEconomyRefs {
     PreferencesStore& prefs;
     const DVR& dvr;
@@ -41,9 +50,10 @@ struct GameEconomyRefs {
     Random& random;
     const Layout& layout;
     ui::ElementRegistry& elements;
+    SecondChance& secondChance;
 };
 
-class GameEconomy : public BoosterWallet {
+class GameEconomy : public BoosterWallet, public StateReport {
   public:
     // A credit's coins still in flight, saved when it starts and cleared when it lands, so that
     // a run that ends meanwhile settles them at the next start.
@@ -64,6 +74,8 @@ class GameEconomy : public BoosterWallet {
     void SetCoins(int amount);
     void UpdateCoinHolders();
     int Coins() const override { return coins; }
+    // The balance and the booster stock.
+    void ReportState(StateFields& out) const override;
 
     void UpdateHintCount(int delta) override;
     void UpdateBullseyeCount(int delta) override;
@@ -84,10 +96,9 @@ class GameEconomy : public BoosterWallet {
     void StartCoinCounter(int amount, const ui::Element& startPos, ui::Element& targetPos,
                           ui::Element& coinText, float countSpeed);
 
-    // The lose dialog's coin-paid second chance; it offers it only while the balance covers it.
+    // The lose dialog's coin-paid second chance: nothing unless it is on offer and the balance
+    // covers it.
     void UseCoinsRevive();
-    // Game flow's SecondChanceReward, set by the scene.
-    std::function<void()> secondChanceReward;
 
     std::int32_t coins = 0;
     std::int32_t lifetimeSpend = 0;
@@ -144,6 +155,7 @@ class GameEconomy : public BoosterWallet {
     Scheduler& scheduler_;
     Random& random_;
     const Layout& layout_;
+    SecondChance& secondChance_;
     ui::ElementRegistry& elements_;
     // The coin layer grows to the most coins ever in flight at once, then reuses them.
     std::vector<std::unique_ptr<Coin>> coinLayer_;
@@ -192,7 +204,7 @@ class GameEconomy : public BoosterWallet {
     // base x earningsMultiplier, stopping at the 32-bit limits rather than wrapping.
     int PlainReward(int base) const;
     // The label the count-up writes, chosen by game type at each step; null for none.
-    ui::Element* CountUpLabel();
+    ui::Element& CountUpLabel();
     void CountUpStep(int value, int plain, int multiplied);
 };
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "board/difficulties.h"
 #include "board/game_manager.h"
 #include "board/progress_record.h"
+#include "flow/play_modes.h"
 #include "platform/actions.h"
 #include "platform/animator.h"
 #include "platform/log.h"
@@ -18,47 +20,14 @@
 
 namespace sapper {
 
-namespace {
-
-ui::Element Button(ui::ElementRegistry& registry, const char* name) {
-    return ui::Element(registry, std::string("game/button/") + name);
-}
-
-}  // namespace
-
 GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
     : GameScreen(refs.elements),
-      slider_width(refs.elements, "newgame/slider/width", 5, 30, 9),
-      slider_height(refs.elements, "newgame/slider/height", 5, 30, 9),
-      slider_mines(refs.elements, "newgame/slider/mines", 3, 38, 9),
-      widthLabel(refs.elements, "newgame/label/width", {.text = "9"}),
-      heightLabel(refs.elements, "newgame/label/height", {.text = "9"}),
-      minesLabel(refs.elements, "newgame/label/mines", {.text = "9"}),
-      clock(refs.elements, "game/topbar/clock", {.text = "00:00", .fontSize = kClockFontSize}),
-      smiley(refs.elements, "game/topbar/smiley", {.sprite = "smiley_happy"}),
-      flagOn(refs.elements, "game/topbar/flagOn", {.active = false}),
-      flagOff(refs.elements, "game/topbar/flagOff"),
-      timeStandard(refs.elements, "game/topbar/timeStandard"),
-      timeDaily(refs.elements, "game/topbar/timeDaily", {.active = false}),
-      timeEvent(refs.elements, "game/topbar/timeEvent", {.active = false}),
-      dailyBackground(refs.elements, "game/topbar/dailyBackground", {.active = false}),
-      backButton(Button(refs.elements, "back")),
-      infoButton(Button(refs.elements, "info")),
-      shopButton(Button(refs.elements, "shop")),
-      newGameButton(Button(refs.elements, "newGame")),
-      hintButton(Button(refs.elements, "hint")),
-      bullseyeButton(Button(refs.elements, "bullseye")),
-      skipButton(Button(refs.elements, "skip")),
+      newGame(refs.elements, refs.prefs, refs.localisation),
+      topBar(refs.elements),
       clickShield(refs.elements, "game/clickShield", {.active = false}),
       homePanel(refs.elements, "home/panel"),
       gamePanel(refs.elements, "game/panel", {.active = false}),
-      newGameDialog(refs.elements, "newgame/dialog", {.active = false}),
-      newGameChoices{NewGameChoice(refs.elements, "newBeginner", true),
-                     NewGameChoice(refs.elements, "easy", false),
-                     NewGameChoice(refs.elements, "medium", false),
-                     NewGameChoice(refs.elements, "hard", false),
-                     NewGameChoice(refs.elements, "expert", false),
-                     NewGameChoice(refs.elements, "custom", false)},
+      navigator(refs.animator, homePanel.path(), gamePanel.path()),
       board(*this, refs.gameManager, refs.newPlayerGames, refs.analytics, refs.sound, refs.random,
             refs.input, refs.elements),
       zoom(refs.elements, refs.layout, board),
@@ -77,50 +46,42 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       analytics_(refs.analytics),
       sound_(refs.sound),
       animator_(refs.animator),
-      tweener_(refs.tweener) {
+      tweener_(refs.tweener),
+      economy_(refs.economy),
+      leaderboards_(refs.leaderboards),
+      publisher_(refs.publisher),
+      savedGames_(refs.prefs, refs.log) {
     gameManager_.IsFlagMode = false;
     gameManager_.IsGameOver = false;
     gameManager_.IsFirstClick = true;
     if (!prefs_.HasKey("GamesPlayed")) prefs_.SetInt("GamesPlayed", 0);
+    // "questionmark" is 0 for on, 1 for off.
+    if (!prefs_.HasKey("questionmark")) prefs_.SetInt("questionmark", 0);
+    questionmark = prefs_.GetInt("questionmark") != 1;
     gamesPlayed = prefs_.GetInt("GamesPlayed");
     totalPlayTime = prefs_.GetInt("TotalPlayTime");
     DailyEventParams();
     GameTypeFix();
-    ShowNewGameChoices();
-    DefineTransitions();
     RegisterActions(actions);
-}
-
-void GameUI::DefineTransitions() {
-    // Until the screen navigation arrives: where each transition leaves the home panel.
-    const std::pair<const char*, bool> homeShownAfter[] = {
-        {"trans_home", true},
-        {"trans_home_tutorial", true},
-        {"trans_menu_game", false},
-        {"trans_dialog_home_game", false},
-        {"trans_basicfade_game", false},
-    };
-    for (const auto& [name, shown] : homeShownAfter) {
-        if (!animator_.Has(name)) {
-            animator_.Define(name, {.shows = {{.path = homePanel.path(), .active = shown},
-                                              {.path = gamePanel.path(), .active = !shown}}});
-        }
-    }
 }
 
 void GameUI::Start() {
     if (!prefs_.HasKey("gameDifficulty")) prefs_.SetString("gameDifficulty", "easy");
     gameDifficulty = prefs_.GetString("gameDifficulty");
     // A name no preset has would run a game that pays nothing and saves a record no reader takes.
-    if (gameDifficulty != "custom" && !FindPreset(gameDifficulty)) {
+    if (!FindDifficulty(gameDifficulty)) {
         log_.Warn("stored gameDifficulty \"" + gameDifficulty +
                   "\" is no difficulty; easy is used");
         gameDifficulty = "easy";
         prefs_.SetString("gameDifficulty", gameDifficulty);
     }
-    animator_.Play(prefs_.HasKey("completedTutorial") ? "trans_home" : "trans_home_tutorial");
+    navigator.Go(prefs_.HasKey("completedTutorial") ? "trans_home" : "trans_home_tutorial");
     LoadCustomSettings();
     SetUpHomeBoard();
+}
+
+const PlayMode& GameUI::Play() const {
+    return PlayMode::Of(mode());
 }
 
 bool GameUI::IsInGame() const {
@@ -146,8 +107,7 @@ void GameUI::Restart() {
     pauseTime = 0;
     lastMoveTime = 0;
     playTime = 0;
-    clock.SetText("00:00");
-    clock.SetFontSize(kClockFontSize);
+    topBar.ResetClock();
     gameManager_.IsFirstClick = true;
     stats_.LoadStats();
     LoadCustomSettings();
@@ -167,11 +127,11 @@ void GameUI::BuildStandard(std::string_view difficulty) {
 
 void GameUI::NewStandardGame(std::string_view difficulty) {
     BuildStandard(difficulty);
-    const bool dialogOpen = newGameDialog.active();
+    const bool dialogOpen = newGame.IsOpen();
     if (!IsInGame()) {
-        animator_.Play(dialogOpen ? "trans_dialog_home_game" : "trans_menu_game");
+        navigator.Go(dialogOpen ? "trans_dialog_home_game" : "trans_menu_game");
     }
-    if (dialogOpen) newGameDialog.SetActive(false);
+    if (dialogOpen) newGame.Close();
 }
 
 void GameUI::SetUpHomeStandardGame(std::string_view difficulty) {
@@ -180,9 +140,11 @@ void GameUI::SetUpHomeStandardGame(std::string_view difficulty) {
 
 void GameUI::StandardGameEvent(bool continued) {
     if (gameDifficulty == "custom") {
-        continued
-            ? analytics_.CustomGameContinued(CustomBoardWidth, CustomBoardHeight, CustomBoardMines)
-            : analytics_.CustomGameStarted(CustomBoardWidth, CustomBoardHeight, CustomBoardMines);
+        const NewGameDialog& c = newGame;
+        continued ? analytics_.CustomGameContinued(c.CustomBoardWidth, c.CustomBoardHeight,
+                                                   c.CustomBoardMines)
+                  : analytics_.CustomGameStarted(c.CustomBoardWidth, c.CustomBoardHeight,
+                                                 c.CustomBoardMines);
     } else {
         continued ? analytics_.StandardGameContinued(gameDifficulty)
                   : analytics_.StandardGameStarted(gameDifficulty);
@@ -201,7 +163,7 @@ void GameUI::NewDailyGame() {
     Restart();
     analytics_.DailyGameStarted(currentDailyDate.year, currentDailyDate.month,
                                 currentDailyDate.day);
-    animator_.Play("trans_basicfade_game");
+    navigator.Go("trans_basicfade_game");
 }
 
 void GameUI::NewEventGame(int level) {
@@ -212,7 +174,7 @@ void GameUI::NewEventGame(int level) {
     Restart();
     analytics_.EventGameStarted(EventString, level);
     eventGameBG.SetActive(true);
-    animator_.Play("trans_basicfade_game");
+    navigator.Go("trans_basicfade_game");
 }
 
 bool GameUI::RestoreStandardRecord() {
@@ -240,7 +202,7 @@ void GameUI::TapToStart() {
         timeStart = clock_.RealTime() - playTime / 1000.0;
         pauseTime = 0;
     }
-    animator_.Play("trans_menu_game");
+    navigator.Go("trans_menu_game");
 }
 
 void GameUI::BubbleFade() {
@@ -261,24 +223,9 @@ void GameUI::ShakeBoard() {
                              random_));
 }
 
-void GameUI::NewGame() {
-    newGameDialog.SetActive(true);
-}
-
-void GameUI::NewGameSelector(std::string_view difficulty) {
-    for (std::size_t i = 0; i < kStandardDifficulties.size(); ++i) {
-        newGameChoices[i].mark.SetActive(difficulty == kStandardDifficulties[i]);
-    }
-    newGameDifficulty = difficulty;
-}
-
 void GameUI::PlayNewGameButton() {
-    NewStandardGame(newGameDifficulty);
+    NewStandardGame(newGame.newGameDifficulty);
     StandardGameEvent(false);
-}
-
-void GameUI::NewGameCancelButton() {
-    newGameDialog.SetActive(false);
 }
 
 void GameUI::RegisterActions(Actions& actions) {
@@ -299,11 +246,14 @@ void GameUI::RegisterActions(Actions& actions) {
         {"NewGameCancelButton", &GameUI::NewGameCancelButton},
         {"ContinueDailyGameFromHomePanel", &GameUI::ContinueDailyGameFromHomePanel},
         {"GoGameToMenu", &GameUI::GoGameToMenu},
-        {"ReviveWithCoins", &GameUI::ReviveWithCoins},
-        {"LoseNewGame", &GameUI::LoseNewGameButton},
-        {"LoseHome", &GameUI::LoseHomeButton},
-        {"ViewBoard", &GameUI::GoLoseToViewBoard},
-        {"ViewBoardContinue", &GameUI::GoViewBoardToContinue},
+        {"LoseStandardNewGameButton", &GameUI::LoseNewGameButton},
+        {"LoseDailyNewGameButton", &GameUI::LoseNewGameButton},
+        {"LoseEventNewGameButton", &GameUI::LoseNewGameButton},
+        {"LoseStandardHomeButton", &GameUI::LoseHomeButton},
+        {"LoseDailyHomeButton", &GameUI::LoseHomeButton},
+        {"LoseEventHomeButton", &GameUI::LoseHomeButton},
+        {"GoLoseToViewBoard", &GameUI::GoLoseToViewBoard},
+        {"GoViewBoardToContinue", &GameUI::GoViewBoardToContinue},
     };
     for (const auto& [name, op] : plain) {
         actions.Register(std::string("GameUI.") + name,

@@ -1,10 +1,10 @@
-// The game-flow controller: game types and difficulty presets, the custom board and its sliders,
-// the daily and event board sizes, building and entering a game, the game clock and top bar.
+// The game-flow controller, a facade over its components (new-game dialog, top bar, navigator,
+// dialogs, saved games, the plays of each game mode): building, entering, saving and ending a
+// game, the daily and event board sizes, and the game clock. Every operation keeps its name.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +12,18 @@
 #include "board/board.h"
 #include "board/game_screen.h"
 #include "board/zoom.h"
+#include "economy/game_economy.h"
 #include "flow/home_board.h"
 #include "flow/lose_dialog.h"
+#include "flow/navigator.h"
+#include "flow/new_game_dialog.h"
+#include "flow/saved_games.h"
+#include "flow/top_bar.h"
 #include "flow/win_dialog.h"
 #include "platform/clock.h"
 #include "platform/element.h"
+#include "platform/state_report.h"
+#include "stats/duration_format.h"
 
 namespace sapper {
 
@@ -31,8 +38,10 @@ class Input;
 class Layout;
 class Localisation;
 class Log;
+class PlayMode;
 class NewPlayerGames;
 class PreferencesStore;
+class PublisherKit;
 struct ProgressRecord;
 struct RecordKeys;
 class Random;
@@ -60,34 +69,15 @@ struct GameUIRefs {
     const Layout& layout;
     ui::ElementRegistry& elements;
     Scheduler& scheduler;
+    // The economy pays wins and the coin-paid revive; the leaderboards take standard times; the
+    // publisher says whether a rewarded video is ready to be offered.
+    GameEconomy& economy;
+    LeaderboardManager& leaderboards;
+    const PublisherKit& publisher;
 };
 
-class GameUI : public GameScreen {
+class GameUI : public GameScreen, public SecondChance, public StateReport {
   public:
-    // A slider of the custom-board panel. Its element carries the value in `fill` and the range
-    // in `size` (x the minimum, y the maximum); values are whole numbers, never above the maximum.
-    struct Slider {
-        Slider(ui::ElementRegistry& registry, std::string path, float minValue, float maxValue,
-               float value);
-        void SetRange(float minValue, float maxValue);
-        // Clamped into the range and truncated to a whole number.
-        void SetValue(float v);
-
-        float minValue;
-        float maxValue;
-        float value;
-        ui::Element element;
-    };
-
-    // One difficulty of the new-game dialog: whether it is chosen, its caption and its board.
-    struct NewGameChoice {
-        NewGameChoice(ui::ElementRegistry& registry, std::string_view difficulty, bool chosen);
-
-        ui::Element mark;     // "newgame/selector/<difficulty>", active while chosen
-        ui::Element caption;  // "newgame/selector/<difficulty>/caption"
-        ui::Element size;     // "newgame/selector/<difficulty>/size": "30 x 16 · 99"
-    };
-
     // One row of a daily or event board-size table: each size is base plus 0 to extra.
     struct BoardParams {
         int heightBase, heightExtra, widthBase, widthExtra, minesBase, minesExtra;
@@ -95,12 +85,6 @@ class GameUI : public GameScreen {
     using BoardParamsTable = std::array<BoardParams, 14>;
     static const BoardParamsTable kTweakedBoardParams;
     static const BoardParamsTable kClassicBoardParams;
-
-    static constexpr std::array<const char*, 6> kStandardDifficulties = {
-        "newBeginner", "easy", "medium", "hard", "expert", "custom"};
-    // Clock label font sizes below and from one hour.
-    static constexpr float kClockFontSize = 27.0f;
-    static constexpr float kClockHoursFontSize = 18.0f;
 
     // The creation-time steps: slider ranges, the shared flags, the counters, the table variant
     // and the older type form. Registers the actions "GameUI.<Operation>".
@@ -111,34 +95,28 @@ class GameUI : public GameScreen {
     // Per frame: the clock and the zoom animations.
     void Update(double dt);
 
-    // The label key of a difficulty ("COMMON_EASY"); empty for a word that has none.
-    static std::string_view DifficultyKey(std::string_view difficulty);
-    // A board's size as the new-game dialog shows it: width x height · mines.
-    static std::string BoardSizeText(int width, int height, int mines);
-
     // Game modes and presets.
+    // The first boards of a new player.
     void NewBeginnerGame();
-    void EasyGame();
-    void MediumGame();
-    void HardGame();
-    void ExpertGame();
     void BeginnerGame();
-    void DebugGame();
     void CustomGame();
     void NewStandardGame(std::string_view difficulty);
     void SetUpHomeStandardGame(std::string_view difficulty);
-    void WidthSlider(float v);
-    void HeightSlider(float v);
-    void MinesSlider(float v);
-    void CheckMinesValue();
-    void SaveCustomSliders();
-    void LoadCustomSettings();
+    // The custom board's sliders, on the new-game dialog.
+    void WidthSlider(float v) { newGame.WidthSlider(v); }
+    void HeightSlider(float v) { newGame.HeightSlider(v); }
+    void MinesSlider(float v) { newGame.MinesSlider(v); }
+    void CheckMinesValue() { newGame.CheckMinesValue(); }
+    void SaveCustomSliders() { newGame.SaveCustomSliders(); }
+    void LoadCustomSettings() { newGame.LoadCustomSettings(); }
     void DailyEventParams();
     void GameTypeFix();
     // The date-seeded daily size for currentDailyDate, then a reseed from the tick count.
     void DailyBoardSize();
     // The size of an event level (1-based) from its band, drawn from the running generator.
     void EventBoardSize(int level);
+    // A size from one row of a table, each side base plus 0 to extra; the size keys written.
+    void DrawSize(const BoardParams& row);
     // The digits of day, month and year read as one integer: 5 March 2023 gives 532023.
     static std::int32_t DailySeed(const DateTime& date);
 
@@ -148,7 +126,9 @@ class GameUI : public GameScreen {
     void NewDailyGame();
     void NewEventGame(int level);
     void TapToStart();
-    void SecondChanceReward();
+    // The lose dialog offers the coin revive, and the second chance it buys.
+    bool SecondChanceOffered() const override;
+    void SecondChanceReward() override;
     bool IsInGame() const;
 
     // Saving and continuing (flow/game_ui_records.cpp). A saved game that does not read back
@@ -186,14 +166,16 @@ class GameUI : public GameScreen {
     // The game screen's back button: saved, then home.
     void GoGameToMenu();
     void GoDialogToGame();
-    // The lose dialog's buttons; each does nothing unless the dialog takes touches.
-    void ReviveWithCoins();
+    // The lose dialog's buttons, one pair per kind; each does nothing unless the dialog takes
+    // touches, and settles the loss as the running game's type does.
     void LoseNewGameButton();
     void LoseHomeButton();
     void GoLoseToViewBoard();
     void GoViewBoardToContinue();
     // The application loses (false) or regains (true) focus: the clock pauses or resumes.
     void OnApplicationFocus(bool focus);
+    // The running game: type, difficulty, size, the shared flags, its result, clock and counter.
+    void ReportState(StateFields& out) const override;
 
     // Win processing (flow/game_ui_results.cpp).
     void GameWon();
@@ -212,30 +194,24 @@ class GameUI : public GameScreen {
     void WinJingle();
     void EndOfWinAnimation();
     void ShowWinGameDialog();
-    // The standard win dialog's buttons; each does nothing unless the dialog takes touches.
-    void WinNewGame();
-    void WinHome();
 
     // The new-game dialog.
-    void NewGame();
-    void NewGameSelector(std::string_view difficulty);
+    void NewGame() { newGame.NewGame(); }
+    void NewGameSelector(std::string_view difficulty) { newGame.NewGameSelector(difficulty); }
     void PlayNewGameButton();
-    void NewGameCancelButton();
+    void NewGameCancelButton() { newGame.NewGameCancelButton(); }
 
     // Clock.
     void updateStartTime() override;
     void UpdateTime();
-    // Formats, each of a duration in milliseconds.
-    static std::string GetMinSecString(std::int32_t ms);
-    static std::string GetHourMinSecString(std::int32_t ms);
-    static std::string AutoTimeFormat(std::int32_t ms);
-    // The statistics screen's form, shared with the statistics component.
-    static std::string PresentTime(std::int32_t ms);
-    // Total minutes x 100 + seconds: 59 min 59 s gives 5959, 1 h 2 min 3 s gives 6203.
-    static std::int64_t LeaderboardFormat(std::int32_t ms);
-
-    // The new-game dialog's captions and the presets' sizes; the custom size follows the sliders.
-    void ShowNewGameChoices();
+    // The formats of stats/duration_format, under the controller's names.
+    static std::string GetMinSecString(std::int32_t ms) { return sapper::GetMinSecString(ms); }
+    static std::string GetHourMinSecString(std::int32_t ms) {
+        return sapper::GetHourMinSecString(ms);
+    }
+    static std::string AutoTimeFormat(std::int32_t ms) { return sapper::AutoTimeFormat(ms); }
+    static std::string PresentTime(std::int32_t ms) { return sapper::PresentTime(ms); }
+    static std::int64_t LeaderboardFormat(std::int32_t ms) { return sapper::LeaderboardFormat(ms); }
 
     // Top bar.
     void Smiley(std::string_view state);
@@ -260,16 +236,8 @@ class GameUI : public GameScreen {
     void LowerInputShield() override;
     void ShakeBoard() override;
 
-    // Custom board.
-    int CustomBoardWidth = 9;
-    int CustomBoardHeight = 9;
-    int CustomBoardMines = 9;
-    Slider slider_width;
-    Slider slider_height;
-    Slider slider_mines;
-    ui::Element widthLabel;   // "newgame/label/width"
-    ui::Element heightLabel;  // "newgame/label/height"
-    ui::Element minesLabel;   // "newgame/label/mines"
+    // The new-game dialog with the custom board's sliders and values.
+    NewGameDialog newGame;
     const BoardParamsTable* dailyBoardParams = &kTweakedBoardParams;
 
     // Game lifecycle.
@@ -292,59 +260,34 @@ class GameUI : public GameScreen {
     bool zoomAnim = false;
     bool zoomInAnim = false;
 
-    std::string newGameDifficulty = "newBeginner";
-
-    ui::Element clock;            // "game/topbar/clock"
-    ui::Element smiley;           // "game/topbar/smiley", sprite "smiley_<state>"
-    ui::Element flagOn;           // "game/topbar/flagOn"
-    ui::Element flagOff;          // "game/topbar/flagOff"
-    ui::Element timeStandard;     // "game/topbar/timeStandard"
-    ui::Element timeDaily;        // "game/topbar/timeDaily"
-    ui::Element timeEvent;        // "game/topbar/timeEvent"
-    ui::Element dailyBackground;  // "game/topbar/dailyBackground"
-    ui::Element backButton;       // "game/button/back"
-    ui::Element infoButton;       // "game/button/info"
-    ui::Element shopButton;       // "game/button/shop"
-    ui::Element newGameButton;    // "game/button/newGame"
-    ui::Element hintButton;       // "game/button/hint"
-    ui::Element bullseyeButton;   // "game/button/bullseye"
-    ui::Element skipButton;       // "game/button/skip"
-    ui::Element clickShield;      // "game/clickShield", active while input is shielded
-    ui::Element homePanel;        // "home/panel", the home screen's parent panel
-    ui::Element gamePanel;        // "game/panel", the game's bars, hidden under home
-    ui::Element newGameDialog;    // "newgame/dialog"
-    // In kStandardDifficulties' order.
-    std::array<NewGameChoice, 6> newGameChoices;
+    TopBar topBar;
+    ui::Element clickShield;  // "game/clickShield", active while input is shielded
+    ui::Element homePanel;    // "home/panel", the home screen's parent panel
+    ui::Element gamePanel;    // "game/panel", the game's bars, hidden under home
+    Navigator navigator;
 
     Board board;
     Zoom zoom;
     HomeBoard homeBoard;
     LoseDialog loseDialog;
     WinDialog winDialog;
-    // Set by the scene: the economy pays wins and the coin-paid revive; the leaderboards take
-    // standard times; whether a rewarded video is ready to be offered.
-    GameEconomy* economy = nullptr;
-    LeaderboardManager* leaderboards = nullptr;
-    std::function<bool()> rewardedVideoReady;
     ui::Element eventGameBG;  // "game/eventBackground"
     // The localisation key of the running event's name, also its name in analytics; set by the
     // events page.
     std::string EventString;
 
   private:
-    struct Preset {
-        const char* difficulty;
-        int width, height, mines;
-        int statsPage;  // -1: none
-    };
-    static const std::array<Preset, 7> kPresets;
-    static const Preset* FindPreset(std::string_view difficulty);
+    friend class StandardPlay;
+    friend class DailyPlay;
+    friend class EventPlay;
+    friend class PagePlay;
+
+    // What the running game's kind does in game flow.
+    const PlayMode& Play() const;
 
     void ApplyPreset(std::string_view difficulty);
-    void ShowCustomSize();
     bool ApplyStandard(std::string_view difficulty);
     void WriteBoardSize();
-    void DrawSize(const BoardParams& row);
     // The started or continued event: the custom size for "custom", else the difficulty.
     void StandardGameEvent(bool continued);
     void BuildStandard(std::string_view difficulty);
@@ -355,20 +298,14 @@ class GameUI : public GameScreen {
     void SaveCompletionProgress(const RecordKeys& keys);
     // The steps every continued game shares: type, size, clock and first-tap state.
     void RestoreRecord(const ProgressRecord& record);
-    // The record under keys of this type for a continue; nothing without a readable one.
-    std::optional<ProgressRecord> SavedRecord(const RecordKeys& keys, std::string_view gameType);
     // Restart's settings snapshot for analytics.
     void SendSettings();
     // What a settled loss records, by type; nothing for events.
     void RecordLoss();
-    // The designed layout (1-3) a new player's standard game is on; 0 for any other game.
-    int DesignedBeginnerLayout() const;
     void ShowClock();
     void ZoomStep(float target);
     void RegisterActions(Actions& actions);
     void RegisterResultActions(Actions& actions);
-    void DefineTransitions();
-    std::array<ui::Element*, 10> GameButtons();
 
     PreferencesStore& prefs_;
     const Clock& clock_;
@@ -382,6 +319,10 @@ class GameUI : public GameScreen {
     SoundManager& sound_;
     Animator& animator_;
     Tweener& tweener_;
+    GameEconomy& economy_;
+    LeaderboardManager& leaderboards_;
+    const PublisherKit& publisher_;
+    SavedGames savedGames_;
 };
 
 }  // namespace sapper

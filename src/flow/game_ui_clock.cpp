@@ -1,39 +1,13 @@
-// The game clock and its formats, the top bar (smiley, flag mode, time panels, game buttons) and
-// the board's zoom animations.
+// The game clock, the top bar's operations over its component, and the board's zoom animations.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "board/game_manager.h"
 #include "flow/game_ui.h"
 #include "presentation/sound_manager.h"
-#include "stats/duration_format.h"
 
 namespace sapper {
-
-namespace {
-
-constexpr std::int32_t kMsPerHour = 3'600'000;
-constexpr std::int32_t kMsPerMinute = 60'000;
-
-struct TimeParts {
-    int hours, minutes, seconds;
-};
-
-TimeParts Split(std::int32_t ms) {
-    return {ms / kMsPerHour % 24, ms / kMsPerMinute - ms / kMsPerHour * 60,
-            ms / 1000 - ms / kMsPerMinute * 60};
-}
-
-template <typename... Args>
-std::string Format(const char* pattern, Args... args) {
-    char text[48];
-    std::snprintf(text, sizeof text, pattern, args...);
-    return text;
-}
-
-}  // namespace
 
 void GameUI::Update(double dt) {
     const GameManager& gm = gameManager_;
@@ -59,38 +33,11 @@ void GameUI::UpdateTime() {
 }
 
 void GameUI::ShowClock() {
-    const bool hours = playTime >= kMsPerHour;
-    clock.SetText(hours ? GetHourMinSecString(playTime) : GetMinSecString(playTime));
-    clock.SetFontSize(hours ? kClockHoursFontSize : kClockFontSize);
-}
-
-std::string GameUI::GetMinSecString(std::int32_t ms) {
-    const TimeParts p = Split(ms);
-    return Format("%02d:%02d", p.minutes, p.seconds);
-}
-
-std::string GameUI::GetHourMinSecString(std::int32_t ms) {
-    const TimeParts p = Split(ms);
-    return Format("%02d:%02d:%02d", p.hours, p.minutes, p.seconds);
-}
-
-std::string GameUI::AutoTimeFormat(std::int32_t ms) {
-    return ms < kMsPerHour ? GetMinSecString(ms) : GetHourMinSecString(ms);
-}
-
-std::string GameUI::PresentTime(std::int32_t ms) {
-    return sapper::PresentTime(ms);
-}
-
-std::int64_t GameUI::LeaderboardFormat(std::int32_t ms) {
-    // Whole minutes, hours included, so a game over an hour never ranks as a short one.
-    return static_cast<std::int64_t>(ms / kMsPerMinute) * 100 + Split(ms).seconds;
+    topBar.ShowClock(playTime);
 }
 
 void GameUI::Smiley(std::string_view state) {
-    for (const char* known : {"happy", "sad", "cool", "worried"}) {
-        if (state == known) smiley.SetSprite(std::string("smiley_") + known);
-    }
+    topBar.Smiley(state);
 }
 
 void GameUI::FlagToggle() {
@@ -103,37 +50,26 @@ void GameUI::FlagToggle() {
 }
 
 void GameUI::FlagModeOn() {
-    flagOn.SetActive(true);
-    flagOff.SetActive(false);
+    topBar.ShowFlagMode(true);
     board.ShowDots();
     gameManager_.IsFlagMode = true;
 }
 
 void GameUI::FlagModeOff() {
-    flagOff.SetActive(true);
-    flagOn.SetActive(false);
+    topBar.ShowFlagMode(false);
     gameManager_.IsFlagMode = false;
 }
 
 void GameUI::SetTopBarDetails() {
-    if (gameType != "standard" && gameType != "daily" && gameType != "event") return;
-    timeStandard.SetActive(gameType == "standard");
-    timeDaily.SetActive(gameType == "daily");
-    timeEvent.SetActive(gameType == "event");
-    dailyBackground.SetActive(gameType == "daily");
-}
-
-std::array<ui::Element*, 10> GameUI::GameButtons() {
-    return {&backButton, &smiley,  &infoButton, &shopButton,     &newGameButton,
-            &flagOn,     &flagOff, &hintButton, &bullseyeButton, &skipButton};
+    topBar.ShowTimePanel(mode().Kind());
 }
 
 void GameUI::EnableButtons() {
-    for (ui::Element* button : GameButtons()) button->SetInteractable(true);
+    topBar.EnableButtons();
 }
 
 void GameUI::DisableButtons() {
-    for (ui::Element* button : GameButtons()) button->SetInteractable(false);
+    topBar.DisableButtons();
 }
 
 void GameUI::StartZoomOut() {

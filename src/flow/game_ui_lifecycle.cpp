@@ -10,6 +10,7 @@
 #include "board/progress_record.h"
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
+#include "flow/play_modes.h"
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/preferences_store.h"
@@ -39,7 +40,7 @@ void GameUI::ContinueDailyGame(const DateTime& date) {
     board.foundHintRow = board.foundHintCol = -1;
     currentDailyDate = date;
     const RecordKeys keys = DailyRecordKeys(date.year, date.month, date.day);
-    const auto record = SavedRecord(keys, "daily");
+    const auto record = savedGames_.Read(keys, "daily");
     if (!record) {
         NewDailyGame();
         return;
@@ -56,12 +57,12 @@ void GameUI::ReloadDailyGame(const ProgressRecord& record, std::string_view boar
     Reload(boardKey);
     analytics_.DailyGameContinued(currentDailyDate.year, currentDailyDate.month,
                                   currentDailyDate.day);
-    animator_.Play("trans_basicfade_game");
+    navigator.Go("trans_basicfade_game");
 }
 
 void GameUI::ContinueEventGame(int level) {
     const RecordKeys keys = EventRecordKeys(level);
-    const auto record = SavedRecord(keys, "event");
+    const auto record = savedGames_.Read(keys, "event");
     if (!record) {
         NewEventGame(level);
         return;
@@ -78,7 +79,7 @@ void GameUI::ReloadEventGame(const ProgressRecord& record, std::string_view boar
     Reload(boardKey);
     analytics_.EventGameContinued(EventString, currentEventLevel);
     eventGameBG.SetActive(true);
-    animator_.Play("trans_basicfade_game");
+    navigator.Go("trans_basicfade_game");
 }
 
 void GameUI::Reload(std::string_view boardKey) {
@@ -154,8 +155,7 @@ void GameUI::GameLost() {
     }
     Smiley("sad");
     const int price = dvr_.PRICE_REVIVE();
-    const bool affordable = economy && economy->Coins() >= price;
-    loseDialog.Open(gameType, affordable, price, clock.text());
+    loseDialog.Open(mode().Kind(), economy_.Coins() >= price, price, topBar.clock.text());
 }
 
 void GameUI::SecondChanceReward() {
@@ -169,31 +169,13 @@ void GameUI::SecondChanceReward() {
     loseDialog.Hide();
 }
 
-int GameUI::DesignedBeginnerLayout() const {
-    const int played = stats_.newBeginnerGamesPlayed;
-    if (gameType != "standard" || gameDifficulty != "newBeginner" || played < 0 || played > 2) {
-        return 0;
-    }
-    return played + 1;
-}
-
 void GameUI::CheckDesignedBeginnerGameLost() {
-    if (const int layout = DesignedBeginnerLayout()) analytics_.DesignedBeginnerGameLost(layout);
+    if (const int layout = board.DesignedLayout()) analytics_.DesignedBeginnerGameLost(layout);
 }
 
 void GameUI::RecordLoss() {
     CheckDesignedBeginnerGameLost();
-    if (gameType == "daily") {
-        analytics_.DailyGameLost(currentDailyDate.year, currentDailyDate.month,
-                                 currentDailyDate.day);
-    } else if (gameType == "standard") {
-        if (gameDifficulty == "custom") {
-            analytics_.CustomGameLost(CustomBoardWidth, CustomBoardHeight, CustomBoardMines);
-        } else {
-            stats_.SaveStatsLose(gameDifficulty);
-            analytics_.StandardGameLost(gameDifficulty);
-        }
-    }
+    Play().RecordLoss(*this);
 }
 
 void GameUI::EndGame() {
@@ -216,7 +198,7 @@ void GameUI::EndLoseEvent() {
 
 void GameUI::EndGameClose() {
     if (!viewedBoard) {
-        if (gameType != "event") RecordLoss();
+        RecordLoss();
         board.UncoverMines();
         board.RedTile(EndTileRow, EndTileCol);
         gameManager_.IsGameOver = true;
@@ -239,16 +221,31 @@ void GameUI::OnApplicationFocus(bool focus) {
     focus ? gameManager_.Resume(*this) : gameManager_.Pause(*this);
 }
 
+void GameUI::ReportState(StateFields& out) const {
+    AddState(out, "gameType", gameType);
+    AddState(out, "gameDifficulty", gameDifficulty);
+    AddState(out, "boardWidth", board.boardWidth);
+    AddState(out, "boardHeight", board.boardHeight);
+    AddState(out, "mineCount", board.mineCount);
+    AddState(out, "IsFlagMode", gameManager_.IsFlagMode);
+    AddState(out, "IsPause", gameManager_.IsPause);
+    AddState(out, "IsGameOver", gameManager_.IsGameOver);
+    AddState(out, "IsFirstClick", gameManager_.IsFirstClick);
+    AddState(out, "gameWonLost", gameWonLost);
+    AddState(out, "playTime", playTime);
+    AddState(out, "pauseTime", pauseTime);
+    AddState(out, "displayCount", displayCount);
+}
+
 void GameUI::SetUpHomeBoard() {
     // Restores the saved standard game, or builds a fresh board of the difficulty when there is
     // none or it does not read back (and is deleted).
     ContinueStandardGame();
     const RecordKeys keys = StandardRecordKeys();
-    if (prefs_.HasKey(keys.progress)) {
-        homeBoard.ShowContinue(prefs_.GetString(keys.progress));
-    } else {
-        homeBoard.ShowStart();
-    }
+    const auto record = prefs_.HasKey(keys.progress)
+                            ? ReadProgressRecord(prefs_.GetString(keys.progress))
+                            : std::nullopt;
+    record ? homeBoard.ShowContinue(*record) : homeBoard.ShowStart();
 }
 
 void GameUI::SetUpHomePanel() {
@@ -258,26 +255,21 @@ void GameUI::SetUpHomePanel() {
     gamePanel.SetActive(false);
     homeBoard.gamePanelHomeWindow.SetActive(true);
     eventGameBG.SetActive(false);
-    dailyBackground.SetActive(false);
+    topBar.dailyBackground.SetActive(false);
     SetUpHomeBoard();
 }
 
 void GameUI::GoGameToMenu() {
     if (!IsInGame()) return;
     SaveGame();
-    if (gameType == "standard") {
-        sound_.ZoomOut();
-        animator_.Play("trans_game_menu");
-    } else {
-        animator_.Play("trans_game_basicfade");
-    }
+    Play().Leave(*this);
     SetUpHomePanel();
 }
 
 void GameUI::GoDialogToHome() {
     SaveGame();
     SetUpHomePanel();
-    animator_.Play("trans_dialog_home");
+    navigator.Go("trans_dialog_home");
     loseDialog.Hide();
 }
 
@@ -286,22 +278,20 @@ void GameUI::GoDialogToGame() {
     loseDialog.Hide();
 }
 
-void GameUI::ReviveWithCoins() {
-    if (!loseDialog.OffersRevive() || !economy) return;
-    if (economy->Coins() < dvr_.PRICE_REVIVE()) return;
-    economy->UseCoinsRevive();
+bool GameUI::SecondChanceOffered() const {
+    return loseDialog.OffersRevive();
 }
 
 void GameUI::LoseNewGameButton() {
     if (!loseDialog.Accepts()) return;
-    gameType == "event" ? EndLoseEvent() : EndGame();
+    Play().SettleLoss(*this);
     Restart();
     GoDialogToGame();
 }
 
 void GameUI::LoseHomeButton() {
     if (!loseDialog.Accepts()) return;
-    gameType == "event" ? EndLoseEvent() : EndGame();
+    Play().SettleLoss(*this);
     GoDialogToHome();
 }
 
@@ -309,13 +299,13 @@ void GameUI::GoLoseToViewBoard() {
     if (!loseDialog.Accepts()) return;
     EndGameClose();
     loseDialog.GoLoseToViewBoard();
-    animator_.Play("trans_dialog_viewboard");
+    navigator.Go("trans_dialog_viewboard");
 }
 
 void GameUI::GoViewBoardToContinue() {
     if (!loseDialog.IsViewingBoard()) return;
     loseDialog.GoViewBoardToContinue();
-    animator_.Play("trans_viewboard_dialog");
+    navigator.Go("trans_viewboard_dialog");
 }
 
 }  // namespace sapper

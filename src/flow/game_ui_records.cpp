@@ -1,62 +1,16 @@
 // Saving the game in progress by type, and continuing a saved standard game on the home board.
 // A saved game that does not read back whole is deleted and a fresh game is built instead.
-#include <cstddef>
 #include <optional>
 
 #include "board/board_record.h"
 #include "board/game_manager.h"
 #include "board/progress_record.h"
 #include "flow/game_ui.h"
-#include "platform/log.h"
+#include "flow/play_modes.h"
 #include "platform/preferences_store.h"
 #include "stats/stats_manager.h"
 
 namespace sapper {
-
-namespace {
-
-void DeleteSavedGame(PreferencesStore& prefs, const RecordKeys& keys) {
-    prefs.DeleteKey(keys.progress);
-    prefs.DeleteKey(keys.board);
-}
-
-void DiscardSavedGame(PreferencesStore& prefs, const Log& log, const RecordKeys& keys,
-                      std::string_view what, const std::string& text) {
-    log.Warn("saved game discarded: " + std::string(what) + " under \"" + keys.board + "\" / \"" +
-             keys.progress + "\": \"" + text + "\"");
-    DeleteSavedGame(prefs, keys);
-}
-
-// A board the game could have left: the record's number of mines, and each uncovered tile, of
-// which there are none before the first tap, showing the mines around it. Neither the counter nor
-// the numbers are stored, so nothing else would catch a board that disagrees.
-bool Agrees(const BoardCodes& saved, const ProgressRecord& record) {
-    const int width = record.boardWidth;
-    const int height = record.boardHeight;
-    auto mine = [&](int row, int col) {
-        if (row < 0 || row >= width || col < 0 || col >= height) return false;
-        const int code = saved.codes[static_cast<std::size_t>(row * height + col)];
-        return code == kCodeMine || code == kCodeMineMarked || code == kCodeMineFlagged;
-    };
-    int mines = 0;
-    for (int row = 0; row < width; ++row) {
-        for (int col = 0; col < height; ++col) {
-            mines += mine(row, col) ? 1 : 0;
-            const int code = saved.codes[static_cast<std::size_t>(row * height + col)];
-            if (code > 8) continue;
-            // Before the first tap nothing is uncovered; that tap moves mines and renumbers.
-            if (record.firstClickPending) return false;
-            int around = 0;
-            for (int dr = -1; dr <= 1; ++dr) {
-                for (int dc = -1; dc <= 1; ++dc) around += mine(row + dr, col + dc) ? 1 : 0;
-            }
-            if (around != code) return false;
-        }
-    }
-    return mines == record.mineCount;
-}
-
-}  // namespace
 
 std::string GameUI::GetStringFromCurrentBoard() const {
     return sapper::GetStringFromCurrentBoard(board);
@@ -77,13 +31,7 @@ ProgressRecord GameUI::CurrentRecord(int completion) const {
 }
 
 void GameUI::SaveGame() {
-    if (gameType == "standard") {
-        SaveStandardProgress();
-    } else if (gameType == "daily") {
-        SaveDailyProgress();
-    } else if (gameType == "event") {
-        SaveEventProgress();
-    }
+    Play().Save(*this);
 }
 
 void GameUI::OnApplicationQuit() {
@@ -93,7 +41,7 @@ void GameUI::OnApplicationQuit() {
 void GameUI::SaveStandardProgress() {
     const RecordKeys keys = StandardRecordKeys();
     if (gameManager_.IsGameOver) {
-        if (prefs_.HasKey(keys.progress)) DeleteSavedGame(prefs_, keys);
+        if (prefs_.HasKey(keys.progress)) savedGames_.Delete(keys);
         return;
     }
     prefs_.SetString(keys.progress, WriteProgressRecord(CurrentRecord(0)));
@@ -115,7 +63,7 @@ void GameUI::SaveCompletionProgress(const RecordKeys& keys) {
     if (gameWonLost == 2) completion = 0;
     prefs_.SetString(keys.progress, WriteProgressRecord(CurrentRecord(completion)));
     if (gameWonLost == 2) {
-        DeleteSavedGame(prefs_, keys);
+        savedGames_.Delete(keys);
     } else {
         prefs_.SetString(keys.board, GetStringFromCurrentBoard());
     }
@@ -139,28 +87,8 @@ void GameUI::RestoreRecord(const ProgressRecord& record) {
     WriteBoardSize();
 }
 
-// The record of a saved game of this type whose board string also reads back; nothing when the
-// record is missing, and nothing, with the game deleted, when either is malformed.
-std::optional<ProgressRecord> GameUI::SavedRecord(const RecordKeys& keys,
-                                                  std::string_view gameType) {
-    if (!prefs_.HasKey(keys.progress)) return std::nullopt;
-    const std::string text = prefs_.GetString(keys.progress);
-    auto record = ReadProgressRecord(text);
-    if (!record || record->gameType != gameType) {
-        DiscardSavedGame(prefs_, log_, keys, "malformed progress record", text);
-        return std::nullopt;
-    }
-    const std::string boardText = prefs_.GetString(keys.board);
-    const auto codes = ReadBoardString(boardText, record->boardWidth, record->boardHeight);
-    if (!codes || !Agrees(*codes, *record)) {
-        DiscardSavedGame(prefs_, log_, keys, "malformed board string", boardText);
-        return std::nullopt;
-    }
-    return record;
-}
-
 void GameUI::ContinueStandardGame() {
-    auto record = SavedRecord(StandardRecordKeys(), "standard");
+    auto record = savedGames_.Read(StandardRecordKeys(), "standard");
     if (!record) {
         SetUpHomeStandardGame(gameDifficulty);
         return;
@@ -175,8 +103,8 @@ void GameUI::ContinueStandardGame() {
 void GameUI::ReloadStandardFromHome(std::string_view boardKey) {
     auto codes = ReadBoardString(prefs_.GetString(boardKey), board.boardWidth, board.boardHeight);
     if (!codes) {
-        DiscardSavedGame(prefs_, log_, StandardRecordKeys(), "malformed board string",
-                         prefs_.GetString(boardKey));
+        savedGames_.Discard(StandardRecordKeys(), "malformed board string",
+                            prefs_.GetString(boardKey));
         SetUpHomeStandardGame(gameDifficulty);
         return;
     }
@@ -185,8 +113,7 @@ void GameUI::ReloadStandardFromHome(std::string_view boardKey) {
     Smiley("happy");
     gameManager_.Pause(*this);
     gameManager_.Resume(*this);
-    clock.SetText("00:00");
-    clock.SetFontSize(kClockFontSize);
+    topBar.ResetClock();
     displayCount = board.mineCount;
     gameManager_.IsGameOver = false;
     stats_.LoadStats();

@@ -3,28 +3,18 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <vector>
 
-#include "flow/game_ui.h"
+#include "board/difficulties.h"
+#include "board/progress_record.h"
 #include "platform/localisation.h"
+#include "stats/duration_format.h"
 
 namespace sapper {
 
 namespace {
 
-// The older ten-field record names only these in its first field.
+// The prompt names only these from the older ten-field record.
 constexpr std::array<std::string_view, 4> kOlderDifficulties{"easy", "medium", "hard", "custom"};
-
-std::vector<std::string_view> Fields(std::string_view text) {
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find('_', start);
-        fields.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) return fields;
-        start = end + 1;
-    }
-}
 
 ui::Element Label(ui::ElementRegistry& registry, const Localisation& localisation, const char* path,
                   std::string_view key, bool active) {
@@ -44,21 +34,14 @@ HomeBoard::HomeBoard(ui::ElementRegistry& registry, const Localisation& localisa
       difficultyKey("COMMON_EASY"),
       localisation_(localisation) {}
 
-void HomeBoard::ShowContinue(std::string_view record) {
-    const auto fields = Fields(record);
-    std::int32_t ms = 0;
-    if (fields.size() > 5) {
-        std::from_chars(fields[5].data(), fields[5].data() + fields[5].size(), ms);
-    }
-    str_playTime = GameUI::AutoTimeFormat(ms);
-    std::string_view difficulty;
-    if (fields.size() == 11) {
-        difficulty = fields[10];
-    } else if (!fields.empty() && std::find(kOlderDifficulties.begin(), kOlderDifficulties.end(),
-                                            fields[0]) != kOlderDifficulties.end()) {
-        difficulty = fields[0];
-    }
-    if (const std::string_view key = GameUI::DifficultyKey(difficulty); !key.empty()) {
+void HomeBoard::ShowContinue(const ProgressRecord& record) {
+    str_playTime = AutoTimeFormat(record.playTime);
+    const bool known =
+        !record.olderForm || std::find(kOlderDifficulties.begin(), kOlderDifficulties.end(),
+                                       record.gameDifficulty) != kOlderDifficulties.end();
+    const Difficulty* difficulty = FindDifficulty(record.gameDifficulty);
+    if (const std::string_view key = difficulty ? difficulty->labelKey : "";
+        known && !key.empty()) {
         difficultyKey = key;
         tapToContinueDifficulty.SetText(localisation_.Text(key));
     }

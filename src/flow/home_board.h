@@ -10,14 +10,15 @@
 namespace sapper {
 
 class Localisation;
+struct ProgressRecord;
 
 class HomeBoard {
   public:
     HomeBoard(ui::ElementRegistry& registry, const Localisation& localisation);
 
-    // The continue prompt for the saved standard record `record`; its difficulty label changes
-    // only when the record names a difficulty the prompt knows.
-    void ShowContinue(std::string_view record);
+    // The continue prompt for the saved standard record; its difficulty label changes only when
+    // the record names a difficulty the prompt knows.
+    void ShowContinue(const ProgressRecord& record);
     void ShowStart();
     // The prompts' texts again, in the language just switched to.
     void Relabel();

@@ -38,17 +38,13 @@ void LoseDialog::Cancel() {
     appear_ = lower_ = 0;
 }
 
-bool LoseDialog::IsOpen() const {
-    return window.active() || viewBoardContinue.active() || scheduler_.IsPending(appear_);
-}
-
-void LoseDialog::Open(std::string_view gameType, bool offerRevive, int price,
-                      std::string_view time) {
+void LoseDialog::Open(GameKind kind, bool offerRevive, int price, std::string_view time) {
     Cancel();
     window.SetActive(false);
     viewBoardContinue.SetActive(false);
-    const std::size_t kind = gameType == "daily" ? 1 : gameType == "event" ? 2 : 0;
-    for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i].SetActive(i == kind);
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        kinds[i].SetActive(i == static_cast<std::size_t>(kind));
+    }
     revive.SetActive(offerRevive);
     useCoinsAmount.SetText(std::to_string(price));
     fakeTime.SetText(time);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "board/game_mode.h"
 #include "platform/element.h"
 #include "platform/scheduler.h"
 
@@ -21,10 +22,10 @@ class LoseDialog {
     LoseDialog(const LoseDialog&) = delete;
     LoseDialog& operator=(const LoseDialog&) = delete;
 
-    // The kind of `gameType` ("standard", "daily" or "event"; another shows the standard kind),
-    // with the revive offer at `price` only when `offerRevive`. Input is shielded at once; the
-    // window appears kAppearDelay later and takes touches kShieldTime after that.
-    void Open(std::string_view gameType, bool offerRevive, int price, std::string_view time);
+    // The kind of the game, with the revive offer at `price` only when `offerRevive`. Input is
+    // shielded at once; the window appears kAppearDelay later and takes touches kShieldTime
+    // after that.
+    void Open(GameKind kind, bool offerRevive, int price, std::string_view time);
     // Off at once, with anything still scheduled; the shield comes down.
     void Hide();
     // Steps aside so the uncovered board can be looked at; the return button shows.
@@ -37,8 +38,6 @@ class LoseDialog {
     bool Accepts() const { return window.active() && !clickShield_.active(); }
     bool OffersRevive() const { return Accepts() && revive.active(); }
     bool IsViewingBoard() const { return viewBoardContinue.active(); }
-    // Open, appearing, or stepped aside for the board.
-    bool IsOpen() const;
 
     ui::Element window;                // "dialog/lose"
     std::array<ui::Element, 3> kinds;  // "dialog/lose/standard", ".../daily", ".../event"

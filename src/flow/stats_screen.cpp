@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "board/difficulties.h"
 #include "board/game_manager.h"
 #include "flow/game_ui.h"
 #include "platform/actions.h"
@@ -18,7 +19,14 @@ StatsScreen::StatsScreen(ui::ElementRegistry& registry, StatsManager& stats, Gam
       resetDialog(registry, "toast/stats/reset", {.active = false}),
       stats_(stats),
       ui_(ui),
-      gameManager_(gameManager) {}
+      gameManager_(gameManager) {
+    for (const Difficulty& d : kDifficulties) {
+        if (!d.offered || d.statsPage < 0) continue;
+        tabLabels.push_back(
+            std::make_unique<ui::Element>(registry, "stats/tab/" + std::to_string(d.statsPage),
+                                          ui::ElementState{.text = std::string(d.labelKey)}));
+    }
+}
 
 void StatsScreen::GoHomeToStats() {
     if (statsPanel.active()) return;
@@ -47,6 +55,24 @@ void StatsScreen::GoDialogResetStats() {
     if (!resetDialog.active()) return;
     stats_.ResetStats();
     resetDialog.SetActive(false);
+}
+
+void StatsScreen::ReportState(StateFields& out) const {
+    const StatsManager& stats = stats_;
+    const StatsManager::Difficulty* d = stats.Find(ui_.gameDifficulty);
+    if (d == nullptr) return;
+    const std::pair<const char*, std::string> values[] = {
+        {"GamesPlayed", std::to_string(d->gamesPlayed)},
+        {"GamesWon", std::to_string(d->gamesWon)},
+        {"BestTime", std::to_string(d->bestTime)},
+        {"AverageTime", d->averageTime},
+        {"CurrentWinStreak", std::to_string(d->currentWinStreak)},
+        {"LongestWinStreak", std::to_string(d->longestWinStreak)},
+        {"CurrentLoseStreak", std::to_string(d->currentLoseStreak)},
+        {"LongestLoseStreak", std::to_string(d->longestLoseStreak)},
+        {"RecordedTimesCount", std::to_string(d->recordedTimes.size())},
+    };
+    for (const auto& [suffix, value] : values) AddState(out, d->prefix + suffix, value);
 }
 
 void StatsScreen::RegisterActions(Actions& actions) {

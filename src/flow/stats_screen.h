@@ -2,7 +2,11 @@
 // stands between its reset button and erased statistics.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/element.h"
+#include "platform/state_report.h"
 
 namespace sapper {
 
@@ -11,7 +15,7 @@ class GameManager;
 class GameUI;
 class StatsManager;
 
-class StatsScreen {
+class StatsScreen : public StateReport {
   public:
     StatsScreen(ui::ElementRegistry& registry, StatsManager& stats, GameUI& ui,
                 GameManager& gameManager);
@@ -26,9 +30,15 @@ class StatsScreen {
 
     // "GameUI.<Operation>" for the five operations above.
     void RegisterActions(Actions& actions);
+    // The statistics of the running game's difficulty under their stored names
+    // ("easyGamesWon"); none for a difficulty without statistics.
+    void ReportState(StateFields& out) const override;
 
     ui::Element statsPanel;   // "toast/stats"
     ui::Element resetDialog;  // "toast/stats/reset"
+    // "stats/tab/<page>": the label key of each tab's difficulty, so the screen repeats over
+    // the tabs without naming them.
+    std::vector<std::unique_ptr<ui::Element>> tabLabels;
 
   private:
     StatsManager& stats_;

@@ -1,11 +1,16 @@
-// The standard win dialog's set-up, appearance and rays.
+// The standard win dialog's set-up, appearance, rays, and the times it and the summary show.
 #include "flow/win_dialog.h"
 
 #include <cmath>
 
+#include "stats/duration_format.h"
+
 namespace sapper {
 
 namespace {
+
+constexpr Color kNewBestColor{0.99607843f, 0.9019608f, 0.4745098f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 ui::Element Hidden(ui::ElementRegistry& registry, const char* path) {
     return ui::Element(registry, path, {.active = false});
@@ -70,6 +75,26 @@ void WinDialog::Update(double dt) {
     // Kept within a turn, so that a dialog left open for hours turns as smoothly as at first.
     rays[0].SetRotation(std::fmod(rays[0].rotation() + turn, 360.0f));
     rays[1].SetRotation(std::fmod(rays[1].rotation() - turn, 360.0f));
+}
+
+void WinDialog::ShowDifficulty(std::string_view labelKey, std::int32_t bestTime) {
+    difficulty.SetText(labelKey);
+    this->bestTime.SetText(AutoTimeFormat(bestTime));
+    summaryBestTime.SetText(AutoTimeFormat(bestTime));
+}
+
+void WinDialog::ShowTimes(std::int32_t playTime, bool newBest, bool hasStats) {
+    summaryBestTimeRow.SetActive(hasStats);
+    const char* caption = newBest ? "STATS_BESTTIME3" : "STATS_BESTTIME2";
+    const Color& color = newBest ? kNewBestColor : kWhite;
+    for (ui::Element* label :
+         {&bestTime, &summaryBestTime, &bestTimeCaption, &summaryBestTimeCaption}) {
+        label->SetColor(color);
+    }
+    bestTimeCaption.SetText(caption);
+    summaryBestTimeCaption.SetText(caption);
+    time.SetText(AutoTimeFormat(playTime));
+    summaryTime.SetText(AutoTimeFormat(playTime));
 }
 
 }  // namespace sapper

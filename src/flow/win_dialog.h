@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string_view>
 
 #include "platform/animator.h"
 #include "platform/element.h"
@@ -39,6 +41,12 @@ class WinDialog {
     void Update(double dt);
 
     bool Accepts() const { return window.active() && !clickShield_.active(); }
+
+    // The difficulty's label key and its best time, in the dialog and the summary.
+    void ShowDifficulty(std::string_view labelKey, std::int32_t bestTime);
+    // The game's time; the best-time caption and colour tell a new best; the summary's best-time
+    // row only for a board with statistics.
+    void ShowTimes(std::int32_t playTime, bool newBest, bool hasStats);
 
     ui::Element window;                           // "dialog/win"
     ui::Element time;                             // "dialog/win/time"

@@ -54,7 +54,7 @@ std::vector<std::pair<std::string, std::string>> Element::Describe() const {
 }
 
 Element* ElementRegistry::Find(std::string_view path) const {
-    auto it = elements_.find(std::string(path));
+    auto it = elements_.find(path);
     return it == elements_.end() ? nullptr : it->second;
 }
 
@@ -66,11 +66,11 @@ std::vector<std::string> ElementRegistry::Paths() const {
     return paths;
 }
 
-std::vector<const Element*> ElementRegistry::TakeDirty() {
-    std::vector<const Element*> out(dirty_.begin(), dirty_.end());
+const std::vector<const Element*>& ElementRegistry::TakeDirty() {
+    taken_.assign(dirty_.begin(), dirty_.end());
     for (Element* element : dirty_) element->dirty_ = false;
     dirty_.clear();
-    return out;
+    return taken_;
 }
 
 void ElementRegistry::Add(Element& element) {
@@ -84,6 +84,9 @@ void ElementRegistry::Add(Element& element) {
 void ElementRegistry::Remove(Element& element) {
     elements_.erase(element.path_);
     dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), &element), dirty_.end());
+    // The shell may be walking the taken list while a reaction destroys an element.
+    std::replace(taken_.begin(), taken_.end(), static_cast<const Element*>(&element),
+                 static_cast<const Element*>(nullptr));
 }
 
 }  // namespace sapper::ui

@@ -2,6 +2,7 @@
 // which elements changed since the shell last drew them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -105,16 +106,27 @@ public:
     Element* Find(std::string_view path) const;
     std::vector<std::string> Paths() const;
 
-    // The elements changed since the last call, each once, in order of first change.
-    std::vector<const Element*> TakeDirty();
+    // The elements changed since the last call, each once, in order of first change. The list is
+    // the registry's own and lives until the next call; an element destroyed meanwhile reads as
+    // null. Taking it every frame allocates nothing once the lists have grown.
+    const std::vector<const Element*>& TakeDirty();
 
 private:
     friend class Element;
     void Add(Element& element);
     void Remove(Element& element);
 
-    std::unordered_map<std::string, Element*> elements_;
+    // Looks paths up as views, with no string made per lookup.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const {
+            return std::hash<std::string_view>{}(path);
+        }
+    };
+
+    std::unordered_map<std::string, Element*, PathHash, std::equal_to<>> elements_;
     std::vector<Element*> dirty_;
+    std::vector<const Element*> taken_;
 };
 
 }  // namespace sapper::ui

@@ -29,6 +29,10 @@ void LanguageManager::RegisterActions(Actions& actions) {
                      [this](const ActionArg& arg) { SetLanguage(arg.text); });
 }
 
+void LanguageManager::ReportState(StateFields& out) const {
+    AddState(out, "language", localisation_.Language());
+}
+
 void LanguageManager::Start() {
     // A stored value no build wrote is treated as no choice at all.
     const std::string stored = prefs_.GetString(kLanguageKey);

@@ -12,10 +12,11 @@
 #include "platform/actions.h"
 #include "platform/localisation.h"
 #include "platform/preferences_store.h"
+#include "platform/state_report.h"
 
 namespace sapper {
 
-class LanguageManager {
+class LanguageManager : public StateReport {
   public:
     // The nine codes, in artwork-index order.
     static constexpr std::array<std::string_view, 9> kLanguages{"EN", "RU", "KO",    "DE", "JA",
@@ -24,6 +25,8 @@ class LanguageManager {
     LanguageManager(PreferencesStore& prefs, Localisation& localisation);
 
     void RegisterActions(Actions& actions);
+    // language: the code the texts are in now.
+    void ReportState(StateFields& out) const override;
     // The stored choice, or the device's language when nothing is stored yet.
     void Start();
 

@@ -4,12 +4,14 @@
 #include "board/game_manager.h"
 #include "board/new_player_games.h"
 #include "economy/game_economy.h"
+#include "flow/continue_dialog.h"
+#include "flow/game_booster_screen.h"
 #include "flow/game_ui.h"
+#include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
 #include "flow/stats_screen.h"
 #include "presentation/sound_manager.h"
 #include "presentation/store_notice.h"
-#include "scene/game_booster_screen.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/leaderboard_manager.h"
@@ -31,6 +33,67 @@ class StatsNewPlayerGames : public NewPlayerGames {
 
 }  // namespace
 
+// Members are built in declaration order. The game-flow controller and the economy need each
+// other: the controller is handed the economy before it is built and keeps the reference for
+// later, never calling it while the scene is being built.
+struct Scene::Components {
+    explicit Components(Scene& s)
+        : loading(s.elements_),
+          sound(s.platform_.audio),
+          analytics(s.platform_.publisher),
+          gameManager(s.platform_.clock),
+          stats(s.platform_.prefs, s.elements_),
+          newPlayerGames(stats),
+          dvr(s.platform_.publisher, s.platform_.log),
+          leaderboards(s.platform_.gameServices, dvr, s.elements_),
+          gameUI(GameUIRefs{s.platform_.prefs,
+                            s.platform_.clock,
+                            s.platform_.log,
+                            s.platform_.localisation,
+                            s.random_,
+                            dvr,
+                            gameManager,
+                            stats,
+                            newPlayerGames,
+                            analytics,
+                            sound,
+                            s.animator_,
+                            s.tweener_,
+                            s.input_,
+                            s.platform_.layout,
+                            s.elements_,
+                            s.scheduler_,
+                            economy,
+                            leaderboards,
+                            s.platform_.publisher},
+                 s.actions_),
+          infoOverlay(gameUI, gameUI.winDialog, s.actions_),
+          continueDialog(s.elements_, s.actions_),
+          boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
+          economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
+                                  gameUI.board, s.tweener_, s.scheduler_, s.random_,
+                                  s.platform_.layout, s.elements_, gameUI},
+                  s.actions_),
+          statsScreen(s.elements_, stats, gameUI, gameManager),
+          storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_) {}
+
+    LoadingScreen loading;
+    SoundManager sound;
+    AnalyticsManager analytics;
+    GameManager gameManager;
+    StatsManager stats;
+    StatsNewPlayerGames newPlayerGames;
+    DVR dvr;
+    LeaderboardManager leaderboards;
+    GameUI gameUI;
+    InfoOverlayManager infoOverlay;
+    ContinueDialog continueDialog;
+    GameBoosterScreen boosterScreen;
+    GameEconomy economy;
+    StatsScreen statsScreen;
+    StoreNotice storeNotice;
+};
+
 Scene::Scene(const Platform& platform)
     : platform_(platform),
       languages_(platform_.prefs, platform_.localisation),
@@ -41,82 +104,68 @@ Scene::Scene(const Platform& platform)
       animator_(elements_, actions_, tweener_, platform_.log) {
     tweener_.SetCapacity(2000, 50);
     languages_.RegisterActions(actions_);
-    loading_ = std::make_unique<LoadingScreen>(elements_);
-    sound_ = std::make_unique<SoundManager>(platform_.audio);
-    Provide(*sound_);
-    analytics_ = std::make_unique<AnalyticsManager>(platform_.publisher);
-    Provide(*analytics_);
-    gameManager_ = std::make_unique<GameManager>(platform_.clock);
-    Provide(*gameManager_);
-    stats_ = std::make_unique<StatsManager>(platform_.prefs, elements_);
-    stats_->RegisterActions(actions_);
-    Provide(*stats_);
-    newPlayerGames_ = std::make_unique<StatsNewPlayerGames>(*stats_);
-    dvr_ = std::make_unique<DVR>(platform_.publisher, platform_.log);
-    Provide(*dvr_);
-    leaderboards_ = std::make_unique<LeaderboardManager>(platform_.gameServices, *dvr_, elements_);
-    leaderboards_->RegisterActions(actions_);
-    Provide(*leaderboards_);
-    gameUI_ = std::make_unique<GameUI>(
-        GameUIRefs{platform_.prefs, platform_.clock, platform_.log, platform_.localisation, random_,
-                   *dvr_, *gameManager_, *stats_, *newPlayerGames_, *analytics_, *sound_, animator_,
-                   tweener_, input_, platform_.layout, elements_, scheduler_},
-        actions_);
-    Provide(*gameUI_);
-    Provide<GameScreen>(*gameUI_);
-    Provide(gameUI_->board);
-    boosterScreen_ =
-        std::make_unique<GameBoosterScreen>(*gameUI_, animator_, elements_);
-    economy_ = std::make_unique<GameEconomy>(
-        GameEconomyRefs{platform_.prefs, *dvr_, platform_.log, *analytics_, *sound_, gameUI_->board,
-                        tweener_, scheduler_, random_, platform_.layout, elements_},
-        actions_);
-    economy_->secondChanceReward = [this] { gameUI_->SecondChanceReward(); };
-    Provide(*economy_);
-    gameUI_->economy = economy_.get();
-    gameUI_->leaderboards = leaderboards_.get();
-    gameUI_->rewardedVideoReady = [this] { return platform_.publisher.IsRewardedVideoAvailable(); };
-    gameUI_->board.ConnectBoosters({*economy_, *boosterScreen_, *dvr_, platform_.prefs, scheduler_,
+    components_ = std::make_unique<Components>(*this);
+    Components& c = *components_;
+    // Wiring: what the components register and provide, once every one exists.
+    c.stats.RegisterActions(actions_);
+    c.leaderboards.RegisterActions(actions_);
+    c.gameUI.board.ConnectBoosters({c.economy, c.boosterScreen, c.dvr, platform_.prefs, scheduler_,
                                     tweener_, platform_.layout},
                                    actions_);
-    actions_.Register("GameUI.GoContinueDialogToGame",
-                      [this] { boosterScreen_->GoContinueDialogToGame(); });
-    statsScreen_ = std::make_unique<StatsScreen>(elements_, *stats_, *gameUI_, *gameManager_);
-    statsScreen_->RegisterActions(actions_);
-    storeNotice_ =
-        std::make_unique<StoreNotice>(platform_.prefs, platform_.log, scheduler_, elements_);
+    c.statsScreen.RegisterActions(actions_);
+    Provide(c.sound);
+    Provide(c.analytics);
+    Provide(c.gameManager);
+    Provide(c.stats);
+    Provide(c.dvr);
+    Provide(c.leaderboards);
+    Provide(c.gameUI);
+    Provide<GameScreen>(c.gameUI);
+    Provide(c.gameUI.board);
+    Provide(c.economy);
+    ReportsState(c.gameUI);
+    ReportsState(c.economy);
+    ReportsState(c.statsScreen);
+    ReportsState(languages_);
     // Texts the game flow looked up itself follow a switch too.
-    languages_.AddLanguageChanged([this] {
-        gameUI_->homeBoard.Relabel();
-        gameUI_->ShowNewGameChoices();
+    languages_.AddLanguageChanged([&c] {
+        c.gameUI.homeBoard.Relabel();
+        c.gameUI.newGame.Relabel();
     });
-    OnFrame([this](double) { storeNotice_->Update(); });
-    OnFrame([this](double dt) { gameUI_->Update(dt); });
-    OnFrame([this](double) { gameUI_->zoom.Update(); });
-    OnFrame([this](double dt) { gameUI_->board.Update(dt); });
+    OnFrame([&c](double) { c.storeNotice.Update(); });
+    OnFrame([&c](double dt) { c.gameUI.Update(dt); });
+    OnFrame([&c](double) { c.gameUI.zoom.Update(); });
+    OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
 }
 
 Scene::~Scene() = default;
 
+StateFields Scene::State() const {
+    StateFields out;
+    for (const StateReport* report : stateReports_) report->ReportState(out);
+    return out;
+}
+
 void Scene::Start() {
     if (started_) return;
     started_ = true;
+    Components& c = *components_;
     languages_.Start();
-    economy_->Start();
-    storeNotice_->Update();
-    loading_->ShowVersion(platform_.appInfo.Version());
-    leaderboards_->Start();
+    c.economy.Start();
+    c.storeNotice.Update();
+    c.loading.ShowVersion(platform_.appInfo.Version());
+    c.leaderboards.Start();
     // The controller's first restart loads the statistics; the screen's first fill comes after.
-    gameUI_->Start();
-    stats_->Start();
+    c.gameUI.Start();
+    c.stats.Start();
 }
 
 void Scene::Quit() {
-    gameUI_->OnApplicationQuit();
+    components_->gameUI.OnApplicationQuit();
 }
 
 void Scene::Focus(bool hasFocus) {
-    gameUI_->OnApplicationFocus(hasFocus);
+    components_->gameUI.OnApplicationFocus(hasFocus);
 }
 
 void Scene::Update(double dt) {

@@ -15,26 +15,13 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
+#include "platform/state_report.h"
 #include "platform/tweener.h"
 #include "presentation/captions.h"
 #include "presentation/language_manager.h"
 #include "presentation/palette.h"
 
 namespace sapper {
-
-class AnalyticsManager;
-class DVR;
-class GameBoosterScreen;
-class GameEconomy;
-class GameUI;
-class GameManager;
-class LeaderboardManager;
-class LoadingScreen;
-class NewPlayerGames;
-class SoundManager;
-class StatsManager;
-class StatsScreen;
-class StoreNotice;
 
 class Scene {
   public:
@@ -59,6 +46,10 @@ class Scene {
     // Per-frame and fixed-step work of components, in registration order.
     void OnFrame(std::function<void(double dt)> work) { frameWork_.push_back(std::move(work)); }
     void OnFixedStep(std::function<void()> work) { fixedWork_.push_back(std::move(work)); }
+
+    // What `print state` shows, component by component in the order they were listed.
+    void ReportsState(const StateReport& report) { stateReports_.push_back(&report); }
+    StateFields State() const;
 
     // Scene-scoped single instances: the first one provided wins.
     template <typename T>
@@ -103,24 +94,16 @@ class Scene {
     std::vector<std::function<void(double)>> frameWork_;
     std::vector<std::function<void()>> fixedWork_;
     std::unordered_map<std::type_index, void*> instances_;
+    std::vector<const StateReport*> stateReports_;
     // Counted from the total so that rounding never loses a step (1 s is exactly 50 of them).
     double fixedElapsed_ = 0.0;
     std::int64_t fixedSteps_ = 0;
     bool started_ = false;
 
-    std::unique_ptr<LoadingScreen> loading_;
-    std::unique_ptr<SoundManager> sound_;
-    std::unique_ptr<AnalyticsManager> analytics_;
-    std::unique_ptr<GameManager> gameManager_;
-    std::unique_ptr<StatsManager> stats_;
-    std::unique_ptr<NewPlayerGames> newPlayerGames_;
-    std::unique_ptr<DVR> dvr_;
-    std::unique_ptr<LeaderboardManager> leaderboards_;
-    std::unique_ptr<GameUI> gameUI_;
-    std::unique_ptr<GameBoosterScreen> boosterScreen_;
-    std::unique_ptr<GameEconomy> economy_;
-    std::unique_ptr<StatsScreen> statsScreen_;
-    std::unique_ptr<StoreNotice> storeNotice_;
+    // Every component, built in one pass in the design's start-up order: each is handed the
+    // others by reference as it is built, so none is ever missing one.
+    struct Components;
+    std::unique_ptr<Components> components_;
 };
 
 }  // namespace sapper

@@ -1,68 +1,37 @@
-// Each tile is a face node and a cover above it (scaled, shaded and faded as core animates it).
-// Nodes are kept between frames and touched only when their tile's look changed.
+// Every tile is drawn by one node: a geometry node on a graphics API, a painter node on the
+// software renderer. Each core frame names the tiles that changed; only those are written, and a
+// board with none asks for no drawing.
 #include "shell/board_item.h"
 
 #include <QQuickWindow>
-#include <QSGImageNode>
-#include <QSGOpacityNode>
-#include <QSGRectangleNode>
+#include <QSGRendererInterface>
 #include <QSGTexture>
 #include <cmath>
 #include <memory>
-#include <vector>
 
 #include "board/board.h"
 #include "board/game_manager.h"
 #include "scene/scene.h"
+#include "shell/board_geometry.h"
+#include "shell/board_painter.h"
 #include "shell/bridge.h"
+#include "shell/tile_quads.h"
 
 namespace sapper::shell {
 
 namespace {
 
-struct TileNodes {
-    QSGImageNode* face = nullptr;
-    QSGOpacityNode* cover = nullptr;
-    QSGImageNode* coverFace = nullptr;
-    QSGRectangleNode* coverShade = nullptr;
-};
-
-// Covers live in a layer above every face, so a growing cover is never overlapped by a neighbour.
-class BoardNode : public QSGNode {
-  public:
-    BoardNode() {
-        appendChildNode(faces);
-        appendChildNode(covers);
+QSGNode* MakeLayer(QQuickWindow& window, const TileAtlas& atlas) {
+    if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        return new BoardPainterNode(window, atlas);
     }
-    QSGNode* faces = new QSGNode;
-    QSGNode* covers = new QSGNode;
-    std::unique_ptr<QSGTexture> texture;
-    std::vector<TileNodes> tiles;
-};
-
-template <typename Node, typename Value>
-void SetRect(Node* node, const Value& rect) {
-    if (node->rect() != rect) node->setRect(rect);
-}
-
-TileNodes MakeTileNodes(QQuickWindow& window, QSGTexture* texture) {
-    TileNodes t;
-    t.face = window.createImageNode();
-    t.face->setTexture(texture);
-    t.face->setFiltering(QSGTexture::Linear);
-    t.cover = new QSGOpacityNode;
-    t.coverFace = window.createImageNode();
-    t.coverFace->setTexture(texture);
-    t.coverFace->setFiltering(QSGTexture::Linear);
-    t.coverShade = window.createRectangleNode();
-    t.cover->appendChildNode(t.coverFace);
-    t.cover->appendChildNode(t.coverShade);
-    return t;
+    return new BoardGeometryNode(
+        atlas, std::unique_ptr<QSGTexture>(window.createTextureFromImage(atlas.image())));
 }
 
 }  // namespace
 
-BoardItem::BoardItem(QQuickItem* parent) : QQuickItem(parent) {
+BoardItem::BoardItem(QQuickItem* parent) : QQuickItem(parent), pending_(Board::kPoolSize) {
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
 }
@@ -103,6 +72,8 @@ void BoardItem::setDragging(bool dragging) {
 void BoardItem::AfterFrame() {
     setImplicitSize(board_->boardAreaSize.x, board_->boardAreaSize.y);
     if (releaseAfterHold_ && (pressed_->tileheld || !pressed_->timertrigger)) Release();
+    if (!board_->tileChanges.Any() && drawnTileSize_ == board_->tileSize) return;
+    board_->tileChanges.Take([this](int index) { pending_.Mark(index); });
     update();
 }
 
@@ -152,63 +123,27 @@ void BoardItem::Release() {
 
 QSGNode* BoardItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!board_ || !atlas_) return old;
-    auto* root = static_cast<BoardNode*>(old);
-    // Every tile node holds the old texture: a new atlas rebuilds the tree.
-    if (root && atlasRepainted_) {
-        delete root;
-        root = nullptr;
+    // The node holds the old atlas: a new one makes a new node.
+    if (old && atlasRepainted_) {
+        delete old;
+        old = nullptr;
     }
     atlasRepainted_ = false;
-    if (!root) {
-        root = new BoardNode;
-        root->texture.reset(window()->createTextureFromImage(atlas_->image()));
+    QSGNode* node = old ? old : MakeLayer(*window(), *atlas_);
+    auto* layer = dynamic_cast<TileLayer*>(node);
+    const int count = board_->tilePoolIdx;
+    if (!old || layer->count() != count || drawnTileSize_ != board_->tileSize) {
+        drawnTileSize_ = board_->tileSize;
+        pending_.Take([](int) {});
+        layer->SetCount(count);
+        for (int i = 0; i < count; ++i) layer->Set(i, QuadsOf(*board_, i));
+    } else {
+        pending_.Take([&](int i) {
+            if (i < count) layer->Set(i, QuadsOf(*board_, i));
+        });
     }
-    const auto count = static_cast<std::size_t>(board_->tilePoolIdx);
-    while (root->tiles.size() > count) {
-        const TileNodes& t = root->tiles.back();
-        root->faces->removeChildNode(t.face);
-        root->covers->removeChildNode(t.cover);
-        delete t.face;
-        delete t.cover;  // and the cover's children
-        root->tiles.pop_back();
-    }
-    while (root->tiles.size() < count) {
-        root->tiles.push_back(MakeTileNodes(*window(), root->texture.get()));
-        root->faces->appendChildNode(root->tiles.back().face);
-        root->covers->appendChildNode(root->tiles.back().cover);
-    }
-
-    const qreal size = board_->tileSize;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Tile& tile = board_->tilePool[i];
-        const TileNodes& t = root->tiles[i];
-        const Vec2 place = board_->tileRectTransforms[i];
-        const QRectF rect(place.x, place.y, size, size);
-        SetRect(t.face, rect);
-        const QRectF face = atlas_->Face(tile.imageIndex);
-        if (t.face->sourceRect() != face) {
-            t.face->setSourceRect(face);
-            t.face->markDirty(QSGNode::DirtyMaterial);
-        }
-
-        const qreal alpha = tile.tilecoverA.a;
-        const bool coverShows = alpha > 0 && tile.tilecoverT.x > 0 && tile.tilecoverT.y > 0;
-        const qreal opacity = coverShows ? alpha : 0.0;
-        if (t.cover->opacity() != opacity) t.cover->setOpacity(opacity);
-        if (!coverShows) continue;
-        const qreal w = size * tile.tilecoverT.x;
-        const qreal h = size * tile.tilecoverT.y;
-        const QRectF coverRect(rect.center().x() - w / 2, rect.center().y() - h / 2, w, h);
-        SetRect(t.coverFace, coverRect);
-        const QRectF covered = atlas_->Face(static_cast<int>(MarkState::Covered));
-        if (t.coverFace->sourceRect() != covered) t.coverFace->setSourceRect(covered);
-        SetRect(t.coverShade, coverRect);
-        // The cover's colour multiplies its face; black over it at 1 - grey does the same.
-        const QColor shade =
-            QColor::fromRgbF(0, 0, 0, std::clamp(1.0f - tile.tilecoverA.r, 0.f, 1.f));
-        if (t.coverShade->color() != shade) t.coverShade->setColor(shade);
-    }
-    return root;
+    layer->Commit();
+    return node;
 }
 
 }  // namespace sapper::shell

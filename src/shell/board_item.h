@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <memory>
 
+#include "board/tile_changes.h"
 #include "shell/tile_atlas.h"
 
 namespace sapper {
@@ -49,6 +50,10 @@ class BoardItem : public QQuickItem {
     std::unique_ptr<TileAtlas> atlas_;
     bool atlasRepainted_ = false;
     const Palette* palette_ = nullptr;
+    // Tiles changed since the last drawing; several core frames may run between two.
+    TileChanges pending_;
+    // The tile size last drawn at: a new one moves every tile.
+    float drawnTileSize_ = 0.0f;
     Board* board_ = nullptr;
     GameManager* gameManager_ = nullptr;
     Tile* pressed_ = nullptr;

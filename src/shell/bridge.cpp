@@ -4,6 +4,7 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QtDebug>
+#include <charconv>
 #include <string>
 
 #include "scene/scene.h"
@@ -57,14 +58,26 @@ ElementProxy* Bridge::Keep(const QString& path, const ui::ElementState& state) {
     auto* proxy = new ElementProxy(path, state, this);
     QJSEngine::setObjectOwnership(proxy, QJSEngine::CppOwnership);
     proxies_.insert(path, proxy);
+    // Sync may have seen the element before it had a proxy.
+    if (const ui::Element* core = scene_.elements().Find(path.toStdString())) {
+        bindings_.insert(core, {proxy, core->path()});
+    }
     return proxy;
 }
 
 int Bridge::count(const QString& prefix) const {
-    const std::string base = prefix.toStdString();
+    probe_.clear();
+    for (QChar c : prefix)
+        probe_.push_back(c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?');
+    const std::size_t base = probe_.size();
     int n = 0;
-    while (scene_.elements().Find(base + std::to_string(n))) ++n;
-    return n;
+    for (;; ++n) {
+        char digits[12];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        probe_.resize(base);
+        probe_.append(digits, end);
+        if (!scene_.elements().Find(probe_)) return n;
+    }
 }
 
 bool Bridge::invoke(const QString& name, const QVariant& arg) {
@@ -77,11 +90,19 @@ bool Bridge::invoke(const QString& name, const QVariant& arg) {
     return scene_.actions().Invoke(action, ActionArg{text.toStdString()});
 }
 
+ElementProxy* Bridge::ProxyOf(const ui::Element& element) {
+    auto it = bindings_.find(&element);
+    if (it != bindings_.end() && it->path == element.path()) return it->proxy;
+    // First sight of this element (or of a new one at a freed address): resolve by path once.
+    ElementProxy* proxy = proxies_.value(QString::fromStdString(element.path()));
+    bindings_.insert(&element, {proxy, element.path()});
+    return proxy;
+}
+
 void Bridge::Sync() {
     for (const ui::Element* changed : scene_.elements().TakeDirty()) {
-        if (ElementProxy* proxy = proxies_.value(QString::fromStdString(changed->path()))) {
-            proxy->Apply(changed->state());
-        }
+        if (!changed) continue;
+        if (ElementProxy* proxy = ProxyOf(*changed)) proxy->Apply(changed->state());
     }
     palette_.Sync();
     emit synced();

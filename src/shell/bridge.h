@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <string>
 
 #include "shell/element_proxy.h"
 #include "shell/palette_proxy.h"
@@ -45,7 +46,8 @@ class Bridge : public QObject {
     // Runs the named action with an optional text or number argument; false for unknown names.
     Q_INVOKABLE bool invoke(const QString& name, const QVariant& arg = QVariant());
 
-    // After each frame: hands the elements core changed to their proxies.
+    // After each frame: hands the elements core changed to their proxies. Allocates nothing once
+    // every changed element has been seen.
     void Sync();
 
     Scene& scene() { return scene_; }
@@ -57,10 +59,19 @@ class Bridge : public QObject {
 
   private:
     ElementProxy* Keep(const QString& path, const ui::ElementState& state);
+    // What a core element last resolved to; the path tells a recycled address from the element.
+    struct Binding {
+        ElementProxy* proxy = nullptr;
+        std::string path;
+    };
+    ElementProxy* ProxyOf(const ui::Element& element);
 
     Scene& scene_;
     PaletteProxy palette_;
     QHash<QString, ElementProxy*> proxies_;
+    QHash<const ui::Element*, Binding> bindings_;
+    // count()'s probe path, kept so probing allocates nothing.
+    mutable std::string probe_;
 };
 
 }  // namespace sapper::shell

@@ -1,6 +1,7 @@
 // Signals only the properties whose values moved, so QML re-evaluates only what changed.
 #include "shell/element_proxy.h"
 
+#include <array>
 #include <utility>
 
 #include "shell/qt_colour.h"
@@ -10,24 +11,36 @@ namespace sapper::shell {
 ElementProxy::ElementProxy(QString path, const ui::ElementState& state, QObject* parent)
     : QObject(parent), path_(std::move(path)), state_(state) {}
 
-QColor ElementProxy::color() const { return ToQColor(state_.color); }
+QColor ElementProxy::color() const {
+    return ToQColor(state_.color);
+}
 
 void ElementProxy::Apply(const ui::ElementState& state) {
-    const ui::ElementState old = std::exchange(state_, state);
-    if (old.active != state.active) emit activeChanged();
-    if (old.alpha != state.alpha) emit alphaChanged();
-    if (old.color != state.color) emit colorChanged();
-    if (old.scale != state.scale) emit scaleChanged();
-    if (old.rotation != state.rotation) emit rotationChanged();
-    if (old.position != state.position) emit positionChanged();
-    if (old.size != state.size) emit sizeChanged();
-    if (old.sprite != state.sprite) emit spriteChanged();
-    if (old.text != state.text) emit textChanged();
-    if (old.font != state.font) emit fontChanged();
-    if (old.fontSize != state.fontSize) emit fontSizeChanged();
-    if (old.fill != state.fill) emit fillChanged();
-    if (old.interactable != state.interactable) emit interactableChanged();
-    if (old.order != state.order) emit orderChanged();
+    using Signal = void (ElementProxy::*)();
+    // Every value is taken before any signal, so a handler reads the whole new state.
+    std::array<Signal, 14> moved{};
+    std::size_t n = 0;
+    auto take = [&](auto& field, const auto& value, Signal signal) {
+        if (field == value) return;
+        field = value;
+        moved[n++] = signal;
+    };
+    ui::ElementState& s = state_;
+    take(s.active, state.active, &ElementProxy::activeChanged);
+    take(s.alpha, state.alpha, &ElementProxy::alphaChanged);
+    take(s.color, state.color, &ElementProxy::colorChanged);
+    take(s.scale, state.scale, &ElementProxy::scaleChanged);
+    take(s.rotation, state.rotation, &ElementProxy::rotationChanged);
+    take(s.position, state.position, &ElementProxy::positionChanged);
+    take(s.size, state.size, &ElementProxy::sizeChanged);
+    take(s.sprite, state.sprite, &ElementProxy::spriteChanged);
+    take(s.text, state.text, &ElementProxy::textChanged);
+    take(s.font, state.font, &ElementProxy::fontChanged);
+    take(s.fontSize, state.fontSize, &ElementProxy::fontSizeChanged);
+    take(s.fill, state.fill, &ElementProxy::fillChanged);
+    take(s.interactable, state.interactable, &ElementProxy::interactableChanged);
+    take(s.order, state.order, &ElementProxy::orderChanged);
+    for (std::size_t i = 0; i < n; ++i) (this->*moved[i])();
 }
 
 }  // namespace sapper::shell

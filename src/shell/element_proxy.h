@@ -35,7 +35,8 @@ class ElementProxy : public QObject {
   public:
     ElementProxy(QString path, const ui::ElementState& state, QObject* parent);
 
-    // Takes the element's new state and signals each property that changed.
+    // Takes the element's new state and signals each property that changed. Texts are copied
+    // into the strings already held, so a steady stream of changes allocates nothing.
     void Apply(const ui::ElementState& state);
 
     QString path() const { return path_; }

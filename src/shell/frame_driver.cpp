@@ -1,33 +1,33 @@
-// Frame pacing follows the window so core never runs faster than the screen shows.
+// The window renders only when an item changed (core's changes reach items through the bridge and
+// the board item) or a QML animation runs; this driver never asks for a frame itself. While
+// frames are drawn, core runs just before each one; the timer, restarted at every run, steps in
+// only when no frame comes, and a little later than one would, so the two rarely both run.
 #include "shell/frame_driver.h"
 
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <utility>
 
 namespace sapper::shell {
 
-FrameDriver::FrameDriver(QQuickWindow& window, Frame frame)
-    : window_(&window), frame_(std::move(frame)) {
-    const QString platform = QGuiApplication::platformName();
-    timed_ = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+namespace {
+constexpr int kIdleFrameMs = 17;
+}  // namespace
+
+FrameDriver::FrameDriver(QQuickWindow& window, Frame frame) : frame_(std::move(frame)) {
     elapsed_.start();
-    if (timed_) {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(16);
-        connect(&timer_, &QTimer::timeout, this, &FrameDriver::Tick);
-        timer_.start();
-    } else {
-        connect(&window, &QQuickWindow::afterAnimating, this, &FrameDriver::Tick);
-        window.update();
-    }
+    idle_.setTimerType(Qt::PreciseTimer);
+    idle_.setSingleShot(true);
+    idle_.setInterval(kIdleFrameMs);
+    connect(&idle_, &QTimer::timeout, this, &FrameDriver::Tick);
+    connect(&window, &QQuickWindow::afterAnimating, this, &FrameDriver::Tick);
+    idle_.start();
 }
 
 void FrameDriver::Tick() {
     const double dt = static_cast<double>(elapsed_.nsecsElapsed()) / 1e9;
     elapsed_.restart();
     frame_(dt);
-    if (!timed_ && window_) window_->update();
+    idle_.start();
 }
 
 }  // namespace sapper::shell

@@ -1,10 +1,9 @@
-// Runs one core frame per displayed frame: after the window's animations advance, then asks for
-// the next frame. Without a display (offscreen) a 60 Hz timer stands in for the vertical sync.
+// Runs core's frames: one per displayed frame while the window draws, and on a timer of about a
+// frame when nothing is drawn, so an idle game keeps its clock without rendering anything.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -23,11 +22,9 @@ class FrameDriver : public QObject {
   private:
     void Tick();
 
-    QPointer<QQuickWindow> window_;
     Frame frame_;
     QElapsedTimer elapsed_;
-    QTimer timer_;
-    bool timed_ = false;
+    QTimer idle_;
 };
 
 }  // namespace sapper::shell

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 
 #include "shell/app.h"
 
@@ -25,6 +26,23 @@ bool DisplayMissing() {
 #endif
 }
 
+void SayHowToRunWithoutADisplay() {
+    std::fputs(
+        "Run it on a desktop, under a virtual display (xvfb-run -a sapper), or without a window\n"
+        "(QT_QPA_PLATFORM=offscreen sapper). sapper-cli plays the game with no window at all.\n",
+        stderr);
+}
+
+// A display that is named but cannot be reached (gone, or not ours) fails inside Qt's start-up:
+// the fatal message is shown with the advice, and the run ends with status 1 instead of an abort.
+void NoWindowSystem(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type != QtFatalMsg) return;
+    std::fputs("sapper: the window system could not be started.\n", stderr);
+    SayHowToRunWithoutADisplay();
+    std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,16 +56,15 @@ int main(int argc, char** argv) {
     if (DisplayMissing()) {
         std::fputs(
             "sapper: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
-            "set).\n"
-            "Run it on a desktop, under a virtual display (xvfb-run -a sapper), or without a "
-            "window\n"
-            "(QT_QPA_PLATFORM=offscreen sapper). sapper-cli plays the game with no window at "
-            "all.\n",
+            "set).\n",
             stderr);
+        SayHowToRunWithoutADisplay();
         return 1;
     }
 
+    const QtMessageHandler previous = qInstallMessageHandler(NoWindowSystem);
     QGuiApplication application(argc, argv);
+    qInstallMessageHandler(previous);
     NameTheApplication();
     sapper::shell::App game(options);
     if (!game.Load()) return 1;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtDebug>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -17,6 +18,8 @@ namespace {
 using Colours = PaletteColours;
 
 constexpr int kDefaultPixels = 256;
+// Large decorative sprites (the win's rays) are soft: painted no larger, and scaled up.
+constexpr int kMaxPixels = 1024;
 constexpr qreal kUnits = 256;
 
 void Face(QPainter& p, const Colours& c, const Color& skin) {
@@ -269,8 +272,10 @@ SpriteProvider::SpriteProvider(const Palette& palette)
     : QQuickImageProvider(QQuickImageProvider::Image), palette_(palette) {}
 
 QImage SpriteProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-    const int w = requestedSize.width() > 0 ? requestedSize.width() : kDefaultPixels;
-    const int h = requestedSize.height() > 0 ? requestedSize.height() : kDefaultPixels;
+    const int w =
+        std::min(requestedSize.width() > 0 ? requestedSize.width() : kDefaultPixels, kMaxPixels);
+    const int h =
+        std::min(requestedSize.height() > 0 ? requestedSize.height() : kDefaultPixels, kMaxPixels);
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     if (size) *size = image.size();

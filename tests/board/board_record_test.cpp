@@ -94,7 +94,7 @@ TEST(BoardStringTest, RejectsAnythingButOneCodePerTile) {
         EXPECT_FALSE(ReadBoardString(c.text, c.width, c.height))
             << '"' << c.text << "\" " << c.width << "x" << c.height;
     }
-    EXPECT_FALSE(ReadBoardString(std::string(31 * 30, '9'), 31, 30));
+    EXPECT_FALSE(ReadBoardString(std::string(35 * 30, '9'), 35, 30));
 
     auto codes = ReadBoardString("0123456789abcEF", 5, 3);
     ASSERT_TRUE(codes);

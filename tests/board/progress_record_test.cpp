@@ -85,7 +85,7 @@ TEST(ProgressRecordTest, RejectsMalformedRecords) {
         "standard_9_9_10_0_42137_0_0_3_5",    // a ten-field record must name its difficulty
         "bogus_9_9_10_0_42137_0_0_3_5",
         "standard_0_9_10_0_0_0_0_0_0_easy",  // sizes the pool cannot hold
-        "standard_9_31_10_0_0_0_0_0_0_easy",
+        "standard_9_35_10_0_0_0_0_0_0_easy",
         "standard_-9_9_10_0_0_0_0_0_0_easy",
         "standard_9_9_-1_0_0_0_0_0_0_easy",  // mines beyond what the board holds
         "standard_9_9_73_0_0_0_0_0_0_easy",
@@ -97,7 +97,7 @@ TEST(ProgressRecordTest, RejectsMalformedRecords) {
 
     // The limits themselves are boards.
     EXPECT_TRUE(ReadProgressRecord("standard_9_9_72_0_0_0_0_0_0_easy"));
-    EXPECT_TRUE(ReadProgressRecord("event_30_30_0_0_0_0_0_0_0"));
+    EXPECT_TRUE(ReadProgressRecord("event_34_34_0_0_0_0_0_0_0"));
     EXPECT_TRUE(ReadProgressRecord("standard_5_5_4_0_0_0_0_0_0_beginner"));  // diagnostics preset
 }
 

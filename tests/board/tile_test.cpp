@@ -115,6 +115,7 @@ TEST_F(BoardTest, PressesThatNeverBecomeHolds) {
 
 TEST_F(BoardTest, CounterGoesNegativeWithTheMarkerAndBack) {
     Layout(4, 4, {{3, 3}});
+    screen.questionmark = false;
     gm.IsFlagMode = true;
     board.ShowDots();
     Tap(0, 0);

@@ -9,6 +9,7 @@
 #include "cli/session.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "scene/scene.h"
 
 namespace sapper::cli {
 namespace {
@@ -49,6 +50,20 @@ TEST_F(ScriptRunnerTest, WaitAndFramesMoveBothClocksClockMovesOnlyTheWallClock) 
     ASSERT_EQ(RunText("clock set 2027-01-01T00:00:05\n").code, kExitOk);
     EXPECT_EQ(session.clock().Now(), (DateTime{2027, 1, 1, 0, 0, 5}));
     EXPECT_NEAR(session.clock().RealTime(), 1.75, 1e-9);
+}
+
+TEST_F(ScriptRunnerTest, PrintActionsListsEveryRegisteredNameOnceThenEnd) {
+    const Outcome outcome = RunText("print actions\n");
+    ASSERT_EQ(outcome.code, kExitOk);
+    std::string expected;
+    for (const std::string& name : session.scene().actions().Names()) expected += name + "\n";
+    EXPECT_EQ(outcome.out, expected + "end\n");
+    for (const char* name :
+         {"GameUI.NewStandardGame", "GameUI.LoseStandardHomeButton", "GameUI.GoLoseToViewBoard",
+          "GameUI.GoViewBoardToContinue", "InfoOverlayManager.WinStandardHomeButton",
+          "InfoOverlayManager.WinStandardNewGameButton"}) {
+        EXPECT_NE(outcome.out.find(std::string(name) + "\n"), std::string::npos) << name;
+    }
 }
 
 TEST_F(ScriptRunnerTest, BadLinesStopTheRunNamingTheLine) {

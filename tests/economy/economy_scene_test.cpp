@@ -11,6 +11,7 @@
 #include "economy/game_economy.h"
 #include "fakes/fakes.h"
 #include "scene/scene.h"
+#include "support/scene_player.h"
 
 namespace sapper {
 namespace {
@@ -77,13 +78,19 @@ TEST(EconomySceneTest, HostileRemoteValuesNeitherPayNorWrap) {
          "+2147483647"},
     };
     for (const Case& c : cases) {
-        FakePlatform fake;
+        testing::ScenePlayer player;
+        FakePlatform& fake = player.fake;
         for (const auto& [key, value] : c.remote) fake.publisher.SetRemote(key, value);
         fake.prefs.SetInt("coins", 800);
-        Scene scene(fake.platform());
-        scene.Start();
+        player.Launch();
+        Scene& scene = player.scene();
         GameEconomy& economy = *scene.Instance<GameEconomy>();
         if (c.revive) {
+            // The revive is bought from the dialog of a lost game.
+            player.Invoke("GameUI.NewStandardGame", "easy");
+            player.FirstTap();
+            player.HitMine();
+            player.WaitForLoseDialog();
             ASSERT_TRUE(scene.actions().Invoke("GameEconomy.UseCoinsRevive"));
         } else {
             scene.Instance<GameScreen>()->gameType = "standard";

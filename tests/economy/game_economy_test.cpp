@@ -1,6 +1,7 @@
 // The wallet and booster stock: first-run values, spending, the multiplied reward, the coin
 // revive, and the coin counter's flying coins.
 #include "economy/game_economy.h"
+#include "economy/second_chance_stub.h"
 
 #include <cstdint>
 #include <limits>
@@ -23,7 +24,7 @@ class GameEconomyTest : public ScheduledBoardTest {
         economy.reset();
         economy = std::make_unique<GameEconomy>(
             GameEconomyRefs{prefs, dvr, log, analytics, sound, board, tweener, scheduler, random,
-                            layout, registry},
+                            layout, registry, secondChance},
             actions);
         board.ConnectBoosters({*economy, boosterScreen, dvr, prefs, scheduler, tweener, layout},
                               actions);
@@ -37,6 +38,7 @@ class GameEconomyTest : public ScheduledBoardTest {
     std::string Text(const char* path) const { return registry.Find(path)->text(); }
 
     RecordingBoosterScreen boosterScreen;
+    CountingSecondChance secondChance;
     std::unique_ptr<GameEconomy> economy;
 };
 
@@ -188,14 +190,20 @@ TEST_F(GameEconomyTest, BoosterCountsSaveRefreshAndSwitchFaces) {
 }
 
 TEST_F(GameEconomyTest, CoinReviveSpendsCallsTheSecondChanceAndReports) {
-    int secondChances = 0;
-    economy->secondChanceReward = [&] { ++secondChances; };
     EXPECT_TRUE(actions.Invoke("GameEconomy.UseCoinsRevive"));
     EXPECT_EQ(economy->coins, 50);
     EXPECT_EQ(economy->lifetimeSpend, 250);
-    EXPECT_EQ(secondChances, 1);
+    EXPECT_EQ(secondChance.taken, 1);
     EXPECT_EQ(audio.played.Count("Revive"), 1);
     EXPECT_EQ(DesignEvents(), std::vector<std::string>{"SoftCurrencyPurchase:Revive"});
+
+    // Without an offer, or with the balance short of the price, nothing is spent.
+    secondChance.offered = false;
+    economy->UseCoinsRevive();
+    secondChance.offered = true;
+    economy->UseCoinsRevive();
+    EXPECT_EQ(economy->coins, 50);
+    EXPECT_EQ(secondChance.taken, 1);
 }
 
 class CoinCounterTest : public GameEconomyTest {

@@ -9,6 +9,7 @@
 
 #include "board/booster_fixture.h"
 #include "economy/game_economy.h"
+#include "economy/second_chance_stub.h"
 
 namespace sapper::testing {
 namespace {
@@ -18,7 +19,7 @@ class RewardsTest : public ScheduledBoardTest {
     RewardsTest() {
         economy = std::make_unique<GameEconomy>(
             GameEconomyRefs{prefs, dvr, log, analytics, sound, board, tweener, scheduler, random,
-                            layout, registry},
+                            layout, registry, secondChance},
             actions);
         economy->Start();
     }
@@ -38,6 +39,7 @@ class RewardsTest : public ScheduledBoardTest {
         return seen;
     }
 
+    CountingSecondChance secondChance;
     std::unique_ptr<GameEconomy> economy;
 };
 

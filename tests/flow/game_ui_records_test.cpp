@@ -118,7 +118,7 @@ TEST_F(GameUIRecordsTest, StandardGameComesBackWithItsMarksCounterAndClock) {
     scene->actions().Invoke("GameUI.TapToStart", {});
     Run(2);
     EXPECT_NEAR(ui->playTime, saved + 2000, 50);
-    EXPECT_EQ(GameUI::AutoTimeFormat(ui->playTime), ui->clock.text());
+    EXPECT_EQ(GameUI::AutoTimeFormat(ui->playTime), ui->topBar.clock.text());
     ui->SaveGame();
     EXPECT_EQ(fake.prefs.GetString("BoardStateStandard"), board);
 }

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "board/game_manager.h"
+#include "board/progress_record.h"
 #include "support/scene_player.h"
 
 namespace sapper {
@@ -52,30 +53,30 @@ TEST_F(GameUITest, PresetsSetTheSizeAndItsKeys) {
 
 TEST_F(GameUITest, MinesMaximumFollowsTheCustomSize) {
     StartScene();
-    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 38.0f);  // the range set at creation
+    EXPECT_FLOAT_EQ(ui->newGame.slider_mines.maxValue, 38.0f);  // the range set at creation
     Invoke("GameUI.WidthSlider", "9");
-    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 38.88f);
+    EXPECT_FLOAT_EQ(ui->newGame.slider_mines.maxValue, 38.88f);
 
     Invoke("GameUI.WidthSlider", "20");
-    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 86.4f);
+    EXPECT_FLOAT_EQ(ui->newGame.slider_mines.maxValue, 86.4f);
     Invoke("GameUI.MinesSlider", "80");
     Invoke("GameUI.WidthSlider", "9");
-    EXPECT_EQ(ui->CustomBoardMines, 38);  // lowered, never above 38.88
-    EXPECT_EQ(ui->minesLabel.text(), "38");
+    EXPECT_EQ(ui->newGame.CustomBoardMines, 38);  // lowered, never above 38.88
+    EXPECT_EQ(ui->newGame.minesLabel.text(), "38");
 
     Invoke("GameUI.WidthSlider", "5");
     Invoke("GameUI.HeightSlider", "5");
-    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 12.0f);
-    EXPECT_EQ(ui->CustomBoardMines, 12);
+    EXPECT_FLOAT_EQ(ui->newGame.slider_mines.maxValue, 12.0f);
+    EXPECT_EQ(ui->newGame.CustomBoardMines, 12);
     Invoke("GameUI.MinesSlider", "1");
-    EXPECT_EQ(ui->CustomBoardMines, 3);
+    EXPECT_EQ(ui->newGame.CustomBoardMines, 3);
     Invoke("GameUI.WidthSlider", "31");
-    EXPECT_EQ(ui->CustomBoardWidth, 30);
+    EXPECT_EQ(ui->newGame.CustomBoardWidth, 30);
     // Values past what a float holds still land on the slider's ends.
     Invoke("GameUI.WidthSlider", "1e300");
-    EXPECT_EQ(ui->CustomBoardWidth, 30);
+    EXPECT_EQ(ui->newGame.CustomBoardWidth, 30);
     Invoke("GameUI.HeightSlider", "-1e300");
-    EXPECT_EQ(ui->CustomBoardHeight, 5);
+    EXPECT_EQ(ui->newGame.CustomBoardHeight, 5);
 }
 
 TEST_F(GameUITest, CustomBoardIsSavedAndRestoredInTheNextRun) {
@@ -88,11 +89,11 @@ TEST_F(GameUITest, CustomBoardIsSavedAndRestoredInTheNextRun) {
     EXPECT_EQ(fake.prefs.GetInt("CustomBoardMinesMax"), 192);
 
     StartScene();
-    EXPECT_EQ(ui->CustomBoardWidth, 20);
-    EXPECT_EQ(ui->CustomBoardHeight, 20);
-    EXPECT_EQ(ui->CustomBoardMines, 150);
-    EXPECT_FLOAT_EQ(ui->slider_mines.maxValue, 192.0f);
-    EXPECT_EQ(ui->slider_mines.element.fill(), 150.0f);
+    EXPECT_EQ(ui->newGame.CustomBoardWidth, 20);
+    EXPECT_EQ(ui->newGame.CustomBoardHeight, 20);
+    EXPECT_EQ(ui->newGame.CustomBoardMines, 150);
+    EXPECT_FLOAT_EQ(ui->newGame.slider_mines.maxValue, 192.0f);
+    EXPECT_EQ(ui->newGame.slider_mines.element.fill(), 150.0f);
 }
 
 TEST_F(GameUITest, NewGameDialogNamesEachDifficultyWithItsBoard) {
@@ -127,8 +128,8 @@ TEST_F(GameUITest, NewGameDialogNamesEachDifficultyWithItsBoard) {
     // A stored maximum below the stored mines lowers the label and the row alike.
     fake.prefs.SetInt("CustomBoardMinesMax", 30);
     StartScene();
-    EXPECT_EQ(ui->CustomBoardMines, 30);
-    EXPECT_EQ(ui->minesLabel.text(), "30");
+    EXPECT_EQ(ui->newGame.CustomBoardMines, 30);
+    EXPECT_EQ(ui->newGame.minesLabel.text(), "30");
     EXPECT_EQ(text("newgame/selector/custom/size"), "20 x 5 · 30");
 }
 
@@ -203,6 +204,38 @@ TEST_F(GameUITest, TableVariantIsChosenOnceAtCreation) {
         GameUI::kClassicBoardParams[13].widthBase + GameUI::kClassicBoardParams[13].widthExtra, 34);
 }
 
+TEST_F(GameUITest, EveryRowOfBothTablesIsBuiltAtTheSizeItsKeysAndRecordSay) {
+    for (const bool tweaked : {true, false}) {
+        fake.publisher.SetRemote("B_DAILY_EVENTS_TWEAKED_DIFFICULTY", tweaked);
+        StartScene();
+        ui->currentEventLevel = 1;
+        for (const GameUI::BoardParams& row : *ui->dailyBoardParams) {
+            // Enough draws that each row's largest width comes up.
+            for (int draw = 0; draw < 12; ++draw) {
+                ui->DrawSize(row);
+                const auto drawn = Size();
+                ui->gameType = "event";
+                ui->Restart();
+                SCOPED_TRACE(::testing::Message()
+                             << (tweaked ? "tweaked " : "classic ") << std::get<0>(drawn) << " x "
+                             << std::get<1>(drawn));
+                ASSERT_EQ(Size(), drawn);
+                EXPECT_EQ(fake.prefs.GetInt("boardWidth"), ui->board.boardWidth);
+                EXPECT_EQ(fake.prefs.GetInt("boardHeight"), ui->board.boardHeight);
+                EXPECT_EQ(static_cast<int>(ui->board.tiles.size()),
+                          ui->board.boardWidth * ui->board.boardHeight);
+                ui->SaveGame();
+                const auto record =
+                    ReadProgressRecord(fake.prefs.GetString("EventProgressParams_1"));
+                ASSERT_TRUE(record);
+                EXPECT_EQ(
+                    std::make_tuple(record->boardWidth, record->boardHeight, record->mineCount),
+                    drawn);
+            }
+        }
+    }
+}
+
 TEST_F(GameUITest, OlderTypeFormBecomesStandardWhileTheStoredDifficultyWins) {
     fake.prefs.SetString("gameType", "medium");
     fake.prefs.SetString("gameDifficulty", "hard");
@@ -231,7 +264,7 @@ TEST_F(GameUITest, HomeBoardTapSendsStartedOrContinued) {
     Invoke("GameUI.PlayNewGameButton");
     EXPECT_EQ(Events(),
               (std::vector<FakePublisherKit::SentEvent>{{.name = "CustomGame:Started:12:9:20"}}));
-    EXPECT_FALSE(ui->newGameDialog.active());
+    EXPECT_FALSE(ui->newGame.newGameDialog.active());
 }
 
 TEST_F(GameUITest, ContinuedGameCountsNeitherTheHomeScreenNorAPauseThere) {
@@ -253,7 +286,7 @@ TEST_F(GameUITest, ContinuedGameCountsNeitherTheHomeScreenNorAPauseThere) {
     EXPECT_EQ(gm->LastClickCol, 4);
     Run(1);
     EXPECT_NEAR(ui->playTime, 66000, 20);
-    EXPECT_EQ(ui->clock.text(), "01:06");
+    EXPECT_EQ(ui->topBar.clock.text(), "01:06");
 }
 
 TEST_F(GameUITest, ClockCountsPlayOnlyOnTheMonotonicTimer) {
@@ -261,7 +294,7 @@ TEST_F(GameUITest, ClockCountsPlayOnlyOnTheMonotonicTimer) {
     Invoke("GameUI.TapToStart");
     Run(5);
     EXPECT_EQ(ui->playTime, 0);  // nothing before the first uncovering tap
-    EXPECT_EQ(ui->clock.text(), "00:00");
+    EXPECT_EQ(ui->topBar.clock.text(), "00:00");
 
     FirstTap();
     Run(10);
@@ -286,7 +319,7 @@ TEST_F(GameUITest, ClockCountsPlayOnlyOnTheMonotonicTimer) {
     ui->SecondChanceReward();
     Run(1);
     EXPECT_NEAR(ui->playTime, atLoss + 1000, 20);
-    EXPECT_EQ(ui->smiley.sprite(), "smiley_happy");
+    EXPECT_EQ(ui->topBar.smiley.sprite(), "smiley_happy");
 }
 
 TEST_F(GameUITest, ClockLabelSwitchesToHoursAndBackOnRestart) {
@@ -294,64 +327,40 @@ TEST_F(GameUITest, ClockLabelSwitchesToHoursAndBackOnRestart) {
     Invoke("GameUI.TapToStart");
     FirstTap();
     Run(3723);
-    EXPECT_EQ(ui->clock.text(), "01:02:03");
-    EXPECT_EQ(ui->clock.fontSize(), GameUI::kClockHoursFontSize);
+    EXPECT_EQ(ui->topBar.clock.text(), "01:02:03");
+    EXPECT_EQ(ui->topBar.clock.fontSize(), TopBar::kClockHoursFontSize);
     Invoke("GameUI.SmileyRestart");
-    EXPECT_EQ(ui->clock.text(), "00:00");
-    EXPECT_EQ(ui->clock.fontSize(), GameUI::kClockFontSize);
+    EXPECT_EQ(ui->topBar.clock.text(), "00:00");
+    EXPECT_EQ(ui->topBar.clock.fontSize(), TopBar::kClockFontSize);
     EXPECT_TRUE(gm->IsFirstClick);
     EXPECT_EQ(ui->playTime, 0);
-}
-
-TEST(GameUIFormat, EveryFormat) {
-    struct Case {
-        std::int32_t ms;
-        const char *minSec, *hourMinSec, *autoFormat, *present;
-        std::int64_t leaderboard;
-    };
-    const Case cases[] = {
-        {0, "00:00", "00:00:00", "00:00", "0s", 0},
-        {59'999, "00:59", "00:00:59", "00:59", "59s", 59},
-        {60'000, "01:00", "00:01:00", "01:00", "1m 0s", 100},
-        {3'599'999, "59:59", "00:59:59", "59:59", "59m 59s", 5959},
-        {3'600'000, "00:00", "01:00:00", "01:00:00", "1h 0m 0s", 6000},
-        {3'723'000, "02:03", "01:02:03", "01:02:03", "1h 2m 3s", 6203},
-        {90'000'000, "00:00", "01:00:00", "01:00:00", "1h 0m 0s", 150000},  // 25 h
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(GameUI::GetMinSecString(c.ms), c.minSec) << c.ms;
-        EXPECT_EQ(GameUI::GetHourMinSecString(c.ms), c.hourMinSec) << c.ms;
-        EXPECT_EQ(GameUI::AutoTimeFormat(c.ms), c.autoFormat) << c.ms;
-        EXPECT_EQ(GameUI::PresentTime(c.ms), c.present) << c.ms;
-        EXPECT_EQ(GameUI::LeaderboardFormat(c.ms), c.leaderboard) << c.ms;
-    }
 }
 
 TEST_F(GameUITest, TopBarFollowsFlagModeButtonsAndGameType) {
     StartScene();
     Invoke("GameUI.FlagToggle");
     EXPECT_TRUE(gm->IsFlagMode);
-    EXPECT_TRUE(ui->flagOn.active());
-    EXPECT_FALSE(ui->flagOff.active());
+    EXPECT_TRUE(ui->topBar.flagOn.active());
+    EXPECT_FALSE(ui->topBar.flagOff.active());
     Invoke("GameUI.FlagToggle");
     EXPECT_FALSE(gm->IsFlagMode);
-    EXPECT_TRUE(ui->flagOff.active());
+    EXPECT_TRUE(ui->topBar.flagOff.active());
 
     ui->DisableButtons();
     EXPECT_FALSE(scene->elements().Find("game/button/skip")->interactable());
-    EXPECT_FALSE(ui->smiley.interactable());
+    EXPECT_FALSE(ui->topBar.smiley.interactable());
     Invoke("GameUI.FlagModeOn");
     ui->displayCount = -1;
     ui->CheckTooManyFlagsOnRestartContinue();
     ui->Smiley("sad");
     ui->Smiley("puzzled");  // unknown: unchanged
-    EXPECT_EQ(ui->smiley.sprite(), "smiley_sad");
+    EXPECT_EQ(ui->topBar.smiley.sprite(), "smiley_sad");
 
     ui->currentDailyDate = {.year = 2024, .month = 2, .day = 29};
     Invoke("GameUI.NewDailyGame");
-    EXPECT_TRUE(ui->timeDaily.active() && ui->dailyBackground.active());
-    EXPECT_FALSE(ui->timeStandard.active());
-    EXPECT_TRUE(ui->smiley.interactable());
+    EXPECT_TRUE(ui->topBar.timeDaily.active() && ui->topBar.dailyBackground.active());
+    EXPECT_FALSE(ui->topBar.timeStandard.active());
+    EXPECT_TRUE(ui->topBar.smiley.interactable());
     EXPECT_FALSE(gm->IsFlagMode);
     EXPECT_FALSE(ui->tooManyFlags.active());
     EXPECT_EQ(ui->mineText.text(), GameScreen::FormatMineCount(ui->board.mineCount));

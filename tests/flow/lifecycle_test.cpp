@@ -44,12 +44,12 @@ TEST_F(LifecycleTest, LoseDialogAppearsASecondAfterTheLossAndTakesNoTapMeanwhile
     player.Run(4);
     player.HitMine();
     EXPECT_EQ(player.ui().gameWonLost, 2);
-    EXPECT_EQ(player.ui().smiley.sprite(), "smiley_sad");
+    EXPECT_EQ(player.ui().topBar.smiley.sprite(), "smiley_sad");
     EXPECT_TRUE(Shows("game/clickShield"));
     player.Run(0.9);
     EXPECT_FALSE(Shows("dialog/lose"));
-    for (const char* button :
-         {"GameUI.LoseNewGame", "GameUI.LoseHome", "GameUI.ViewBoard", "GameUI.ReviveWithCoins"}) {
+    for (const char* button : {"GameUI.LoseStandardNewGameButton", "GameUI.LoseStandardHomeButton",
+                               "GameUI.GoLoseToViewBoard", "GameEconomy.UseCoinsRevive"}) {
         player.Invoke(button);
     }
     EXPECT_EQ(player.ui().gameWonLost, 2);
@@ -76,8 +76,8 @@ TEST_F(LifecycleTest, ReviveIsOfferedFromItsPriceAndContinuesTheClockFromTheLoss
         EXPECT_EQ(Shows("dialog/lose/revive"), c.offered) << c.coins;
         EXPECT_EQ(player.Element("dialog/lose/revive/price").text(), "250");
         player.Run(30);  // on the dialog: not play
-        player.Invoke("GameUI.ReviveWithCoins");
-        player.Invoke("GameUI.ReviveWithCoins");  // a second tap finds the dialog gone
+        player.Invoke("GameEconomy.UseCoinsRevive");
+        player.Invoke("GameEconomy.UseCoinsRevive");  // a second tap finds the dialog gone
         EXPECT_EQ(player.economy().Coins(), c.offered ? 0 : c.coins) << c.coins;
         EXPECT_EQ(player.ui().gameWonLost, c.offered ? 0 : 2) << c.coins;
         if (!c.offered) continue;
@@ -92,10 +92,12 @@ TEST_F(LifecycleTest, ReviveIsOfferedFromItsPriceAndContinuesTheClockFromTheLoss
 
 TEST_F(LifecycleTest, LossIsSettledOnceWhicheverWayTheDialogIsLeft) {
     const std::vector<std::vector<const char*>> ways = {
-        {"GameUI.LoseNewGame", "GameUI.LoseNewGame"},
-        {"GameUI.LoseHome", "GameUI.LoseHome"},
-        {"GameUI.ViewBoard", "GameUI.ViewBoard", "GameUI.ViewBoardContinue", "GameUI.LoseNewGame"},
-        {"GameUI.ViewBoard", "GameUI.ViewBoardContinue", "GameUI.LoseHome"},
+        {"GameUI.LoseStandardNewGameButton", "GameUI.LoseStandardNewGameButton"},
+        {"GameUI.LoseStandardHomeButton", "GameUI.LoseStandardHomeButton"},
+        {"GameUI.GoLoseToViewBoard", "GameUI.GoLoseToViewBoard", "GameUI.GoViewBoardToContinue",
+         "GameUI.LoseStandardNewGameButton"},
+        {"GameUI.GoLoseToViewBoard", "GameUI.GoViewBoardToContinue",
+         "GameUI.LoseStandardHomeButton"},
     };
     int games = 0;
     for (const auto& way : ways) {
@@ -120,7 +122,7 @@ TEST_F(LifecycleTest, LossIsSettledOnceWhicheverWayTheDialogIsLeft) {
 TEST_F(LifecycleTest, ViewedBoardShowsEveryMineAndCanNoLongerBeRevived) {
     player.economy().SetCoins(500);
     Lose();
-    player.Invoke("GameUI.ViewBoard");
+    player.Invoke("GameUI.GoLoseToViewBoard");
     const GameUI& ui = player.ui();
     EXPECT_EQ(ui.board.TileAt(ui.EndTileRow, ui.EndTileCol).Face(), 'R');
     for (const Tile* mine : ui.board.tileMines) {
@@ -128,12 +130,12 @@ TEST_F(LifecycleTest, ViewedBoardShowsEveryMineAndCanNoLongerBeRevived) {
             EXPECT_EQ(mine->Face(), '*');
         }
     }
-    EXPECT_FALSE(ui.smiley.interactable());
+    EXPECT_FALSE(ui.topBar.smiley.interactable());
     player.Invoke("GameUI.SecondChanceReward");
     EXPECT_TRUE(player.gm().IsGameOver);
-    player.Invoke("GameUI.ViewBoardContinue");
+    player.Invoke("GameUI.GoViewBoardToContinue");
     EXPECT_FALSE(Shows("dialog/lose/revive"));
-    player.Invoke("GameUI.ReviveWithCoins");
+    player.Invoke("GameEconomy.UseCoinsRevive");
     EXPECT_EQ(player.economy().Coins(), 500);
 }
 
@@ -144,14 +146,14 @@ TEST_F(LifecycleTest, EachKindOfLossRecordsWhatItOwns) {
     player.Invoke("GameUI.MinesSlider", "12");
     Lose(0, "custom");
     player.EventNames();
-    player.Invoke("GameUI.LoseHome");
+    player.Invoke("GameUI.LoseStandardHomeButton");
     EXPECT_EQ(player.EventNames(), std::vector<std::string>{"CustomGame:Lost:10:8:12"});
     EXPECT_EQ(player.stats().easyGamesPlayed + player.stats().newBeginnerGamesPlayed, 0);
 
     // A new player's first designed board.
     Lose(0, "newBeginner");
     player.EventNames();
-    player.Invoke("GameUI.LoseNewGame");
+    player.Invoke("GameUI.LoseStandardNewGameButton");
     EXPECT_EQ(Count("DesignedBeginnerGame:Lost:1"), 1);
 
     // Events: the lost event and one more fail each time, but not after the board was viewed.
@@ -163,9 +165,9 @@ TEST_F(LifecycleTest, EachKindOfLossRecordsWhatItOwns) {
         player.WaitForLoseDialog();
         EXPECT_TRUE(Shows("dialog/lose/event"));
         player.EventNames();
-        if (fails == 3) player.Invoke("GameUI.ViewBoard");
-        player.Invoke("GameUI.ViewBoardContinue");
-        player.Invoke("GameUI.LoseNewGame");
+        if (fails == 3) player.Invoke("GameUI.GoLoseToViewBoard");
+        player.Invoke("GameUI.GoViewBoardToContinue");
+        player.Invoke("GameUI.LoseStandardNewGameButton");
         EXPECT_EQ(Count("EventGame:Lost:EVENT_HALLOWEEN:12"), fails < 3 ? 1 : 0);
         EXPECT_EQ(player.fake.prefs.GetInt("EventFails"), std::min(fails, 2));
     }
@@ -178,12 +180,12 @@ TEST_F(LifecycleTest, CountersStoredAtTheLimitStayThere) {
         player.fake.prefs.SetInt(key, kMax);
     player.Launch();
     Lose(2.6);
-    player.Invoke("GameUI.LoseHome");
+    player.Invoke("GameUI.LoseStandardHomeButton");
     player.Invoke("GameUI.NewEventGame", "3");
     player.FirstTap();
     player.HitMine();
     player.WaitForLoseDialog();
-    player.Invoke("GameUI.LoseHome");
+    player.Invoke("GameUI.LoseStandardHomeButton");
     for (const char* key : {"GamesPlayed", "TotalPlayTime", "EventFails"})
         EXPECT_EQ(player.fake.prefs.GetInt(key), kMax) << key;
 }
@@ -200,7 +202,7 @@ TEST_F(LifecycleTest, LostDailyGameLeftForHomeLeavesTheDayToPlayAgain) {
     player.WaitForLoseDialog();
     EXPECT_TRUE(Shows("dialog/lose/daily"));
     player.EventNames();
-    player.Invoke("GameUI.LoseHome");
+    player.Invoke("GameUI.LoseStandardHomeButton");
     EXPECT_EQ(player.EventNames(), std::vector<std::string>{"DailyGame:Lost:2025:3:7"});
     EXPECT_FALSE(player.fake.prefs.HasKey("DailyProgressParams_2025_3_7"));
     EXPECT_FALSE(player.fake.prefs.HasKey("BoardStateDaily_2025_3_7"));
@@ -316,7 +318,9 @@ TEST(HomeBoardPrompt, ContinuePromptNamesTheSavedDifficultyAndTime) {
     const TableLocalisation localisation(StringsTable(), "en", log);
     HomeBoard home(registry, localisation);
     for (const Case& c : cases) {
-        home.ShowContinue(c.record);
+        const auto record = ReadProgressRecord(c.record);
+        ASSERT_TRUE(record) << c.record;
+        home.ShowContinue(*record);
         EXPECT_EQ(home.difficultyKey, c.key) << c.record;
         EXPECT_EQ(home.tapToContinueDifficulty.text(), c.text) << c.record;
         EXPECT_EQ(home.tapToContinueTime.text(), c.time) << c.record;

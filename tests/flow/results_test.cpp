@@ -144,7 +144,7 @@ TEST_F(ResultsTest, DialogAppearsAfterTheJingleAndItsButtonsLeaveIt) {
     WinStandard("easy");
     EXPECT_FALSE(player.Element("dialog/win").active());
     EXPECT_TRUE(player.Element("dialog/win/confetti").active());
-    player.Invoke("GameUI.WinNewGame");  // not yet shown: ignored
+    player.Invoke("InfoOverlayManager.WinStandardNewGameButton");  // not yet shown: ignored
     EXPECT_EQ(ui().gameWonLost, 1);
     EXPECT_EQ(Sounds().back(), "RecordSFX");  // the first win is a best time
     WaitForWinDialog();
@@ -156,7 +156,7 @@ TEST_F(ResultsTest, DialogAppearsAfterTheJingleAndItsButtonsLeaveIt) {
     player.Run(1);
     EXPECT_NEAR(player.Element("dialog/win/ray0").rotation() - ray, 10.0f, 0.5f);
 
-    player.Invoke("GameUI.WinNewGame");
+    player.Invoke("InfoOverlayManager.WinStandardNewGameButton");
     EXPECT_FALSE(player.Element("dialog/win").active());
     EXPECT_EQ(ui().gameWonLost, 0);
     EXPECT_TRUE(ui().IsInGame());
@@ -170,7 +170,7 @@ TEST_F(ResultsTest, DialogAppearsAfterTheJingleAndItsButtonsLeaveIt) {
     ASSERT_TRUE(player.Element("dialog/win").active());
     EXPECT_TRUE(player.Element("dialog/win/rewardButton").active());
     EXPECT_TRUE(Sent("Rewarded:Suggested:standard:CoinMultiplier"));
-    player.Invoke("GameUI.WinHome");
+    player.Invoke("InfoOverlayManager.WinStandardHomeButton");
     EXPECT_FALSE(player.Element("dialog/win").active());
     EXPECT_FALSE(ui().IsInGame());
 }

@@ -28,7 +28,7 @@ TEST_F(StoredValuesTest, StoredMinesMaximumNeverRaisesTheSizesOwn) {
         fake.prefs.SetInt("CustomBoardMinesMax", c.stored);
         StartScene();
         Invoke("GameUI.MinesSlider", "72");
-        EXPECT_EQ(ui->CustomBoardMines, c.mines) << c.stored;
+        EXPECT_EQ(ui->newGame.CustomBoardMines, c.mines) << c.stored;
         Invoke("GameUI.NewStandardGame", "custom");
         EXPECT_EQ(ui->board.mineCount, c.mines) << c.stored;
         EXPECT_EQ(fake.prefs.GetInt("CustomBoardMinesMax"), c.mines) << c.stored;

@@ -18,7 +18,7 @@ TEST(Scenario, LossRevivedForCoinsThenWonCountsOneGameAndOneWin) {
     player.HitMine();
     player.WaitForLoseDialog();
     ASSERT_TRUE(player.Element("dialog/lose/revive").active());
-    player.Invoke("GameUI.ReviveWithCoins");
+    player.Invoke("GameEconomy.UseCoinsRevive");
     EXPECT_EQ(player.economy().Coins(), 50);
     EXPECT_FALSE(player.Element("dialog/lose").active());
     EXPECT_FALSE(player.gm().IsGameOver);
@@ -62,13 +62,13 @@ TEST(Scenario, LossViewedOnTheBoardThenLeftIsCountedOnce) {
     player.FirstTap();
     player.HitMine();
     player.WaitForLoseDialog();
-    player.Invoke("GameUI.ViewBoard");
+    player.Invoke("GameUI.GoLoseToViewBoard");
     EXPECT_FALSE(player.Element("dialog/lose").active());
     EXPECT_TRUE(player.Element("game/viewBoard/continue").active());
-    player.Invoke("GameUI.ViewBoardContinue");
+    player.Invoke("GameUI.GoViewBoardToContinue");
     EXPECT_TRUE(player.Element("dialog/lose").active());
     EXPECT_FALSE(player.Element("dialog/lose/revive").active());
-    player.Invoke("GameUI.LoseHome");
+    player.Invoke("GameUI.LoseStandardHomeButton");
 
     EXPECT_EQ(player.stats().easyGamesPlayed, 1);
     EXPECT_EQ(player.stats().easyCurrentLoseStreak, 1);

@@ -55,7 +55,7 @@ TEST(WinScenario, FirstRunToAWonEasyGame) {
     player.Run(WinDialog::kEndOfAnimationAt + WinDialog::kShieldTime + 0.05);
     EXPECT_EQ(player.Element("dialog/win/coins").text(), "+100");
     EXPECT_EQ(player.Element("dialog/win/time").text(), GameUI::AutoTimeFormat(playTime));
-    player.Invoke("GameUI.WinHome");
+    player.Invoke("InfoOverlayManager.WinStandardHomeButton");
     EXPECT_FALSE(ui.IsInGame());
     EXPECT_FALSE(player.fake.prefs.HasKey("StandardProgressParams"));
     EXPECT_FALSE(player.fake.prefs.HasKey("BoardStateStandard"));

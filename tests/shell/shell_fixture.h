@@ -61,15 +61,20 @@ class ShellTest : public ::testing::Test {
         return QmlLayout::FindItem(app_->window()->contentItem(), QString::fromLatin1(name));
     }
 
-    // Resizes the window and waits until it is drawn at that size: a real display answers a
-    // resize and draws the window a moment later.
+    // Resizes the window and waits until it is drawn at that size. The window reports an asked
+    // size at once but signals it, and lays its items out, only once the display agreed; and a
+    // display may report an older size after the new one (the window's first mapping), so the
+    // signalled size must still hold once a frame was drawn and events settled.
     void Resize(int width, int height) {
         QQuickWindow& window = *app_->window();
+        QSize shown = window.size();
+        const QMetaObject::Connection widthSeen =
+            QObject::connect(&window, &QWindow::widthChanged, [&](int w) { shown.setWidth(w); });
+        const QMetaObject::Connection heightSeen =
+            QObject::connect(&window, &QWindow::heightChanged, [&](int h) { shown.setHeight(h); });
+        const auto sized = [&] { return shown == QSize(width, height); };
         window.resize(width, height);
         QDeadlineTimer deadline(3000);
-        const auto sized = [&] { return window.width() == width && window.height() == height; };
-        // A display server may report an older size after the new one (the window's first
-        // mapping), so the size must still hold once a frame was drawn and events settled.
         for (bool settled = false; !settled && !deadline.hasExpired();) {
             while (!sized() && !deadline.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -86,6 +91,8 @@ class ShellTest : public ::testing::Test {
             settled = sized();
             if (!settled) window.resize(width, height);
         }
+        QObject::disconnect(widthSeen);
+        QObject::disconnect(heightSeen);
     }
 
     // Saved next to the test program, one folder per renderer, at the reference canvas's own

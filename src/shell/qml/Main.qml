@@ -74,13 +74,8 @@ Window {
         }
 
         // What core says about saving; while another window holds the data nothing here is played.
-        MouseArea {
-            readonly property ElementProxy shield: Core.element("toast/store/shield")
-
-            objectName: shield.path
-            anchors.fill: parent
-            visible: shield.active
-            acceptedButtons: Qt.AllButtons
+        CoreShield {
+            path: "toast/store/shield"
         }
 
         Toast {
@@ -91,13 +86,8 @@ Window {
         }
 
         // While core shields input (covers growing, a dialog on its way), presses go nowhere.
-        MouseArea {
-            readonly property ElementProxy shield: Core.element("game/clickShield")
-
-            objectName: shield.path
-            anchors.fill: parent
-            visible: shield.active
-            acceptedButtons: Qt.AllButtons
+        CoreShield {
+            path: "game/clickShield"
         }
     }
 }

@@ -28,10 +28,7 @@ Item {
     }
 
     // The dialog takes every press that misses its buttons.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-    }
+    Shield {}
 
     Item {
         id: backdrop

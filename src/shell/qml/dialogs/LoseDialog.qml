@@ -29,7 +29,7 @@ Item {
 
         CoreButton {
             path: "dialog/lose/revive"
-            action: "GameUI.ReviveWithCoins"
+            action: "GameEconomy.UseCoinsRevive"
             width: parent.width
             height: 170
 
@@ -69,7 +69,7 @@ Item {
 
             CoreButton {
                 path: "dialog/lose/home"
-                action: "GameUI.LoseHome"
+                action: "GameUI.LoseStandardHomeButton"
                 sprite: "home"
                 width: 240
                 height: 160
@@ -77,7 +77,7 @@ Item {
 
             CoreButton {
                 path: "dialog/lose/viewBoard"
-                action: "GameUI.ViewBoard"
+                action: "GameUI.GoLoseToViewBoard"
                 sprite: "eye"
                 width: 240
                 height: 160
@@ -85,7 +85,7 @@ Item {
 
             CoreButton {
                 path: "dialog/lose/newGame"
-                action: "GameUI.LoseNewGame"
+                action: "GameUI.LoseStandardNewGameButton"
                 sprite: "newgame"
                 width: 240
                 height: 160
@@ -95,7 +95,7 @@ Item {
 
     CoreButton {
         path: "game/viewBoard/continue"
-        action: "GameUI.ViewBoardContinue"
+        action: "GameUI.GoViewBoardToContinue"
         sprite: "play"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 1705

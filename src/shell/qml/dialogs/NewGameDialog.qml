@@ -13,16 +13,15 @@ DialogBox {
     spacing: 22
 
     Repeater {
-        // How many mines each row's badge shows; the presets themselves are core's.
-        model: [{"name": "newBeginner", "pips": 1}, {"name": "easy", "pips": 2},
-                {"name": "medium", "pips": 3}, {"name": "hard", "pips": 4},
-                {"name": "expert", "pips": 5}, {"name": "custom", "pips": 0}]
+        // Core's rows: each names its difficulty and how many mines its badge shows.
+        model: Core.count("newgame/choice/")
 
         delegate: Item {
             id: choice
 
-            required property var modelData
-            readonly property ElementProxy mark: Core.element("newgame/selector/" + modelData.name)
+            required property int index
+            readonly property ElementProxy row: Core.element("newgame/choice/" + index)
+            readonly property ElementProxy mark: Core.element("newgame/selector/" + row.text)
             readonly property ElementProxy caption: Core.element(mark.path + "/caption")
             readonly property ElementProxy size: Core.element(mark.path + "/size")
 
@@ -72,7 +71,7 @@ DialogBox {
                 spacing: 4
 
                 Repeater {
-                    model: choice.modelData.pips
+                    model: choice.row.fill
 
                     Sprite {
                         name: "mine"
@@ -83,7 +82,7 @@ DialogBox {
 
                 Sprite {
                     name: "newgame"
-                    visible: choice.modelData.pips === 0
+                    visible: choice.row.fill === 0
                     width: 60
                     height: 60
                 }
@@ -106,7 +105,7 @@ DialogBox {
                 id: press
 
                 anchors.fill: parent
-                onClicked: Core.invoke("GameUI.NewGameSelector", choice.modelData.name)
+                onClicked: Core.invoke("GameUI.NewGameSelector", choice.row.text)
             }
         }
     }

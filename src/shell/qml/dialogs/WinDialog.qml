@@ -89,7 +89,7 @@ Item {
 
             CoreButton {
                 path: "dialog/win/home"
-                action: "GameUI.WinHome"
+                action: "InfoOverlayManager.WinStandardHomeButton"
                 sprite: "home"
                 width: 320
                 height: 160
@@ -97,7 +97,7 @@ Item {
 
             CoreButton {
                 path: "dialog/win/newGame"
-                action: "GameUI.WinNewGame"
+                action: "InfoOverlayManager.WinStandardNewGameButton"
                 sprite: "newgame"
                 width: 320
                 height: 160

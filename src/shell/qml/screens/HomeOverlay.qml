@@ -51,6 +51,8 @@ Item {
             }
 
             CoreGroup {
+                id: continuePrompt
+
                 path: "home/board/tapToContinue"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: continueColumn.width
@@ -66,7 +68,7 @@ Item {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         fontSizeMode: Text.HorizontalFit
-                        text: Core.element("home/board/tapToContinue").text
+                        text: continuePrompt.element.text
                         color: Core.palette.ink
                         bold: true
                         font.pixelSize: 64

@@ -16,10 +16,7 @@ Item {
         color: Core.palette.panel
     }
 
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-    }
+    Shield {}
 
     Bevel {
         id: header
@@ -69,14 +66,14 @@ Item {
         spacing: 10
 
         Repeater {
-            model: ["COMMON_BEGINNER", "COMMON_EASY", "COMMON_MEDIUM", "COMMON_HARD",
-                    "COMMON_EXPERT"]
+            // Core's tabs, each carrying its difficulty's label key.
+            model: Core.count("stats/tab/")
 
             Item {
                 id: tab
 
                 required property int index
-                required property string modelData
+                readonly property ElementProxy label: Core.element("stats/tab/" + index)
                 readonly property ElementProxy on: Core.element("stats/tab/" + index + "/on")
 
                 objectName: "stats/tab/" + index
@@ -95,7 +92,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     fontSizeMode: Text.HorizontalFit
-                    text: Core.caption(tab.modelData).text
+                    text: Core.caption(tab.label.text).text
                     color: tab.on.active ? Core.palette.inkChosen : Core.palette.inkTab
                     bold: tab.on.active
                     font.pixelSize: 44

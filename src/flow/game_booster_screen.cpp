@@ -1,18 +1,19 @@
 // The boosters' view of the game screen, forwarded to the game-flow controller.
-#include "scene/game_booster_screen.h"
+#include "flow/game_booster_screen.h"
 
 #include <algorithm>
 
+#include "flow/continue_dialog.h"
 #include "flow/game_ui.h"
 #include "platform/animator.h"
 
 namespace sapper {
 
-GameBoosterScreen::GameBoosterScreen(GameUI& ui, Animator& animator, ui::ElementRegistry& registry)
+GameBoosterScreen::GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, Animator& animator,
+                                     ui::ElementRegistry& registry)
     : boardScroll(registry, "game/board/scroll"),
-      continueDialog(registry, "dialog/continue", {.active = false}),
-      continueText(registry, "dialog/continue/text"),
       ui_(ui),
+      continueDialog_(continueDialog),
       animator_(animator) {}
 
 bool GameBoosterScreen::IsShowing() const {
@@ -20,12 +21,7 @@ bool GameBoosterScreen::IsShowing() const {
 }
 
 void GameBoosterScreen::ShowContinueDialog(std::string_view textKey) {
-    continueText.SetText(textKey);
-    continueDialog.SetActive(true);
-}
-
-void GameBoosterScreen::GoContinueDialogToGame() {
-    continueDialog.SetActive(false);
+    continueDialog_.Show(textKey);
 }
 
 void GameBoosterScreen::EnableButtons() {

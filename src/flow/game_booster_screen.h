@@ -1,5 +1,5 @@
 // The game screen as the boosters see it, over the game-flow controller: its buttons, input
-// shield and zoom, the board's scroll position, and a continue dialog for the hint's refusals.
+// shield and zoom, the board's scroll position, and the continue dialog for the hint's refusals.
 #pragma once
 
 #include "board/boosters.h"
@@ -8,11 +8,13 @@
 namespace sapper {
 
 class Animator;
+class ContinueDialog;
 class GameUI;
 
 class GameBoosterScreen : public BoosterScreen {
   public:
-    GameBoosterScreen(GameUI& ui, Animator& animator, ui::ElementRegistry& registry);
+    GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, Animator& animator,
+                      ui::ElementRegistry& registry);
 
     bool IsShowing() const override;
     void ShowContinueDialog(std::string_view textKey) override;
@@ -28,16 +30,13 @@ class GameBoosterScreen : public BoosterScreen {
     float ZoomScale() const override;
     Vec2 BoardToCanvas(Vec2 boardPoint) const override;
     void BubbleAppear() override;
-    // The continue dialog's button: back to the game.
-    void GoContinueDialogToGame();
 
     // The board's scroll position, 0 to 1 on each axis, in `position`; the shell scrolls to it.
-    ui::Element boardScroll;     // "game/board/scroll"
-    ui::Element continueDialog;  // "dialog/continue"
-    ui::Element continueText;    // "dialog/continue/text", a localisation key
+    ui::Element boardScroll;  // "game/board/scroll"
 
   private:
     GameUI& ui_;
+    ContinueDialog& continueDialog_;
     Animator& animator_;
 };
 

@@ -1,0 +1,398 @@
+// Frame times of the real window against a minimal Qt Quick window on the same renderer, and
+// start-up to the first frame with peak memory of both. Run by hand:
+//   frame_bench [--runs N]  every renderer this machine has, at 450 x 800 and 1080 x 1920, the
+//                           median of N runs (3)
+//   frame_bench startup     time to the first frame and peak memory, game against minimal
+// OpenGL needs a display (e.g. xvfb-run -a -s "-screen 0 1200x2000x24" frame_bench); without one
+// only the software renderer is measured. Each renderer and size runs in a process of its own,
+// as a renderer is chosen once per process.
+#include <QtQml/qqmlextensionplugin.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "board/board.h"
+#include "board/game_manager.h"
+#include "scene/scene.h"
+#include "shell/app.h"
+#include "shell/bridge.h"
+
+Q_IMPORT_QML_PLUGIN(SapperPlugin)
+
+namespace sapper::shell {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kFrames = 300;
+
+// The minimal window: one rectangle over the whole window, recoloured every frame.
+constexpr const char* kMinimalQml = R"(
+import QtQuick
+Window {
+    width: 450
+    height: 800
+    visible: true
+    color: "black"
+    Rectangle { objectName: "fill"; anchors.fill: parent; color: "#336699" }
+    Text { text: "Sapper"; color: "white" }
+}
+)";
+
+// Peak resident memory of this process, in MiB.
+double PeakMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024;
+    }
+    return 0;
+}
+
+struct Figures {
+    double p50 = 0, p99 = 0;
+    int renders = 0;
+    double coreP50 = 0, coreP99 = 0;  // core and the bridge alone
+};
+
+// The median and the 99th percentile.
+std::pair<double, double> Percentiles(std::vector<double>& ms) {
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double q) {
+        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * ms.size()))];
+    };
+    return {at(0.5), at(0.99)};
+}
+
+// One core frame, then whatever drawing it caused, synchronously; paced at 60 Hz.
+class Pacer {
+  public:
+    explicit Pacer(QQuickWindow& window) {
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { swapped_ = true; });
+        clock_.start();
+    }
+
+    Figures Run(int frames, const std::function<void(int)>& before,
+                const std::function<void()>& frame) {
+        std::vector<double> ms, core;
+        int renders = 0;
+        for (int i = 0; i < frames; ++i) {
+            before(i);
+            const qint64 start = clock_.nsecsElapsed();
+            swapped_ = false;
+            frame();
+            core.push_back(static_cast<double>(clock_.nsecsElapsed() - start) / 1e6);
+            // The window's update request is a zero timer (QT_QPA_UPDATE_IDLE_TIME=0): a few
+            // passes of the event loop deliver it and render.
+            for (int pass = 0; pass < 3 && !swapped_; ++pass) QCoreApplication::processEvents();
+            const qint64 end = clock_.nsecsElapsed();
+            ms.push_back(static_cast<double>(end - start) / 1e6);
+            renders += swapped_ ? 1 : 0;
+            const qint64 next = start + static_cast<qint64>(kFrame * 1e9);
+            if (next > end) QThread::usleep(static_cast<unsigned long>((next - end) / 1000));
+        }
+        const auto [p50, p99] = Percentiles(ms);
+        const auto [coreP50, coreP99] = Percentiles(core);
+        return {p50, p99, renders, coreP50, coreP99};
+    }
+
+  private:
+    QElapsedTimer clock_;
+    bool swapped_ = false;
+};
+
+void Print(const char* name, const Figures& f) {
+    std::printf("%s %.2f %.2f %d %.3f %.3f\n", name, f.p50, f.p99, f.renders, f.coreP50, f.coreP99);
+    std::fflush(stdout);
+}
+
+// A fresh 30 x 30 board whose covers grow in.
+void NewBoard(App& app, int mines) {
+    Board& board = *app.scene().Instance<Board>();
+    GameManager& gm = *app.scene().Instance<GameManager>();
+    board.boardWidth = 30;
+    board.boardHeight = 30;
+    board.mineCount = mines;
+    board.Restart();
+    gm.IsFirstClick = true;
+    gm.IsGameOver = false;
+}
+
+void Settle(App& app, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        app.Frame(kFrame);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Mines walling off the top-left corner, so a flood from the centre opens all the rest but
+// never wins the game.
+void WallOffCorner(Board& board) {
+    for (Tile& tile : board.tilePool) tile.isMine = false;
+    board.tileMines.clear();
+    for (auto [r, c] : {std::pair{0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}}) board.AddMine(r, c);
+    board.mineCount = 5;
+    board.SetAdjacentNumbers();
+}
+
+int MeasureGame(QSize size) {
+    QTemporaryDir data;
+    App app(ShellOptions{.dataFolder = data.path().toStdString()});
+    if (!app.Load()) return 1;
+    QQuickWindow& window = *app.window();
+    window.resize(size);
+    window.show();
+    Settle(app, 30);
+    app.bridge().invoke(QStringLiteral("GameUI.NewStandardGame"), QStringLiteral("expert"));
+    app.bridge().invoke(QStringLiteral("GameUI.TapToStart"));
+    Settle(app, 90);
+    Board& board = *app.scene().Instance<Board>();
+    GameManager& gm = *app.scene().Instance<GameManager>();
+    Pacer pacer(window);
+    const auto frame = [&] { app.Frame(kFrame); };
+
+    // Covers grow for 17 frames: a new board every 16.
+    Print("covers", pacer.Run(
+                        kFrames,
+                        [&](int i) {
+                            if (i % 16 == 0) NewBoard(app, 150);
+                        },
+                        frame));
+    Settle(app, 30);
+
+    // A flood over the whole board, whose covers fade for 12 frames; measured for 15.
+    const auto flood = [&](int i) {
+        if (i % 15 != 0) return;
+        NewBoard(app, 0);
+        Settle(app, 20);
+        WallOffCorner(board);
+        gm.IsFirstClick = false;
+        Tile& centre = board.TileAt(15, 15);
+        centre.OnTouchDown();
+        centre.OnTouchUp();
+    };
+    Print("flood", pacer.Run(kFrames, flood, frame));
+
+    // A grown board before its first tap: nothing changes.
+    NewBoard(app, 150);
+    Settle(app, 30);
+    Print("idle", pacer.Run(
+                      kFrames, [](int) {}, frame));
+
+    // One tile changes: a flag placed or lifted every 20 frames, with its ring and counter.
+    const auto flag = [&](int i) {
+        if (i % 20 == 0) board.TileAt(i / 20 % 30, 7).TileHold();
+    };
+    Print("flag", pacer.Run(kFrames, flag, frame));
+    return 0;
+}
+
+int MeasureMinimal(QSize size) {
+    QQmlApplicationEngine engine;
+    engine.loadData(kMinimalQml);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!window) return 1;
+    window->resize(size);
+    auto* fill = window->findChild<QQuickItem*>(QStringLiteral("fill"));
+    if (!fill) return 1;
+    Pacer pacer(*window);
+    bool dark = false;
+    const auto recolour = [&] {
+        dark = !dark;
+        fill->setProperty("color", dark ? QColor(0x33, 0x66, 0x99) : QColor(0x99, 0x66, 0x33));
+    };
+    pacer.Run(
+        30, [](int) {}, recolour);
+    Print("floor", pacer.Run(
+                       kFrames, [](int) {}, recolour));
+    return 0;
+}
+
+// A child process: one renderer, one size, every case and the floor.
+int Child(const QString& renderer, QSize size) {
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    if (renderer == QLatin1String("software")) {
+        QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+    } else {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    }
+    int argc = 1;
+    char name[] = "frame_bench";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    if (const int failed = MeasureGame(size)) return failed;
+    return MeasureMinimal(size);
+}
+
+// Time from the process's start to its first frame on screen, and its peak memory then.
+int FirstFrame(bool game) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    int argc = 1;
+    char name[] = "frame_bench";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    QTemporaryDir data;
+    std::unique_ptr<App> app;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+    if (game) {
+        app = std::make_unique<App>(ShellOptions{.dataFolder = data.path().toStdString()});
+        if (!app->Load()) return 1;
+        window = app->window();
+        app->Run();
+    } else {
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->loadData(kMinimalQml);
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
+    }
+    if (!window) return 1;
+    window->resize(450, 800);
+    QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+        std::printf("%.1f %.1f\n", static_cast<double>(sinceStart.nsecsElapsed()) / 1e6, PeakMiB());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    return QGuiApplication::exec();
+}
+
+QStringList RunSelf(const QStringList& arguments, const QString& renderer) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_UPDATE_IDLE_TIME"), QStringLiteral("0"));
+    env.insert(QStringLiteral("QSG_RENDER_LOOP"), QStringLiteral("basic"));
+    if (!env.contains(QStringLiteral("DISPLAY"))) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    if (renderer == QLatin1String("software")) {
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    }
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.waitForFinished(600000);
+    if (child.exitCode() != 0)
+        std::fprintf(stderr, "a run failed: %s\n", qPrintable(arguments.join(' ')));
+    return QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+QStringList Renderers() {
+    QStringList renderers{QStringLiteral("software")};
+    if (qEnvironmentVariableIsSet("DISPLAY")) renderers << QStringLiteral("opengl");
+    return renderers;
+}
+
+// Runs of one renderer and size, each figure the median over the runs: a loaded machine's
+// stray stalls move single runs' 99th percentiles far more than the code does.
+int Frames(int runs) {
+    std::printf("%d runs each, figures are medians\n", runs);
+    std::printf("%-9s %-10s %-7s %8s %8s %8s %10s %7s %9s %9s\n", "renderer", "size", "case",
+                "p50 ms", "p99 ms", "renders", "floor p99", "ratio", "core p50", "core p99");
+    for (const QString& renderer : Renderers()) {
+        for (const QString& size : {QStringLiteral("450x800"), QStringLiteral("1080x1920")}) {
+            // figures[case][field] over the runs, in the order the child prints them
+            std::vector<std::pair<QString, std::vector<std::vector<double>>>> figures;
+            for (int run = 0; run < runs; ++run) {
+                const QStringList lines =
+                    RunSelf({QStringLiteral("--child"), renderer, size}, renderer);
+                for (const QString& line : lines) {
+                    const QStringList f = line.split(' ');
+                    if (f.size() != 6) continue;
+                    auto it = std::find_if(figures.begin(), figures.end(),
+                                           [&](const auto& c) { return c.first == f[0]; });
+                    if (it == figures.end()) {
+                        figures.emplace_back(f[0], std::vector<std::vector<double>>(5));
+                        it = figures.end() - 1;
+                    }
+                    for (int i = 0; i < 5; ++i) it->second[i].push_back(f[i + 1].toDouble());
+                }
+            }
+            const auto median = [](std::vector<double> v) {
+                std::sort(v.begin(), v.end());
+                return v.empty() ? 0.0 : v[v.size() / 2];
+            };
+            double floor = 0;
+            for (const auto& [name, f] : figures) {
+                if (name == QLatin1String("floor")) floor = median(f[1]);
+            }
+            for (const auto& [name, f] : figures) {
+                const double p99 = median(f[1]);
+                std::printf("%-9s %-10s %-7s %8.2f %8.2f %8.0f %10.2f %7.2f %9.3f %9.3f\n",
+                            qPrintable(renderer), qPrintable(size), qPrintable(name), median(f[0]),
+                            p99, median(f[2]), floor, floor > 0 ? p99 / floor : 0.0, median(f[3]),
+                            median(f[4]));
+            }
+        }
+    }
+    return 0;
+}
+
+int StartUp() {
+    constexpr int kRuns = 7;
+    std::printf("%-9s %-8s %16s %14s\n", "renderer", "window", "first frame ms", "peak MiB");
+    for (const QString& renderer : Renderers()) {
+        double medians[2][2] = {};
+        for (int game = 1; game >= 0; --game) {
+            std::vector<double> ms, mib;
+            for (int run = 0; run < kRuns; ++run) {
+                const QStringList lines =
+                    RunSelf({QStringLiteral("--first-frame"),
+                             game ? QStringLiteral("game") : QStringLiteral("minimal")},
+                            renderer);
+                if (lines.isEmpty()) continue;
+                const QStringList f = lines.first().split(' ');
+                ms.push_back(f.value(0).toDouble());
+                mib.push_back(f.value(1).toDouble());
+            }
+            if (ms.empty()) continue;
+            std::sort(ms.begin(), ms.end());
+            std::sort(mib.begin(), mib.end());
+            medians[game][0] = ms[ms.size() / 2];
+            medians[game][1] = mib[mib.size() / 2];
+            std::printf("%-9s %-8s %16.1f %14.1f\n", qPrintable(renderer),
+                        game ? "game" : "minimal", medians[game][0], medians[game][1]);
+        }
+        if (medians[0][0] > 0 && medians[0][1] > 0) {
+            std::printf("%-9s %-8s %15.2fx %13.2fx\n", qPrintable(renderer), "ratio",
+                        medians[1][0] / medians[0][0], medians[1][1] / medians[0][1]);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace sapper::shell
+
+int main(int argc, char** argv) {
+    using namespace sapper::shell;
+    const QStringList args = [&] {
+        QStringList list;
+        for (int i = 1; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
+        return list;
+    }();
+    if (args.value(0) == QLatin1String("--child")) {
+        const QStringList size = args.value(2).split('x');
+        return Child(args.value(1), QSize(size.value(0).toInt(), size.value(1).toInt()));
+    }
+    if (args.value(0) == QLatin1String("--first-frame")) {
+        return FirstFrame(args.value(1) == QLatin1String("game"));
+    }
+    QCoreApplication application(argc, argv);
+    if (args.value(0) == QLatin1String("startup")) return StartUp();
+    return Frames(args.value(0) == QLatin1String("--runs") ? args.value(1).toInt() : 3);
+}

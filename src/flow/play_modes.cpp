@@ -1,0 +1,106 @@
+// The standard, daily and event plays: each keeps what only its kind of game does.
+#include "flow/play_modes.h"
+
+#include "board/game_manager.h"
+#include "board/game_mode.h"
+#include "economy/game_economy.h"
+#include "flow/game_ui.h"
+#include "presentation/sound_manager.h"
+#include "services/analytics_manager.h"
+#include "stats/leaderboard_manager.h"
+#include "stats/stats_manager.h"
+
+namespace sapper {
+
+class StandardPlay : public PlayMode {
+  public:
+    void Save(GameUI& ui) const override { ui.SaveStandardProgress(); }
+    void SettleLoss(GameUI& ui) const override { ui.EndGame(); }
+    void RecordLoss(GameUI& ui) const override {
+        if (ui.gameDifficulty == "custom") {
+            ui.analytics_.CustomGameLost(ui.newGame.CustomBoardWidth, ui.newGame.CustomBoardHeight,
+                                         ui.newGame.CustomBoardMines);
+        } else {
+            ui.stats_.SaveStatsLose(ui.gameDifficulty);
+            ui.analytics_.StandardGameLost(ui.gameDifficulty);
+        }
+    }
+    void Won(GameUI& ui) const override {
+        if (ui.gameDifficulty == "custom") {
+            ui.analytics_.CustomGameWon(ui.newGame.CustomBoardWidth, ui.newGame.CustomBoardHeight,
+                                        ui.newGame.CustomBoardMines, ui.playTime);
+        } else {
+            ui.analytics_.StandardGameWon(ui.gameDifficulty, ui.playTime);
+            ui.CheckAverageTimeBeaten(ui.gameDifficulty);
+            ui.NewBestTime = ui.stats_.SaveStatsWin(ui.gameDifficulty, ui.playTime);
+            if (!ui.gameManager_.debug && ui.leaderboards_.IsPlayerAuthenticated()) {
+                ui.SubmitTimeToLeaderboard("standard", ui.gameDifficulty,
+                                           GameUI::LeaderboardFormat(ui.playTime));
+            }
+        }
+        ui.UpdateWinStandardSummary();
+        ui.economy_.WinGameAwardCoins();
+        ui.WinStandard();
+    }
+    void Leave(GameUI& ui) const override {
+        ui.sound_.ZoomOut();
+        ui.navigator.Go("trans_game_menu");
+    }
+};
+
+// Daily and event games leave for their own page with a fade.
+class PagePlay : public PlayMode {
+  public:
+    void Leave(GameUI& ui) const override { ui.navigator.Go("trans_game_basicfade"); }
+};
+
+class DailyPlay : public PagePlay {
+  public:
+    void Save(GameUI& ui) const override { ui.SaveDailyProgress(); }
+    void SettleLoss(GameUI& ui) const override { ui.EndGame(); }
+    void RecordLoss(GameUI& ui) const override {
+        const DateTime& d = ui.currentDailyDate;
+        ui.analytics_.DailyGameLost(d.year, d.month, d.day);
+    }
+    void Won(GameUI& ui) const override {
+        const bool monthComplete = ui.CheckDailyMonthComplete();
+        const DateTime& d = ui.currentDailyDate;
+        ui.analytics_.DailyGameWon(d.year, d.month, d.day, ui.playTime);
+        if (monthComplete) ui.analytics_.DailyGameMonthComplete(d.year, d.month);
+        monthComplete ? ui.economy_.WinDailyMonthCoins() : ui.economy_.WinGameAwardCoins();
+    }
+};
+
+class EventPlay : public PagePlay {
+  public:
+    void Save(GameUI& ui) const override { ui.SaveEventProgress(); }
+    void SettleLoss(GameUI& ui) const override { ui.EndLoseEvent(); }
+    // An event loss is counted by EndLoseEvent alone.
+    void RecordLoss(GameUI&) const override {}
+    void Won(GameUI& ui) const override {
+        ui.analytics_.EventGameWon(ui.EventString, ui.currentEventLevel, ui.playTime);
+        ui.navigator.Go("trans_game_winevent");
+    }
+};
+
+namespace {
+
+const StandardPlay kStandard{};
+const DailyPlay kDaily{};
+const EventPlay kEvent{};
+
+}  // namespace
+
+const PlayMode& PlayMode::Of(const GameMode& mode) {
+    switch (mode.Kind()) {
+        case GameKind::daily:
+            return kDaily;
+        case GameKind::event:
+            return kEvent;
+        case GameKind::standard:
+            break;
+    }
+    return kStandard;
+}
+
+}  // namespace sapper

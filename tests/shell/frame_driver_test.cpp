@@ -1,0 +1,36 @@
+// Frames come only when something changed: an idle game draws nothing while core keeps running on
+// its own timer, and what core then changes is drawn.
+#include "shell_fixture.h"
+
+namespace sapper::shell {
+namespace {
+
+// Runs the event loop, with the driver's frames, for about `ms` milliseconds.
+void RunFor(int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+TEST_F(ShellTest, AnIdleGameDrawsNothingWhileCoreRunsAndAHoldIsDrawn) {
+    EnterGame();
+    app_->Run();
+    int drawn = 0;
+    QObject::connect(app_->window(), &QQuickWindow::frameSwapped, [&] { ++drawn; });
+    RunFor(300);
+
+    drawn = 0;
+    RunFor(300);
+    EXPECT_EQ(drawn, 0);
+
+    // A press held with no frame drawn: core's own timer runs the hold, which plants a flag.
+    Tile& tile = app_->scene().Instance<Board>()->TileAt(2, 2);
+    tile.OnTouchDown();
+    RunFor(400);
+    EXPECT_TRUE(tile.isFlagged);
+    EXPECT_GT(drawn, 0);
+    ExpectNoWarnings();
+}
+
+}  // namespace
+}  // namespace sapper::shell
