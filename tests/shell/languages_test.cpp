@@ -111,6 +111,14 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     Frames(5);
     CheckTexts("home");
     Screenshot(QStringLiteral("home_") + Code());
+    // The store's notices come only from a failing disk: their element is set as core sets it.
+    ui::Element& notice = *app_->scene().elements().Find("toast/store");
+    for (const char* key : {"STORE_UNSAVED", "STORE_NEWER", "STORE_INUSE"}) {
+        notice.SetText(key);
+        notice.SetActive(true);
+        CheckTexts(key);
+    }
+    notice.SetActive(false);
 
     Tap("home/button/stats");
     ASSERT_TRUE(Shows("toast/stats"));
@@ -133,6 +141,15 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     ASSERT_TRUE(Shows("dialog/continue"));
     CheckTexts("hint before the first tap");
     Tap("dialog/continue/ok");
+    Click(4, 4);
+    GameEconomy& economy = *app_->scene().Instance<GameEconomy>();
+    economy.ResetHintCount();
+    economy.SetCoins(0);
+    Frames(1);
+    Tap("game/button/hint");
+    ASSERT_TRUE(Shows("game/toast/shop"));
+    CheckTexts("not enough coins");
+    economy.SetCoins(300);
 
     HitAMine();
     Frames(90);
