@@ -55,7 +55,7 @@ TEST(Scenario, ASwitchToJapaneseMidGameRepaintsEveryTextAndLeavesTheGameAsItWas)
     EXPECT_EQ(title.text(), "統計");
     EXPECT_EQ(player.Element("font/bold").font(), player.scene().languages().fontJaBold);
     EXPECT_EQ(player.Element("home/board/tapToStart").text(), "タップしてスタート");
-    EXPECT_EQ(player.Element("newgame/selector/expert/caption").text(), "エキスパート");
+    EXPECT_EQ(player.Element("newgame/selector/expert/caption").text(), "達人");
     EXPECT_EQ(player.fake.prefs.GetString("Language"), "JA");
     EXPECT_FALSE(player.gm().IsGameOver);
     EXPECT_EQ(Uncovered(player.ui().board), uncovered);

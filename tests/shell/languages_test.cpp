@@ -1,5 +1,6 @@
 // Every screen in every language: each text shown fits its box and each of its characters has a
 // glyph in the font it is drawn with; the home screen and the win dialog are saved per language.
+#include <QFontMetricsF>
 #include <QRawFont>
 
 #include "shell_fixture.h"
@@ -59,6 +60,13 @@ QStringList Faults(const QQuickItem* text) {
                       .arg(text->height());
     }
     if (text->property("truncated").toBool()) faults << QStringLiteral("is cut short");
+    // Shrunk below this a caption is no longer comfortable to read on a phone.
+    constexpr qreal kSmallestShrink = 0.6;
+    const qreal fullWidth = QFontMetricsF(font).horizontalAdvance(shown);
+    if (shrinks && fullWidth > 0 && text->width() / fullWidth < kSmallestShrink) {
+        faults << QStringLiteral("shrinks to %1% of its size to fit")
+                      .arg(qRound(100 * text->width() / fullWidth));
+    }
     // The box itself must lie inside what holds it, where that has a size.
     const QQuickItem* holder = text->parentItem();
     if (holder && holder->width() > 0 && holder->height() > 0) {
