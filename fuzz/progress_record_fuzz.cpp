@@ -32,9 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(r.mineCount >= 0 && r.mineCount <= r.boardWidth * r.boardHeight);
     FUZZ_CHECK(r.playTime >= 0);
 
-    // A standard record keeps no completion, so compare it as the writer writes it.
+    // A standard record keeps no completion, and the writer writes the full form, so compare it
+    // as the writer writes it.
     ProgressRecord expected = r;
     if (IsStandard(r)) expected.completion = 0;
+    expected.olderForm = false;
     const auto again = sapper::ReadProgressRecord(sapper::WriteProgressRecord(r));
     FUZZ_CHECK(again && *again == expected);
     return 0;

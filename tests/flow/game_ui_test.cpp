@@ -109,11 +109,25 @@ TEST_F(GameUITest, NewGameDialogNamesEachDifficultyWithItsBoard) {
         {"expert", "Expert", "30 x 30 · 150"},    {"custom", "Custom", "9 x 9 · 9"},
     };
     const auto text = [&](const std::string& path) { return scene->elements().Find(path)->text(); };
-    for (const Row& row : rows) {
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
         const std::string path = std::string("newgame/selector/") + row.difficulty;
         EXPECT_EQ(text(path + "/caption"), row.caption);
         EXPECT_EQ(text(path + "/size"), row.size);
+        // The screen repeats over core's rows, which name their difficulty and badge.
+        const ui::Element* choice = scene->elements().Find("newgame/choice/" + std::to_string(i));
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->text(), row.difficulty);
+        EXPECT_EQ(choice->fill(), row.difficulty == std::string("custom") ? 0.0f : i + 1.0f);
     }
+    EXPECT_EQ(scene->elements().Find("newgame/choice/6"), nullptr);
+    // And over the statistics tabs, each with its difficulty's label key.
+    const char* tabs[] = {"COMMON_BEGINNER", "COMMON_EASY", "COMMON_MEDIUM", "COMMON_HARD",
+                          "COMMON_EXPERT"};
+    for (std::size_t i = 0; i < std::size(tabs); ++i) {
+        EXPECT_EQ(text("stats/tab/" + std::to_string(i)), tabs[i]);
+    }
+    EXPECT_EQ(scene->elements().Find("stats/tab/5"), nullptr);
 
     // The custom row follows every slider, a mines count lowered by a smaller board included.
     Invoke("GameUI.WidthSlider", "20");
