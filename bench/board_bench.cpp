@@ -9,6 +9,7 @@
 #include "board/zoom.h"
 #include "fakes/fakes.h"
 #include "platform/audio.h"
+#include "platform/haptics.h"
 #include "platform/clock.h"
 #include "platform/element.h"
 #include "platform/input.h"
@@ -23,6 +24,16 @@ namespace {
 class SilentAudio : public Audio {
   public:
     void PlayEffect(std::string_view) override {}
+    void PlayOneShot(std::string_view) override {}
+    void SetListenerVolume(float) override {}
+    void LoopMusic(int, std::string_view) override {}
+    void SetChannelVolume(int, float) override {}
+    void SetMusicDecibels(float) override {}
+};
+
+class SilentHaptics : public Haptics {
+  public:
+    void Play(std::string_view) override {}
 };
 
 class SilentKit : public PublisherKit {
@@ -70,6 +81,7 @@ struct Expert {
 
     FakeClock clock;
     SilentAudio audio;
+    SilentHaptics haptics;
     SilentKit kit;
     Input input;
     ui::ElementRegistry registry;
@@ -78,7 +90,7 @@ struct Expert {
     Screen screen{registry};
     NoNewPlayerGames newPlayerGames;
     AnalyticsManager analytics{kit};
-    SoundManager sound{audio};
+    SoundManager sound{audio, haptics};
     Board board{screen, gm, newPlayerGames, analytics, sound, random, input, registry};
 };
 

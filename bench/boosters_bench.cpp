@@ -99,6 +99,7 @@ struct Expert {
     FakeClock clock;
     MemoryLog log;
     FakeAudio audio;
+    FakeHaptics haptics;
     FakePublisherKit kit;
     FixedLayout layout;
     Input input;
@@ -114,7 +115,7 @@ struct Expert {
     Screen screen{registry, gm};
     NoNewPlayerGames newPlayerGames;
     AnalyticsManager analytics{kit};
-    SoundManager sound{audio};
+    SoundManager sound{audio, haptics};
     Board board{screen, gm, newPlayerGames, analytics, sound, random, input, registry};
 };
 

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <utility>
 
+#include "cli/sound_journal.h"
 #include "fakes/fakes.h"
 #include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
 #include "kit/strings_table.h"
 #include "kit/table_localisation.h"
+#include "presentation/music_manager.h"
 #include "scene/scene.h"
 
 namespace sapper::cli {
@@ -41,8 +43,7 @@ struct Session::World {
           localisation(StringsTable(), "en", log) {}
 
     FakeAppInfo appInfo;
-    FakeAudio audio;
-    FakeHaptics haptics;
+    SoundJournal sounds;
     FakeNetwork network;
     FakeLinks links;
     LocalPublisherKit publisher;
@@ -74,8 +75,8 @@ void Session::StartScene() {
         .clock = clock_,
         .log = log_,
         .appInfo = world_->appInfo,
-        .audio = world_->audio,
-        .haptics = world_->haptics,
+        .audio = world_->sounds,
+        .haptics = world_->sounds,
         .network = world_->network,
         .links = world_->links,
         .publisher = world_->publisher,
@@ -85,6 +86,7 @@ void Session::StartScene() {
         .layout = world_->layout,
         .localisation = world_->localisation,
     });
+    scene_->Instance<MusicManager>()->onFocus = [this](bool focus) { world_->sounds.Focus(focus); };
     if (options_.seed) scene_->random().InitState(*options_.seed);
     scene_->Start();
 }
@@ -112,7 +114,7 @@ LocalPublisherKit& Session::publisher() {
 }
 
 std::vector<std::string> Session::TakeSounds() {
-    return world_->audio.played.TakeSinceLast();
+    return world_->sounds.TakeSinceLast();
 }
 
 std::vector<std::string> Session::TakeEvents() {

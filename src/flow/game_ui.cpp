@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/preferences_store.h"
 #include "platform/tweener.h"
+#include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
 #include "stats/stats_manager.h"
@@ -45,6 +46,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       stats_(refs.stats),
       analytics_(refs.analytics),
       sound_(refs.sound),
+      music_(refs.music),
       animator_(refs.animator),
       tweener_(refs.tweener),
       economy_(refs.economy),
@@ -194,6 +196,7 @@ bool GameUI::RestoreStandardRecord() {
 
 void GameUI::TapToStart() {
     sound_.ZoomIn();
+    music_.Focus(true);
     StandardGameEvent(RestoreStandardRecord());
     // Resumed before the clock is set back from the saved time: a pause taken on the home screen
     // must not be subtracted from time that was never counted.
@@ -226,6 +229,7 @@ void GameUI::ShakeBoard() {
 void GameUI::PlayNewGameButton() {
     NewStandardGame(newGame.newGameDifficulty);
     StandardGameEvent(false);
+    music_.Focus(true);
 }
 
 void GameUI::RegisterActions(Actions& actions) {

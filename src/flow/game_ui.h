@@ -46,6 +46,7 @@ struct ProgressRecord;
 struct RecordKeys;
 class Random;
 class Scheduler;
+class MusicManager;
 class SoundManager;
 class StatsManager;
 class Tweener;
@@ -63,6 +64,7 @@ struct GameUIRefs {
     const NewPlayerGames& newPlayerGames;
     AnalyticsManager& analytics;
     SoundManager& sound;
+    MusicManager& music;
     Animator& animator;
     Tweener& tweener;
     const Input& input;
@@ -317,6 +319,7 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     StatsManager& stats_;
     AnalyticsManager& analytics_;
     SoundManager& sound_;
+    MusicManager& music_;
     Animator& animator_;
     Tweener& tweener_;
     GameEconomy& economy_;

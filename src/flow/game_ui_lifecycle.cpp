@@ -14,6 +14,7 @@
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/preferences_store.h"
+#include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
@@ -120,6 +121,7 @@ void GameUI::SendSettings() {
 void GameUI::GameOver(bool isWon) {
     gameManager_.IsGameOver = true;
     board.autoInProgress = false;
+    music_.Focus(false);
     switch (gamesPlayed) {
         case 5:
             analytics_.GamesPlayed5();
@@ -156,6 +158,7 @@ void GameUI::GameLost() {
     Smiley("sad");
     const int price = dvr_.PRICE_REVIVE();
     loseDialog.Open(mode().Kind(), economy_.Coins() >= price, price, topBar.clock.text());
+    music_.Focus(false);
 }
 
 void GameUI::SecondChanceReward() {
@@ -166,6 +169,7 @@ void GameUI::SecondChanceReward() {
     gameWonLost = 0;
     gameManager_.IsGameOver = false;
     gameManager_.Resume(*this);
+    music_.Focus(true);
     loseDialog.Hide();
 }
 
@@ -261,6 +265,7 @@ void GameUI::SetUpHomePanel() {
 
 void GameUI::GoGameToMenu() {
     if (!IsInGame()) return;
+    music_.Focus(false);
     SaveGame();
     Play().Leave(*this);
     SetUpHomePanel();
@@ -276,6 +281,7 @@ void GameUI::GoDialogToHome() {
 void GameUI::GoDialogToGame() {
     SaveGame();
     loseDialog.Hide();
+    music_.Focus(true);
 }
 
 bool GameUI::SecondChanceOffered() const {

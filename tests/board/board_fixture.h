@@ -106,6 +106,7 @@ class BoardTest : public ::testing::Test {
     MemoryPreferences prefs;
     FakeClock clock;
     FakeAudio audio;
+    FakeHaptics haptics;
     FakePublisherKit kit;
     Input input;
     ui::ElementRegistry registry;
@@ -114,7 +115,7 @@ class BoardTest : public ::testing::Test {
     FakeScreen screen{registry, gm};
     SetNewPlayerGames newPlayerGames;
     AnalyticsManager analytics{kit};
-    SoundManager sound{audio};
+    SoundManager sound{audio, haptics};
     Board board{screen, gm, newPlayerGames, analytics, sound, random, input, registry};
 };
 
