@@ -56,7 +56,7 @@ struct Scene::Components {
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
-                            s.localisation_,
+                            s.platform_.localisation,
                             s.random_,
                             dvr,
                             gameManager,
@@ -110,13 +110,14 @@ struct Scene::Components {
 
 Scene::Scene(const Platform& platform)
     : platform_(platform),
-      localisation_(platform_.log),
+      languages_(platform_.prefs, platform_.localisation),
       random_(static_cast<std::int32_t>(platform_.clock.LocalMs())),
-      captions_(localisation_, elements_),
+      captions_(languages_, platform_.localisation, elements_),
       actions_(platform_.log),
       tweener_(platform_.log),
       animator_(elements_, actions_, tweener_, platform_.log) {
     tweener_.SetCapacity(2000, 50);
+    languages_.RegisterActions(actions_);
     components_ = std::make_unique<Components>(*this);
     Components& c = *components_;
     // Wiring: what the components register and provide, once every one exists.
@@ -141,6 +142,12 @@ Scene::Scene(const Platform& platform)
     ReportsState(c.gameUI);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
+    ReportsState(languages_);
+    // Texts the game flow looked up itself follow a switch too.
+    languages_.AddLanguageChanged([&c] {
+        c.gameUI.homeBoard.Relabel();
+        c.gameUI.newGame.Relabel();
+    });
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double) { c.themes.themer.Update(); });
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
@@ -160,6 +167,7 @@ void Scene::Start() {
     if (started_) return;
     started_ = true;
     Components& c = *components_;
+    languages_.Start();
     c.soundSettings.Apply();
     // The rewarded-video offers take these over when they arrive.
     platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
