@@ -122,7 +122,7 @@ Scene::Scene(const Platform& platform)
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
-    ReportsState(c.gameUI);
+    ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
     OnFrame([&c](double) { c.storeNotice.Update(); });
