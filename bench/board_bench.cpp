@@ -7,6 +7,7 @@
 #include "board/game_screen.h"
 #include "board/new_player_games.h"
 #include "board/zoom.h"
+#include "booster_stand_ins.h"
 #include "fakes/fakes.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -79,7 +80,9 @@ struct Expert {
     NoNewPlayerGames newPlayerGames;
     AnalyticsManager analytics{kit};
     SoundManager sound{audio};
-    Board board{screen, gm, newPlayerGames, analytics, sound, random, input, registry};
+    BenchBoosters boosters{kit};
+    Board board{screen, gm,    newPlayerGames, analytics,        sound,
+                random, input, registry,       boosters.Links(), boosters.actions};
 };
 
 void InitBoard(benchmark::State& state) {

@@ -29,7 +29,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       gamePanel(refs.elements, "game/panel", {.active = false}),
       navigator(refs.animator, homePanel.path(), gamePanel.path()),
       board(*this, refs.gameManager, refs.newPlayerGames, refs.analytics, refs.sound, refs.random,
-            refs.input, refs.elements),
+            refs.input, refs.elements, refs.boosters, actions),
       session({*this, board, refs.gameManager, refs.prefs, refs.clock, refs.log, refs.random,
                refs.dvr, refs.stats}),
       zoom(refs.elements, refs.layout, board),

@@ -70,6 +70,8 @@ struct GameUIRefs {
     GameEconomy& economy;
     LeaderboardManager& leaderboards;
     const PublisherKit& publisher;
+    // The board's boosters: their wallet is the economy and their screen the boosters' screen.
+    BoosterLinks boosters;
 };
 
 class GameUI : public GameScreen, public SecondChance {

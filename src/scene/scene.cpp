@@ -33,9 +33,10 @@ class StatsNewPlayerGames : public NewPlayerGames {
 
 }  // namespace
 
-// Members are built in declaration order. The game-flow controller and the economy need each
-// other: the controller is handed the economy before it is built and keeps the reference for
-// later, never calling it while the scene is being built.
+// Members are built in declaration order. The game-flow controller, the economy and the boosters'
+// screen need each other: the controller and its board are handed the economy and the boosters'
+// screen before they are built and keep the references for later, never calling them while the
+// scene is being built.
 struct Scene::Components {
     explicit Components(Scene& s)
         : loading(s.elements_),
@@ -65,7 +66,9 @@ struct Scene::Components {
                             s.scheduler_,
                             economy,
                             leaderboards,
-                            s.platform_.publisher},
+                            s.platform_.publisher,
+                            {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
+                             s.tweener_, s.platform_.layout}},
                  s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_),
@@ -108,9 +111,6 @@ Scene::Scene(const Platform& platform)
     // Wiring: what the components register and provide, once every one exists.
     c.stats.RegisterActions(actions_);
     c.leaderboards.RegisterActions(actions_);
-    c.gameUI.board.ConnectBoosters({c.economy, c.boosterScreen, c.dvr, platform_.prefs, scheduler_,
-                                    tweener_, platform_.layout},
-                                   actions_);
     c.statsScreen.RegisterActions(actions_);
     Provide(c.sound);
     Provide(c.analytics);

@@ -14,7 +14,7 @@
 namespace sapper::testing {
 namespace {
 
-class GameEconomyTest : public ScheduledBoardTest {
+class GameEconomyTest : public BoardTest {
   protected:
     GameEconomyTest() { Create(); }
     ~GameEconomyTest() override { economy.reset(); }
@@ -26,8 +26,6 @@ class GameEconomyTest : public ScheduledBoardTest {
             GameEconomyRefs{prefs, dvr, log, analytics, sound, board, tweener, scheduler, random,
                             layout, registry, secondChance},
             actions);
-        board.ConnectBoosters({*economy, boosterScreen, dvr, prefs, scheduler, tweener, layout},
-                              actions);
     }
     void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += kFrame) {
@@ -37,7 +35,6 @@ class GameEconomyTest : public ScheduledBoardTest {
     }
     std::string Text(const char* path) const { return registry.Find(path)->text(); }
 
-    RecordingBoosterScreen boosterScreen;
     CountingSecondChance secondChance;
     std::unique_ptr<GameEconomy> economy;
 };

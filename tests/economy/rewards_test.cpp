@@ -14,7 +14,7 @@
 namespace sapper::testing {
 namespace {
 
-class RewardsTest : public ScheduledBoardTest {
+class RewardsTest : public BoardTest {
   protected:
     RewardsTest() {
         economy = std::make_unique<GameEconomy>(
