@@ -31,6 +31,13 @@ class StatsNewPlayerGames : public NewPlayerGames {
     const StatsManager& stats_;
 };
 
+// No events page is built yet, so no event level carries a medal: the event component's medal
+// reads "na" until one is won.
+class NoEventMedal : public EventMedal {
+  public:
+    std::string Medal() const override { return "na"; }
+};
+
 }  // namespace
 
 // Members are built in declaration order. The game-flow controller, the economy and the boosters'
@@ -75,7 +82,7 @@ struct Scene::Components {
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
-                                  s.platform_.layout, s.elements_, gameUI},
+                                  s.platform_.layout, s.elements_, gameUI, eventMedal},
                   s.actions_),
           statsScreen(s.elements_, stats, gameUI, gameManager),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_) {}
@@ -92,6 +99,7 @@ struct Scene::Components {
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
+    NoEventMedal eventMedal;
     GameEconomy economy;
     StatsScreen statsScreen;
     StoreNotice storeNotice;

@@ -24,7 +24,7 @@ class GameEconomyTest : public BoardTest {
         economy.reset();
         economy = std::make_unique<GameEconomy>(
             GameEconomyRefs{prefs, dvr, log, analytics, sound, board, tweener, scheduler, random,
-                            layout, registry, secondChance},
+                            layout, registry, secondChance, eventMedal},
             actions);
     }
     void Run(double seconds) {
@@ -36,6 +36,7 @@ class GameEconomyTest : public BoardTest {
     std::string Text(const char* path) const { return registry.Find(path)->text(); }
 
     CountingSecondChance secondChance;
+    WonEventMedal eventMedal;
     std::unique_ptr<GameEconomy> economy;
 };
 
