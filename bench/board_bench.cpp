@@ -12,6 +12,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/element.h"
+#include "platform/haptics.h"
 #include "platform/input.h"
 #include "platform/publisher_kit.h"
 #include "platform/random.h"
@@ -24,6 +25,16 @@ namespace {
 class SilentAudio : public Audio {
   public:
     void PlayEffect(std::string_view) override {}
+    void PlayOneShot(std::string_view) override {}
+    void SetListenerVolume(float) override {}
+    void LoopMusic(int, std::string_view) override {}
+    void SetChannelVolume(int, float) override {}
+    void SetMusicDecibels(float) override {}
+};
+
+class SilentHaptics : public Haptics {
+  public:
+    void Play(std::string_view) override {}
 };
 
 class SilentKit : public PublisherKit {
@@ -71,6 +82,7 @@ struct Expert {
 
     FakeClock clock;
     SilentAudio audio;
+    SilentHaptics haptics;
     SilentKit kit;
     Input input;
     ui::ElementRegistry registry;
@@ -79,7 +91,7 @@ struct Expert {
     Screen screen{registry};
     NoNewPlayerGames newPlayerGames;
     AnalyticsManager analytics{kit};
-    SoundManager sound{audio};
+    SoundManager sound{audio, haptics};
     BenchBoosters boosters{kit};
     Board board{screen, gm,    newPlayerGames, analytics,        sound,
                 random, input, registry,       boosters.Links(), boosters.actions};

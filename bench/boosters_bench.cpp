@@ -63,6 +63,7 @@ struct Expert {
 
     FakeClock clock;
     FakeAudio audio;
+    FakeHaptics haptics;
     FakePublisherKit kit;
     Input input;
     ui::ElementRegistry registry;
@@ -72,7 +73,7 @@ struct Expert {
     Screen screen{registry, gm};
     NoNewPlayerGames newPlayerGames;
     AnalyticsManager analytics{kit};
-    SoundManager sound{audio};
+    SoundManager sound{audio, haptics};
     Board board{screen, gm,    newPlayerGames, analytics,        sound,
                 random, input, registry,       boosters.Links(), boosters.actions};
 };

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "cli/sound_journal.h"
 #include "fakes/fakes.h"
 #include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
+#include "presentation/music_manager.h"
 #include "scene/scene.h"
 
 namespace sapper::cli {
@@ -38,8 +40,7 @@ struct Session::World {
         : publisher(log, options.remoteFile, options.eventsFile) {}
 
     FakeAppInfo appInfo;
-    FakeAudio audio;
-    FakeHaptics haptics;
+    SoundJournal sounds;
     FakeNetwork network;
     FakeLinks links;
     LocalPublisherKit publisher;
@@ -69,8 +70,8 @@ void Session::StartScene() {
         .clock = clock_,
         .log = log_,
         .appInfo = world_->appInfo,
-        .audio = world_->audio,
-        .haptics = world_->haptics,
+        .audio = world_->sounds,
+        .haptics = world_->sounds,
         .network = world_->network,
         .links = world_->links,
         .publisher = world_->publisher,
@@ -79,6 +80,7 @@ void Session::StartScene() {
         .review = world_->review,
         .layout = world_->layout,
     });
+    scene_->Instance<MusicManager>()->onFocus = [this](bool focus) { world_->sounds.Focus(focus); };
     if (options_.seed) scene_->random().InitState(*options_.seed);
     scene_->Start();
 }
@@ -106,7 +108,7 @@ LocalPublisherKit& Session::publisher() {
 }
 
 std::vector<std::string> Session::TakeSounds() {
-    return world_->audio.played.TakeSinceLast();
+    return world_->sounds.TakeSinceLast();
 }
 
 std::vector<std::string> Session::TakeEvents() {

@@ -2,6 +2,7 @@
 // can build a scene and then say what was played, sent, asked for or opened.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -27,10 +28,30 @@ class Recording {
     std::size_t taken_ = 0;
 };
 
+// Effects of both voices in `played`, the overlapping ones also in `oneShots`; the mixer's
+// state as last set.
 class FakeAudio : public Audio {
   public:
     void PlayEffect(std::string_view name) override { played.Add(name); }
+    void PlayOneShot(std::string_view name) override {
+        played.Add(name);
+        oneShots.Add(name);
+    }
+    void SetListenerVolume(float volume) override { listenerVolume = volume; }
+    void LoopMusic(int channel, std::string_view track) override {
+        looping.at(static_cast<std::size_t>(channel)) = track;
+    }
+    void SetChannelVolume(int channel, float volume) override {
+        channelVolume.at(static_cast<std::size_t>(channel)) = volume;
+    }
+    void SetMusicDecibels(float decibels) override { musicDecibels = decibels; }
+
     Recording played;
+    Recording oneShots;
+    float listenerVolume = 1.0f;
+    std::array<std::string, 2> looping;  // empty while a channel plays nothing
+    std::array<float, 2> channelVolume{1.0f, 1.0f};
+    float musicDecibels = 0.0f;
 };
 
 class FakeHaptics : public Haptics {

@@ -8,18 +8,26 @@
 namespace sapper {
 
 class Actions;
+class MusicManager;
+class SoundManager;
 
 class ContinueDialog {
   public:
     // Registers "GameUI.GoContinueDialogToGame" for its button.
-    ContinueDialog(ui::ElementRegistry& registry, Actions& actions);
+    ContinueDialog(ui::ElementRegistry& registry, Actions& actions, SoundManager& sound,
+                   MusicManager& music);
 
-    // Shows the dialog with the text of the localisation key.
+    // Shows the dialog with the text of the localisation key; the music leaves the game while
+    // it is open.
     void Show(std::string_view textKey);
     void GoContinueDialogToGame();
 
     ui::Element continueDialog;  // "dialog/continue"
     ui::Element continueText;    // "dialog/continue/text", a localisation key
+
+  private:
+    SoundManager& sound_;
+    MusicManager& music_;
 };
 
 }  // namespace sapper

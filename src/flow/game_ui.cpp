@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/preferences_store.h"
 #include "platform/tweener.h"
+#include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
 #include "stats/stats_manager.h"
@@ -47,6 +48,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       stats_(refs.stats),
       analytics_(refs.analytics),
       sound_(refs.sound),
+      music_(refs.music),
       animator_(refs.animator),
       tweener_(refs.tweener),
       economy_(refs.economy),
@@ -185,6 +187,7 @@ void GameUI::NewEventGame(int level) {
 
 void GameUI::TapToStart() {
     sound_.ZoomIn();
+    music_.Focus(true);
     StandardGameEvent(session.RestoreStandardRecord());
     // Resumed before the clock is set back from the saved time: a pause taken on the home screen
     // must not be subtracted from time that was never counted.
@@ -217,6 +220,7 @@ void GameUI::ShakeBoard() {
 void GameUI::PlayNewGameButton() {
     NewStandardGame(newGame.newGameDifficulty);
     StandardGameEvent(false);
+    music_.Focus(true);
 }
 
 void GameUI::RegisterActions(Actions& actions) {

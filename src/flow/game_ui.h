@@ -42,6 +42,7 @@ class PublisherKit;
 struct ProgressRecord;
 class Random;
 class Scheduler;
+class MusicManager;
 class SoundManager;
 class StatsManager;
 class Tweener;
@@ -59,6 +60,7 @@ struct GameUIRefs {
     const NewPlayerGames& newPlayerGames;
     AnalyticsManager& analytics;
     SoundManager& sound;
+    MusicManager& music;
     Animator& animator;
     Tweener& tweener;
     const Input& input;
@@ -274,6 +276,7 @@ class GameUI : public GameScreen, public SecondChance {
     StatsManager& stats_;
     AnalyticsManager& analytics_;
     SoundManager& sound_;
+    MusicManager& music_;
     Animator& animator_;
     Tweener& tweener_;
     GameEconomy& economy_;

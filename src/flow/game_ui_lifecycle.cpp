@@ -13,6 +13,7 @@
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/preferences_store.h"
+#include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
@@ -151,6 +152,7 @@ void GameUI::SendSettings() {
 void GameUI::GameOver(bool isWon) {
     gameManager_.IsGameOver = true;
     board.autoInProgress = false;
+    music_.Focus(false);
     switch (session.gamesPlayed) {
         case 5:
             analytics_.GamesPlayed5();
@@ -187,6 +189,7 @@ void GameUI::GameLost() {
     Smiley("sad");
     const int price = dvr_.PRICE_REVIVE();
     loseDialog.Open(mode().Kind(), economy_.Coins() >= price, price, topBar.clock.text());
+    music_.Focus(false);
 }
 
 void GameUI::SecondChanceReward() {
@@ -197,6 +200,7 @@ void GameUI::SecondChanceReward() {
     session.gameWonLost = 0;
     gameManager_.IsGameOver = false;
     gameManager_.Resume(*this);
+    music_.Focus(true);
     loseDialog.Hide();
 }
 
@@ -266,6 +270,7 @@ void GameUI::SetUpHomePanel() {
 
 void GameUI::GoGameToMenu() {
     if (!IsInGame()) return;
+    music_.Focus(false);
     SaveGame();
     Play().Leave(*this);
     SetUpHomePanel();
@@ -281,6 +286,7 @@ void GameUI::GoDialogToHome() {
 void GameUI::GoDialogToGame() {
     SaveGame();
     loseDialog.Hide();
+    music_.Focus(true);
 }
 
 bool GameUI::SecondChanceOffered() const {

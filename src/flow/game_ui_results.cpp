@@ -13,6 +13,7 @@
 #include "platform/animator.h"
 #include "platform/preferences_store.h"
 #include "platform/publisher_kit.h"
+#include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
@@ -120,6 +121,7 @@ void GameUI::EndOfWinAnimation() {
 void GameUI::ShowWinGameDialog() {
     sound_.Fanfare2();
     winDialog.Show();
+    music_.Focus(false);
 }
 
 void GameUI::RegisterResultActions(Actions& actions) {

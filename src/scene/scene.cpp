@@ -10,8 +10,11 @@
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
 #include "flow/stats_screen.h"
+#include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
+#include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
+#include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/leaderboard_manager.h"
@@ -47,7 +50,9 @@ class NoEventMedal : public EventMedal {
 struct Scene::Components {
     explicit Components(Scene& s)
         : loading(s.elements_),
-          sound(s.platform_.audio),
+          sound(s.platform_.audio, s.platform_.haptics),
+          music(s.platform_.audio, s.scheduler_, s.tweener_),
+          soundSettings(s.platform_.prefs, sound, music),
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
           stats(s.platform_.prefs, s.elements_),
@@ -65,6 +70,7 @@ struct Scene::Components {
                             newPlayerGames,
                             analytics,
                             sound,
+                            music,
                             s.animator_,
                             s.tweener_,
                             s.input_,
@@ -78,17 +84,20 @@ struct Scene::Components {
                              s.tweener_, s.platform_.layout}},
                  s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
-          continueDialog(s.elements_, s.actions_),
+          continueDialog(s.elements_, s.actions_, sound, music),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
                                   s.platform_.layout, s.elements_, gameUI, eventMedal},
                   s.actions_),
           statsScreen(s.elements_, stats, gameUI, gameManager),
-          storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_) {}
+          storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
+          themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
 
     LoadingScreen loading;
     SoundManager sound;
+    MusicManager music;
+    SoundSettings soundSettings;
     AnalyticsManager analytics;
     GameManager gameManager;
     StatsManager stats;
@@ -103,6 +112,8 @@ struct Scene::Components {
     GameEconomy economy;
     StatsScreen statsScreen;
     StoreNotice storeNotice;
+    // Last, so every element it themes exists.
+    ThemedElements themes;
 };
 
 Scene::Scene(const Platform& platform)
@@ -121,6 +132,7 @@ Scene::Scene(const Platform& platform)
     c.leaderboards.RegisterActions(actions_);
     c.statsScreen.RegisterActions(actions_);
     Provide(c.sound);
+    Provide(c.music);
     Provide(c.analytics);
     Provide(c.gameManager);
     Provide(c.stats);
@@ -130,10 +142,12 @@ Scene::Scene(const Platform& platform)
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.themes.themer);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
     OnFrame([&c](double) { c.storeNotice.Update(); });
+    OnFrame([&c](double) { c.themes.themer.Update(); });
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
@@ -151,7 +165,12 @@ void Scene::Start() {
     if (started_) return;
     started_ = true;
     Components& c = *components_;
+    c.soundSettings.Apply();
+    // The rewarded-video offers take these over when they arrive.
+    platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
+                                          .closed = [&c] { c.soundSettings.VideoEnded(); }});
     c.economy.Start();
+    c.themes.themer.Start();
     c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());
     c.leaderboards.Start();

@@ -1,4 +1,4 @@
-// Effects load on their first play; QSoundEffect queues a play that comes before its file is read.
+// Sounds load on their first play; QSoundEffect queues a play that comes before its file is read.
 #include "shell/qt_audio.h"
 
 #include <QCoreApplication>
@@ -6,26 +6,123 @@
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
+#include <cmath>
 
 namespace sapper::shell {
 
-QtAudio::QtAudio(QString folder, const Log& log) : folder_(std::move(folder)), log_(log) {}
+namespace {
 
-// Qt's sample loader thread must not be mid-load when the application object goes away.
+// A one-shot played while all its copies still sound restarts the oldest.
+constexpr std::size_t kOneShotCopies = 3;
+
+}  // namespace
+
+QtAudio::QtAudio(QString folder, const Log& log)
+    : folder_(std::move(folder)), log_(log), output_(HasSoundServer()) {
+    if (!output_) log_.Info("no sound server to play to: the game is silent");
+}
+
+// Qt's audio on Linux goes through a PulseAudio server (PipeWire offers the same socket).
+bool QtAudio::HasSoundServer() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    if (qEnvironmentVariableIsSet("PULSE_SERVER")) return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return (!runtime.isEmpty() && QFileInfo::exists(runtime + QLatin1String("/pulse/native"))) ||
+           QFileInfo::exists(QStringLiteral("/run/pulse/native"));
+#else
+    return true;
+#endif
+}
+
+// Qt's sample loader thread must not be mid-load when the application object goes away, nor
+// when a sound still loading is destroyed.
 QtAudio::~QtAudio() {
-    const QDeadlineTimer deadline(1000);
+    const QDeadlineTimer deadline(5000);
     const auto loading = [this] {
-        for (const auto& [name, effect] : effects_)
-            if (effect && effect->status() == QSoundEffect::Loading) return true;
+        for (const QSoundEffect* effect : Every())
+            if (effect->status() == QSoundEffect::Loading) return true;
         return false;
     };
     while (loading() && !deadline.hasExpired()) QCoreApplication::processEvents();
 }
 
 void QtAudio::PlayEffect(std::string_view name) {
-    auto it = effects_.find(name);
-    if (it == effects_.end()) it = effects_.emplace(std::string(name), Load(name)).first;
-    if (it->second) it->second->play();
+    QSoundEffect* effect = Copy(Find(name), 0, name);
+    if (shared_ && shared_ != effect) shared_->stop();
+    shared_ = effect;
+    if (!effect) return;
+    effect->stop();
+    effect->play();
+}
+
+void QtAudio::PlayOneShot(std::string_view name) {
+    Clip& clip = Find(name);
+    std::size_t index = clip.copies.size();
+    for (std::size_t i = 0; i < clip.copies.size(); ++i) {
+        if (!clip.copies[i]->isPlaying()) {
+            index = i;
+            break;
+        }
+    }
+    if (index == kOneShotCopies) {
+        index = clip.next;
+        clip.next = (clip.next + 1) % kOneShotCopies;
+    }
+    QSoundEffect* effect = Copy(clip, index, name);
+    if (!effect) return;
+    effect->stop();
+    effect->play();
+}
+
+void QtAudio::SetListenerVolume(float volume) {
+    listener_ = volume;
+    for (auto& [name, clip] : clips_)
+        for (auto& copy : clip.copies) copy->setVolume(listener_);
+    for (std::size_t channel = 0; channel < music_.size(); ++channel) ApplyMusicVolume(channel);
+}
+
+void QtAudio::LoopMusic(int channel, std::string_view track) {
+    auto& player = music_.at(static_cast<std::size_t>(channel));
+    player = Load(track);
+    if (!player) return;
+    player->setLoopCount(QSoundEffect::Infinite);
+    ApplyMusicVolume(static_cast<std::size_t>(channel));
+    player->play();
+}
+
+void QtAudio::SetChannelVolume(int channel, float volume) {
+    channelVolume_.at(static_cast<std::size_t>(channel)) = volume;
+    ApplyMusicVolume(static_cast<std::size_t>(channel));
+}
+
+void QtAudio::SetMusicDecibels(float decibels) {
+    musicGain_ = std::pow(10.0f, decibels / 20.0f);
+    for (std::size_t channel = 0; channel < music_.size(); ++channel) ApplyMusicVolume(channel);
+}
+
+void QtAudio::ApplyMusicVolume(std::size_t channel) {
+    if (music_[channel])
+        music_[channel]->setVolume(listener_ * musicGain_ * channelVolume_[channel]);
+}
+
+QtAudio::Clip& QtAudio::Find(std::string_view name) {
+    auto it = clips_.find(name);
+    if (it == clips_.end()) it = clips_.emplace(std::string(name), Clip{}).first;
+    return it->second;
+}
+
+QSoundEffect* QtAudio::Copy(Clip& clip, std::size_t index, std::string_view name) {
+    if (clip.silent) return nullptr;
+    while (clip.copies.size() <= index) {
+        auto effect = Load(name);
+        if (!effect) {
+            clip.silent = true;
+            return nullptr;
+        }
+        effect->setVolume(listener_);
+        clip.copies.push_back(std::move(effect));
+    }
+    return clip.copies[index].get();
 }
 
 std::unique_ptr<QSoundEffect> QtAudio::Load(std::string_view name) const {
@@ -36,10 +133,20 @@ std::unique_ptr<QSoundEffect> QtAudio::Load(std::string_view name) const {
         log_.Info("sound " + std::string(name) + " is silent: no " + file.toStdString());
         return nullptr;
     }
+    if (!output_) return nullptr;
     auto effect = std::make_unique<QSoundEffect>();
     effect->setSource(file.startsWith(QLatin1Char(':')) ? QUrl(QLatin1String("qrc") + file)
                                                         : QUrl::fromLocalFile(file));
     return effect;
+}
+
+std::vector<QSoundEffect*> QtAudio::Every() const {
+    std::vector<QSoundEffect*> every;
+    for (const auto& [name, clip] : clips_)
+        for (const auto& copy : clip.copies) every.push_back(copy.get());
+    for (const auto& player : music_)
+        if (player) every.push_back(player.get());
+    return every;
 }
 
 }  // namespace sapper::shell

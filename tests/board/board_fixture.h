@@ -160,6 +160,7 @@ class BoardTest : public ::testing::Test {
     MemoryPreferences prefs;
     FakeClock clock;
     FakeAudio audio;
+    FakeHaptics haptics;
     FakePublisherKit kit;
     Input input;
     ui::ElementRegistry registry;
@@ -168,7 +169,7 @@ class BoardTest : public ::testing::Test {
     FakeScreen screen{registry, gm};
     SetNewPlayerGames newPlayerGames;
     AnalyticsManager analytics{kit};
-    SoundManager sound{audio};
+    SoundManager sound{audio, haptics};
     MemoryLog log;
     Scheduler scheduler;
     Tweener tweener{log};

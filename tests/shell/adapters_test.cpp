@@ -36,8 +36,13 @@ TEST(QtAudio, AnEffectWithoutItsFileIsNamedOnceAndOneWithItsFileIsNot) {
         audio.PlayEffect("BombSFX");
         audio.PlayEffect("WinSFX");
     }
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_TRUE(log.Contains("sound BombSFX is silent"));
+    const auto named = [&log](const std::string& text) {
+        return std::count_if(log.lines.begin(), log.lines.end(), [&text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(named("sound BombSFX is silent"), 1);
+    EXPECT_EQ(named("WinSFX"), 0);
 }
 
 }  // namespace
