@@ -35,11 +35,19 @@ class StatsNewPlayerGames : public NewPlayerGames {
     const StatsManager& stats_;
 };
 
+// No events page is built yet, so no event level carries a medal: the event component's medal
+// reads "na" until one is won.
+class NoEventMedal : public EventMedal {
+  public:
+    std::string Medal() const override { return "na"; }
+};
+
 }  // namespace
 
-// Members are built in declaration order. The game-flow controller and the economy need each
-// other: the controller is handed the economy before it is built and keeps the reference for
-// later, never calling it while the scene is being built.
+// Members are built in declaration order. The game-flow controller, the economy and the boosters'
+// screen need each other: the controller and its board are handed the economy and the boosters'
+// screen before they are built and keep the references for later, never calling them while the
+// scene is being built.
 struct Scene::Components {
     explicit Components(Scene& s)
         : loading(s.elements_),
@@ -73,14 +81,16 @@ struct Scene::Components {
                             s.scheduler_,
                             economy,
                             leaderboards,
-                            s.platform_.publisher},
+                            s.platform_.publisher,
+                            {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
+                             s.tweener_, s.platform_.layout}},
                  s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
-                                  s.platform_.layout, s.elements_, gameUI},
+                                  s.platform_.layout, s.elements_, gameUI, eventMedal},
                   s.actions_),
           statsScreen(s.elements_, stats, gameUI, gameManager),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
@@ -101,6 +111,7 @@ struct Scene::Components {
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
+    NoEventMedal eventMedal;
     GameEconomy economy;
     StatsScreen statsScreen;
     StoreNotice storeNotice;
@@ -123,9 +134,6 @@ Scene::Scene(const Platform& platform)
     // Wiring: what the components register and provide, once every one exists.
     c.stats.RegisterActions(actions_);
     c.leaderboards.RegisterActions(actions_);
-    c.gameUI.board.ConnectBoosters({c.economy, c.boosterScreen, c.dvr, platform_.prefs, scheduler_,
-                                    tweener_, platform_.layout},
-                                   actions_);
     c.statsScreen.RegisterActions(actions_);
     Provide(c.sound);
     Provide(c.music);
@@ -139,7 +147,7 @@ Scene::Scene(const Platform& platform)
     Provide(c.gameUI.board);
     Provide(c.economy);
     Provide(c.themes.themer);
-    ReportsState(c.gameUI);
+    ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
     ReportsState(languages_);
