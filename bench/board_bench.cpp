@@ -7,11 +7,12 @@
 #include "board/game_screen.h"
 #include "board/new_player_games.h"
 #include "board/zoom.h"
+#include "booster_stand_ins.h"
 #include "fakes/fakes.h"
 #include "platform/audio.h"
-#include "platform/haptics.h"
 #include "platform/clock.h"
 #include "platform/element.h"
+#include "platform/haptics.h"
 #include "platform/input.h"
 #include "platform/publisher_kit.h"
 #include "platform/random.h"
@@ -91,7 +92,9 @@ struct Expert {
     NoNewPlayerGames newPlayerGames;
     AnalyticsManager analytics{kit};
     SoundManager sound{audio, haptics};
-    Board board{screen, gm, newPlayerGames, analytics, sound, random, input, registry};
+    BenchBoosters boosters{kit};
+    Board board{screen, gm,    newPlayerGames, analytics,        sound,
+                random, input, registry,       boosters.Links(), boosters.actions};
 };
 
 void InitBoard(benchmark::State& state) {

@@ -3,18 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include "board/board.h"
-#include "board/boosters.h"
 #include "board/game_manager.h"
 #include "board/game_screen.h"
 #include "board/new_player_games.h"
+#include "booster_stand_ins.h"
 #include "fakes/fakes.h"
-#include "platform/actions.h"
 #include "platform/input.h"
-#include "platform/scheduler.h"
-#include "platform/tweener.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
-#include "services/dvr.h"
 
 namespace sapper {
 namespace {
@@ -42,38 +38,8 @@ class Screen : public GameScreen {
     GameManager& gm_;
 };
 
-class View : public BoosterScreen {
-  public:
-    bool IsShowing() const override { return true; }
-    void ShowContinueDialog(std::string_view) override {}
-    void EnableButtons() override {}
-    void DisableButtons() override {}
-    void RaiseInputShield() override {}
-    Vec2 ScrollPosition() const override { return scroll; }
-    void SetScrollPosition(Vec2 normalised) override { scroll = normalised; }
-    bool IsZoomedOut() const override { return true; }
-    void StartZoomOut() override {}
-    void StopZoom() override {}
-    double ZoomDuration() const override { return 0.5; }
-    float ZoomScale() const override { return 1.0f; }
-    Vec2 BoardToCanvas(Vec2 boardPoint) const override { return boardPoint; }
-    void BubbleAppear() override {}
-    Vec2 scroll;
-};
-
-// A stock that never runs out.
-class Wallet : public BoosterWallet {
-  public:
-    int Coins() const override { return 0; }
-    void UseCoins(int) override {}
-    void UpdateHintCount(int) override {}
-    void UpdateBullseyeCount(int) override {}
-    void UpdateSkipCount(int) override {}
-};
-
 struct Expert {
     explicit Expert(int mines) {
-        board.ConnectBoosters({wallet, view, dvr, prefs, scheduler, tweener, layout}, actions);
         board.hintCount = board.bullseyeCount = board.skipCount = 1;
         board.boardWidth = 30;
         board.boardHeight = 30;
@@ -90,33 +56,26 @@ struct Expert {
         for (int i = 0; i < 30; ++i) Frame();
     }
     void Frame() {
-        scheduler.Advance(kFrame);
-        tweener.Update(kFrame);
+        boosters.scheduler.Advance(kFrame);
+        boosters.tweener.Update(kFrame);
         board.Update(kFrame);
     }
 
-    MemoryPreferences prefs;
     FakeClock clock;
-    MemoryLog log;
     FakeAudio audio;
     FakeHaptics haptics;
     FakePublisherKit kit;
-    FixedLayout layout;
     Input input;
     ui::ElementRegistry registry;
     Random random{12345};
-    Scheduler scheduler;
-    Tweener tweener{log};
-    Actions actions{log};
-    DVR dvr{kit, log};
-    Wallet wallet;
-    View view;
+    BenchBoosters boosters{kit};
     GameManager gm{clock};
     Screen screen{registry, gm};
     NoNewPlayerGames newPlayerGames;
     AnalyticsManager analytics{kit};
     SoundManager sound{audio, haptics};
-    Board board{screen, gm, newPlayerGames, analytics, sound, random, input, registry};
+    Board board{screen, gm,    newPlayerGames, analytics,        sound,
+                random, input, registry,       boosters.Links(), boosters.actions};
 };
 
 // The whole hint: the search, the highlight half a second later, the scroll frames between.
@@ -137,7 +96,7 @@ void FindHintOnExpertBoard(benchmark::State& state) {
     expert.board.TileAt(15, 15).TileClick();
     for (auto _ : state) {
         expert.board.FindHint();
-        expert.scheduler.CancelAll();
+        expert.boosters.scheduler.CancelAll();
         benchmark::DoNotOptimize(expert.board.foundHintRow);
     }
 }

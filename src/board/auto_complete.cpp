@@ -30,7 +30,7 @@ void Board::AutoClickTile(int row, int col) {
 }
 
 void Board::AutoCompleteWait(float waitTime) {
-    boosters_->scheduler.After(waitTime, [this] {
+    boosters_.scheduler.After(waitTime, [this] {
         // The game may have ended or been left meanwhile.
         if (!autoInProgress || gameManager_.IsGameOver || !lastAutoTile) return;
         AutoCompleteNextMove(random_.Range(0, 8), autoRange);

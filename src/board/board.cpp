@@ -10,7 +10,9 @@
 #include "board/game_manager.h"
 #include "board/game_screen.h"
 #include "board/new_player_games.h"
+#include "platform/actions.h"
 #include "platform/input.h"
+#include "platform/preferences_store.h"
 #include "platform/random.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
@@ -43,7 +45,7 @@ constexpr int kDesignedHeight = 5;
 
 Board::Board(GameScreen& screen, GameManager& gameManager, const NewPlayerGames& newPlayerGames,
              AnalyticsManager& analytics, SoundManager& sound, Random& random, const Input& input,
-             ui::ElementRegistry& registry)
+             ui::ElementRegistry& registry, const BoosterLinks& boosters, Actions& actions)
     : flagRing(registry, "game/board/flagRing", {.active = false}),
       boosterFaces(registry),
       screen_(screen),
@@ -52,7 +54,8 @@ Board::Board(GameScreen& screen, GameManager& gameManager, const NewPlayerGames&
       analytics_(analytics),
       sound_(sound),
       random_(random),
-      input_(input) {
+      input_(input),
+      boosters_(boosters) {
     tilePool.reserve(kPoolSize);
     for (int i = 0; i < kPoolSize; ++i) tilePool.emplace_back(*this);
     tileRectTransforms.assign(kPoolSize, kParked);
@@ -61,6 +64,11 @@ Board::Board(GameScreen& screen, GameManager& gameManager, const NewPlayerGames&
     discoverStack_.resize(kPoolSize);
     // The grid matches the size from the start, so the board can be read before a game.
     SetTiles();
+    if (boosters.prefs.GetInt("firstHint") == 1) firstHint = false;
+    UpdateGameBoosterStates();
+    actions.Register("Board.HintButton", [this] { HintButton(); });
+    actions.Register("Board.BullseyeButton", [this] { BullseyeButton(); });
+    actions.Register("Board.SkipButton", [this] { SkipButton(); });
 }
 
 int Board::MaxMines() const {

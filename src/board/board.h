@@ -2,7 +2,6 @@
 // adjacent numbers, flag-mode faces, the reveal and chord, and the end-of-game faces.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "board/boosters.h"
@@ -30,9 +29,12 @@ class Board {
     static constexpr int kMaxSide = 34;
     static constexpr int kPoolSize = kMaxSide * kMaxSide;
 
+    // Reads the first-hint flag and registers "Board.HintButton", "Board.BullseyeButton" and
+    // "Board.SkipButton". The boosters' wallet and screen may be built after the board; nothing
+    // here calls them.
     Board(GameScreen& screen, GameManager& gameManager, const NewPlayerGames& newPlayerGames,
           AnalyticsManager& analytics, SoundManager& sound, Random& random, const Input& input,
-          ui::ElementRegistry& registry);
+          ui::ElementRegistry& registry, const BoosterLinks& boosters, Actions& actions);
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
@@ -64,7 +66,7 @@ class Board {
     float tileSize = 100.0f;
     float borderSize = 48.0f;  // margin of the scroll area around the tiles
     Vec2 boardAreaSize;
-    Vec2 scrollAreaSize;  // the board area with its margin, at scale 1
+    Vec2 scrollAreaSize;   // the board area with its margin, at scale 1
     ui::Element flagRing;  // "game/board/flagRing"
 
     // Boosters (board/boosters.cpp, board/hint_finder.cpp).
@@ -159,9 +161,7 @@ class Board {
     // scroll and the idle nudge.
     void Update(double dt);
 
-    // Boosters. Connecting reads the first-hint flag and registers "Board.HintButton",
-    // "Board.BullseyeButton" and "Board.SkipButton".
-    void ConnectBoosters(const BoosterLinks& links, Actions& actions);
+    // Boosters.
     void UpdateHintState();
     void UpdateBullseyeState();
     void UpdateSkipState();
@@ -193,7 +193,7 @@ class Board {
     GameManager& gameManager() { return gameManager_; }
     SoundManager& sound() { return sound_; }
     const Input& input() const { return input_; }
-    const std::optional<BoosterLinks>& boosters() const { return boosters_; }
+    const BoosterLinks& boosters() const { return boosters_; }
 
   private:
     bool BoostersUsable() const;
@@ -216,7 +216,7 @@ class Board {
     const Input& input_;
     double flagRingTime_ = 0.0;
     std::vector<Tile*> discoverStack_;
-    std::optional<BoosterLinks> boosters_;
+    BoosterLinks boosters_;
 };
 
 }  // namespace sapper

@@ -52,31 +52,19 @@ Board::BoosterFaces::BoosterFaces(ui::ElementRegistry& registry)
       helpBubbleArrow(registry, "game/board/helpBubble/arrow"),
       bullseyeEffect(registry, "top/bullseye", {.active = false}) {}
 
-void Board::ConnectBoosters(const BoosterLinks& links, Actions& actions) {
-    boosters_.emplace(links);
-    if (links.prefs.GetInt("firstHint") == 1) firstHint = false;
-    UpdateGameBoosterStates();
-    actions.Register("Board.HintButton", [this] { HintButton(); });
-    actions.Register("Board.BullseyeButton", [this] { BullseyeButton(); });
-    actions.Register("Board.SkipButton", [this] { SkipButton(); });
-}
-
 void Board::UpdateHintState() {
-    if (!boosters_) return;
     ShowFaces(boosterFaces.hintCountText, boosterFaces.hintPrice, hintCount,
-              boosters_->dvr.SHOP_HINT_1());
+              boosters_.dvr.SHOP_HINT_1());
 }
 
 void Board::UpdateBullseyeState() {
-    if (!boosters_) return;
     ShowFaces(boosterFaces.bullseyeCountText, boosterFaces.bullseyePrice, bullseyeCount,
-              boosters_->dvr.SHOP_BULLSEYE_ONE());
+              boosters_.dvr.SHOP_BULLSEYE_ONE());
 }
 
 void Board::UpdateSkipState() {
-    if (!boosters_) return;
     ShowFaces(boosterFaces.skipCountText, boosterFaces.skipPrice, skipCount,
-              boosters_->dvr.SHOP_SKIP_ONE());
+              boosters_.dvr.SHOP_SKIP_ONE());
 }
 
 void Board::UpdateGameBoosterStates() {
@@ -87,11 +75,11 @@ void Board::UpdateGameBoosterStates() {
 
 bool Board::BoostersUsable() const {
     // A finished board has nothing left to help with; paying then would buy nothing.
-    return boosters_.has_value() && !gameManager_.IsGameOver;
+    return !gameManager_.IsGameOver;
 }
 
 bool Board::PayForBooster(int count, int price, void (BoosterWallet::*take)(int)) {
-    BoosterWallet& wallet = boosters_->wallet;
+    BoosterWallet& wallet = boosters_.wallet;
     if (count > 0) {
         (wallet.*take)(-1);
         return true;
@@ -107,7 +95,7 @@ bool Board::PayForBooster(int count, int price, void (BoosterWallet::*take)(int)
 void Board::ShowShopToast() {
     sound_.ButtonPopSFX();
     boosterFaces.shopToast.SetActive(true);
-    boosters_->scheduler.After(kToastSeconds, [this] { boosterFaces.shopToast.SetActive(false); });
+    boosters_.scheduler.After(kToastSeconds, [this] { boosterFaces.shopToast.SetActive(false); });
 }
 
 void Board::HintUsedEvent() {
@@ -122,21 +110,21 @@ void Board::Hint() {
         TileAt(foundHintRow, foundHintCol).HintedReset();
     }
     if (gameManager_.IsFirstClick) {
-        boosters_->screen.ShowContinueDialog("GAME_HINTFIRSTCLICK");
+        boosters_.screen.ShowContinueDialog("GAME_HINTFIRSTCLICK");
         return;
     }
     if (screen_.displayCount <= 0) {
-        boosters_->screen.ShowContinueDialog("GAME_HINTALLFLAGS");
+        boosters_.screen.ShowContinueDialog("GAME_HINTALLFLAGS");
         return;
     }
     if (hintCount > 0) {
         HintUsedEvent();
         FindHint();
         // Taking from the stock forgets the found hint, so the next hint keeps this highlight.
-        boosters_->wallet.UpdateHintCount(-1);
+        boosters_.wallet.UpdateHintCount(-1);
         return;
     }
-    if (!PayForBooster(hintCount, boosters_->dvr.SHOP_HINT_1(), &BoosterWallet::UpdateHintCount))
+    if (!PayForBooster(hintCount, boosters_.dvr.SHOP_HINT_1(), &BoosterWallet::UpdateHintCount))
         return;
     FindHint();
 }
@@ -145,18 +133,18 @@ void Board::BullseyeButton() {
     // A restored board can have every safe tile open without the game having ended; the draw
     // would then search for ever, so nothing is taken for it.
     if (!BoostersUsable() || IsFinished()) return;
-    if (!PayForBooster(bullseyeCount, boosters_->dvr.SHOP_BULLSEYE_ONE(),
+    if (!PayForBooster(bullseyeCount, boosters_.dvr.SHOP_BULLSEYE_ONE(),
                        &BoosterWallet::UpdateBullseyeCount))
         return;
     Tile& tile = LookForBullseyeTile();
-    BoosterScreen& screen = boosters_->screen;
+    BoosterScreen& screen = boosters_.screen;
     screen.RaiseInputShield();
     if (screen.IsZoomedOut()) {
         FlyBullseye(tile);
         return;
     }
     screen.StartZoomOut();
-    boosters_->scheduler.After(screen.ZoomDuration(), [this, &tile] { FlyBullseye(tile); });
+    boosters_.scheduler.After(screen.ZoomDuration(), [this, &tile] { FlyBullseye(tile); });
 }
 
 Tile& Board::LookForBullseyeTile() {
@@ -169,10 +157,10 @@ Tile& Board::LookForBullseyeTile() {
 }
 
 void Board::FlyBullseye(Tile& tile) {
-    BoosterScreen& screen = boosters_->screen;
+    BoosterScreen& screen = boosters_.screen;
     screen.StopZoom();
     const float zoom = screen.ZoomScale();
-    const auto buttonRect = boosters_->layout.ElementRect(kBullseyeButton);
+    const auto buttonRect = boosters_.layout.ElementRect(kBullseyeButton);
     const Vec2 button = buttonRect ? buttonRect->Centre() : Vec2{};
     const int index = tile.row * boardHeight + tile.col;
     const Vec2 tilePos = screen.BoardToCanvas(tileRectTransforms[index]);
@@ -206,12 +194,12 @@ void Board::FlyBullseye(Tile& tile) {
             sound_.BullseyeHit();
         })
         .SetTarget(&effect);
-    boosters_->tweener.Play(std::move(flight));
+    boosters_.tweener.Play(std::move(flight));
 }
 
 void Board::SkipButton() {
     if (!BoostersUsable() || autoInProgress) return;
-    if (!PayForBooster(skipCount, boosters_->dvr.SHOP_SKIP_ONE(), &BoosterWallet::UpdateSkipCount))
+    if (!PayForBooster(skipCount, boosters_.dvr.SHOP_SKIP_ONE(), &BoosterWallet::UpdateSkipCount))
         return;
     Tile& tile = LookForSkipTile();
     // As a restart does, without changing the faces: the walker's taps must uncover.
@@ -220,7 +208,7 @@ void Board::SkipButton() {
     autoSpeedMin = 0.0001f;
     autoSpeedMax = 0.05f;
     autoInProgress = true;
-    BoosterScreen& screen = boosters_->screen;
+    BoosterScreen& screen = boosters_.screen;
     const int row = tile.row;
     const int col = tile.col;
     if (screen.IsZoomedOut()) {
@@ -228,7 +216,7 @@ void Board::SkipButton() {
         return;
     }
     screen.StartZoomOut();
-    boosters_->scheduler.After(screen.ZoomDuration(), [this, row, col] { StartSkip(row, col); });
+    boosters_.scheduler.After(screen.ZoomDuration(), [this, row, col] { StartSkip(row, col); });
 }
 
 Tile& Board::LookForSkipTile() {
@@ -241,14 +229,14 @@ Tile& Board::LookForSkipTile() {
 
 void Board::StartSkip(int tileRow, int tileCol) {
     if (!autoInProgress || gameManager_.IsGameOver) return;
-    boosters_->screen.RaiseInputShield();
+    boosters_.screen.RaiseInputShield();
     AutoClickTile(tileRow, tileCol);
 }
 
 void Board::FlashEffect(ui::Element& effect, Vec2 position) {
     effect.SetPosition(position);
     effect.SetActive(true);
-    boosters_->scheduler.After(kEffectSeconds, [&effect] { effect.SetActive(false); });
+    boosters_.scheduler.After(kEffectSeconds, [&effect] { effect.SetActive(false); });
 }
 
 void Board::HintSquare(const Tile& tile) {
@@ -260,15 +248,14 @@ void Board::BullseyeSquare(const Tile& tile) {
 }
 
 void Board::UpdateIdleNudge() {
-    if (!boosters_) return;
-    const bool idle = boosters_->screen.IsShowing() && !gameManager_.IsGameOver &&
+    const bool idle = boosters_.screen.IsShowing() && !gameManager_.IsGameOver &&
                       screen_.playTime >= kIdleNudgeMs &&
                       screen_.playTime - screen_.lastMoveTime >= kIdleNudgeMs;
     boosterFaces.hintNudge.SetActive(idle);
 }
 
 void Tile::Hinted(float duration) {
-    board_.boosters()->scheduler.After(duration, [this] { ExecuteHint(); });
+    board_.boosters().scheduler.After(duration, [this] { ExecuteHint(); });
 }
 
 void Tile::ExecuteHint() {
@@ -284,7 +271,7 @@ void Tile::ExecuteHint() {
         board_.sound().HintSFX();
     }
     board_.hintAnim = false;
-    board_.boosters()->screen.EnableButtons();
+    board_.boosters().screen.EnableButtons();
 }
 
 void Tile::HintedReset() {

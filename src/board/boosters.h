@@ -53,7 +53,7 @@ class BoosterScreen {
     virtual void BubbleAppear() = 0;
 };
 
-// Set up by the scene once the wallet exists; until then the boosters do nothing.
+// What the scene hands the board as it is built.
 struct BoosterLinks {
     BoosterWallet& wallet;
     BoosterScreen& screen;

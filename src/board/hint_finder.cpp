@@ -65,12 +65,12 @@ void Board::FindHint() {
     chosen->Hinted(hintDuration);
 
     CalculateHintTargetXY();
-    const Vec2 scroll = boosters_->screen.ScrollPosition();
+    const Vec2 scroll = boosters_.screen.ScrollPosition();
     hintStartX = scroll.x;
     hintStartY = scroll.y;
     hintAnim = true;
-    startTime = boosters_->scheduler.Now();
-    boosters_->screen.DisableButtons();
+    startTime = boosters_.scheduler.Now();
+    boosters_.screen.DisableButtons();
 }
 
 void Board::CalculateHintTargetXY() {
@@ -79,10 +79,10 @@ void Board::CalculateHintTargetXY() {
 }
 
 void Board::UpdateHintScroll() {
-    if (!boosters_ || !hintAnim || !boosters_->screen.IsShowing()) return;
-    const float t = static_cast<float>((boosters_->scheduler.Now() - startTime) / hintDuration);
+    if (!hintAnim || !boosters_.screen.IsShowing()) return;
+    const float t = static_cast<float>((boosters_.scheduler.Now() - startTime) / hintDuration);
     const float s = std::clamp(t * t * t * (t * (6.0f * t - 15.0f) + 10.0f), 0.0f, 1.0f);
-    boosters_->screen.SetScrollPosition(
+    boosters_.screen.SetScrollPosition(
         {hintStartX + (hintTargetX - hintStartX) * s, hintStartY + (hintTargetY - hintStartY) * s});
 }
 
@@ -95,8 +95,8 @@ void Board::ShowHelpBubble(const Tile& tile) {
     boosterFaces.helpBubbleArrow.SetScale(Vec2{1.0f, top ? 1.0f : -1.0f});
     boosterFaces.helpBubble.SetActive(true);
     screen_.flagHint = true;
-    boosters_->screen.BubbleAppear();
-    boosters_->prefs.SetInt("firstHint", 1);
+    boosters_.screen.BubbleAppear();
+    boosters_.prefs.SetInt("firstHint", 1);
 }
 
 }  // namespace sapper

@@ -104,7 +104,7 @@ void GameEconomy::CoinMultiplier() {
             }
             break;
         case GameKind::event: {
-            const std::string medal = eventMedal ? eventMedal() : std::string();
+            const std::string medal = eventMedal_.Medal();
             if (medal == "bronze") ProcessCoinCounter(dvr_.FINISH_EVENT_BRONZE());
             if (medal == "silver") ProcessCoinCounter(dvr_.FINISH_EVENT_SILVER());
             if (medal == "gold") ProcessCoinCounter(dvr_.FINISH_EVENT_GOLD());

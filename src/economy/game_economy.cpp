@@ -65,6 +65,7 @@ GameEconomy::GameEconomy(const GameEconomyRefs& refs, Actions& actions)
       random_(refs.random),
       layout_(refs.layout),
       secondChance_(refs.secondChance),
+      eventMedal_(refs.eventMedal),
       elements_(refs.elements) {
     const auto stored = StoredAmount("coins");
     coins = stored ? *stored : dvr_.ENTRY_COIN();

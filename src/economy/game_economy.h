@@ -38,6 +38,14 @@ class SecondChance {
     virtual void SecondChanceReward() = 0;
 };
 
+// The medal the event component holds after an event win: "bronze", "silver" or "gold"; any
+// other word ("na") pays nothing.
+class EventMedal {
+  public:
+    virtual ~EventMedal() = default;
+    virtual std::string Medal() const = 0;
+};
+
 struct GameEconomyRefs {
     PreferencesStore& prefs;
     const DVR& dvr;
@@ -51,6 +59,7 @@ struct GameEconomyRefs {
     const Layout& layout;
     ui::ElementRegistry& elements;
     SecondChance& secondChance;
+    const EventMedal& eventMedal;
 };
 
 class GameEconomy : public BoosterWallet, public StateReport {
@@ -156,6 +165,7 @@ class GameEconomy : public BoosterWallet, public StateReport {
     Random& random_;
     const Layout& layout_;
     SecondChance& secondChance_;
+    const EventMedal& eventMedal_;
     ui::ElementRegistry& elements_;
     // The coin layer grows to the most coins ever in flight at once, then reuses them.
     std::vector<std::unique_ptr<Coin>> coinLayer_;
@@ -181,8 +191,6 @@ class GameEconomy : public BoosterWallet, public StateReport {
     // The base amount of a standard win; none for an identifier without one.
     std::optional<int> StandardWinAmount(std::string_view difficulty) const;
 
-    // The medal the event component holds ("bronze", "silver", "gold"), set by the scene.
-    std::function<std::string()> eventMedal;
     bool dailyMonthComplete = false;
     ui::Element winStandardCoins{elements_, "dialog/win/coins"};
     ui::Element winDailyCoins{elements_, "dialog/winDaily/coins"};

@@ -30,7 +30,9 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       gamePanel(refs.elements, "game/panel", {.active = false}),
       navigator(refs.animator, homePanel.path(), gamePanel.path()),
       board(*this, refs.gameManager, refs.newPlayerGames, refs.analytics, refs.sound, refs.random,
-            refs.input, refs.elements),
+            refs.input, refs.elements, refs.boosters, actions),
+      session({*this, board, refs.gameManager, refs.prefs, refs.clock, refs.log, refs.random,
+               refs.dvr, refs.stats}),
       zoom(refs.elements, refs.layout, board),
       homeBoard(refs.elements, refs.localisation),
       loseDialog(refs.elements, refs.scheduler, clickShield),
@@ -51,19 +53,13 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       tweener_(refs.tweener),
       economy_(refs.economy),
       leaderboards_(refs.leaderboards),
-      publisher_(refs.publisher),
-      savedGames_(refs.prefs, refs.log) {
+      publisher_(refs.publisher) {
     gameManager_.IsFlagMode = false;
     gameManager_.IsGameOver = false;
     gameManager_.IsFirstClick = true;
-    if (!prefs_.HasKey("GamesPlayed")) prefs_.SetInt("GamesPlayed", 0);
     // "questionmark" is 0 for on, 1 for off.
     if (!prefs_.HasKey("questionmark")) prefs_.SetInt("questionmark", 0);
     questionmark = prefs_.GetInt("questionmark") != 1;
-    gamesPlayed = prefs_.GetInt("GamesPlayed");
-    totalPlayTime = prefs_.GetInt("TotalPlayTime");
-    DailyEventParams();
-    GameTypeFix();
     RegisterActions(actions);
 }
 
@@ -95,9 +91,9 @@ void GameUI::Restart() {
     SetTopBarDetails();
     clickShield.SetActive(true);
     SendSettings();
-    viewedBoard = false;
-    NewBestTime = false;
-    gameWonLost = 0;
+    session.viewedBoard = false;
+    session.NewBestTime = false;
+    session.gameWonLost = 0;
     FlagModeOff();
     EnableButtons();
     Smiley("happy");
@@ -120,10 +116,22 @@ void GameUI::Restart() {
     StartZoomIn();
 }
 
+void GameUI::CustomGame() {
+    session.ApplyCustom(static_cast<int>(newGame.slider_width.value),
+                        static_cast<int>(newGame.slider_height.value),
+                        static_cast<int>(newGame.slider_mines.value));
+    SaveCustomSliders();
+}
+
+bool GameUI::ApplyStandard(std::string_view difficulty) {
+    if (difficulty != "custom") return session.ApplyOfferedPreset(difficulty);
+    CustomGame();
+    return true;
+}
+
 void GameUI::BuildStandard(std::string_view difficulty) {
     ApplyStandard(difficulty);
-    gameType = "standard";
-    prefs_.SetString("gameType", gameType);
+    session.SetType("standard");
     Restart();
 }
 
@@ -160,49 +168,32 @@ void GameUI::SmileyRestart() {
 
 void GameUI::NewDailyGame() {
     DailyBoardSize();
-    gameType = "daily";
-    prefs_.SetString("gameType", gameType);
+    session.SetType("daily");
     Restart();
-    analytics_.DailyGameStarted(currentDailyDate.year, currentDailyDate.month,
-                                currentDailyDate.day);
+    const DateTime& date = session.currentDailyDate;
+    analytics_.DailyGameStarted(date.year, date.month, date.day);
     navigator.Go("trans_basicfade_game");
 }
 
 void GameUI::NewEventGame(int level) {
-    currentEventLevel = level;
+    session.currentEventLevel = level;
     EventBoardSize(level);
-    gameType = "event";
-    prefs_.SetString("gameType", gameType);
+    session.SetType("event");
     Restart();
-    analytics_.EventGameStarted(EventString, level);
+    analytics_.EventGameStarted(session.EventString, level);
     eventGameBG.SetActive(true);
     navigator.Go("trans_basicfade_game");
-}
-
-bool GameUI::RestoreStandardRecord() {
-    if (!prefs_.HasKey("StandardProgressParams")) return false;
-    const std::string text = prefs_.GetString("StandardProgressParams");
-    const auto record = ReadProgressRecord(text);
-    if (!record || record->gameType != "standard") {
-        log_.Warn("saved standard game: unreadable record \"" + text + "\"; starting afresh");
-        return false;
-    }
-    gameDifficulty = record->gameDifficulty;
-    RestoreRecord(*record);
-    prefs_.SetString("gameDifficulty", gameDifficulty);
-    CheckTooManyFlagsOnRestartContinue();
-    return true;
 }
 
 void GameUI::TapToStart() {
     sound_.ZoomIn();
     music_.Focus(true);
-    StandardGameEvent(RestoreStandardRecord());
+    StandardGameEvent(session.RestoreStandardRecord());
     // Resumed before the clock is set back from the saved time: a pause taken on the home screen
     // must not be subtracted from time that was never counted.
     gameManager_.Resume(*this);
     if (!gameManager_.IsFirstClick) {
-        timeStart = clock_.RealTime() - playTime / 1000.0;
+        session.ResumeClockFromPlayTime();
         pauseTime = 0;
     }
     navigator.Go("trans_menu_game");

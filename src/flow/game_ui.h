@@ -1,11 +1,9 @@
-// The game-flow controller, a facade over its components (new-game dialog, top bar, navigator,
-// dialogs, saved games, the plays of each game mode): building, entering, saving and ending a
-// game, the daily and event board sizes, and the game clock. Every operation keeps its name.
+// The game-flow controller, a facade over its components (the session, new-game dialog, top bar,
+// navigator, dialogs, the plays of each game mode): building, entering and ending a game, and the
+// screens around it. Every operation keeps its name.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,16 +11,15 @@
 #include "board/game_screen.h"
 #include "board/zoom.h"
 #include "economy/game_economy.h"
+#include "flow/game_session.h"
 #include "flow/home_board.h"
 #include "flow/lose_dialog.h"
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
-#include "flow/saved_games.h"
 #include "flow/top_bar.h"
 #include "flow/win_dialog.h"
 #include "platform/clock.h"
 #include "platform/element.h"
-#include "platform/state_report.h"
 #include "stats/duration_format.h"
 
 namespace sapper {
@@ -43,7 +40,6 @@ class NewPlayerGames;
 class PreferencesStore;
 class PublisherKit;
 struct ProgressRecord;
-struct RecordKeys;
 class Random;
 class Scheduler;
 class MusicManager;
@@ -76,20 +72,14 @@ struct GameUIRefs {
     GameEconomy& economy;
     LeaderboardManager& leaderboards;
     const PublisherKit& publisher;
+    // The board's boosters: their wallet is the economy and their screen the boosters' screen.
+    BoosterLinks boosters;
 };
 
-class GameUI : public GameScreen, public SecondChance, public StateReport {
+class GameUI : public GameScreen, public SecondChance {
   public:
-    // One row of a daily or event board-size table: each size is base plus 0 to extra.
-    struct BoardParams {
-        int heightBase, heightExtra, widthBase, widthExtra, minesBase, minesExtra;
-    };
-    using BoardParamsTable = std::array<BoardParams, 14>;
-    static const BoardParamsTable kTweakedBoardParams;
-    static const BoardParamsTable kClassicBoardParams;
-
-    // The creation-time steps: slider ranges, the shared flags, the counters, the table variant
-    // and the older type form. Registers the actions "GameUI.<Operation>".
+    // The creation-time steps: slider ranges, the shared flags and the session's counters, table
+    // variant and older type form. Registers the actions "GameUI.<Operation>".
     GameUI(const GameUIRefs& refs, Actions& actions);
 
     // The start-phase steps: difficulty, opening transition, custom settings, the home board.
@@ -99,8 +89,8 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
 
     // Game modes and presets.
     // The first boards of a new player.
-    void NewBeginnerGame();
-    void BeginnerGame();
+    void NewBeginnerGame() { session.ApplyPreset("newBeginner"); }
+    void BeginnerGame() { session.ApplyPreset("beginner"); }
     void CustomGame();
     void NewStandardGame(std::string_view difficulty);
     void SetUpHomeStandardGame(std::string_view difficulty);
@@ -111,16 +101,11 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     void CheckMinesValue() { newGame.CheckMinesValue(); }
     void SaveCustomSliders() { newGame.SaveCustomSliders(); }
     void LoadCustomSettings() { newGame.LoadCustomSettings(); }
-    void DailyEventParams();
-    void GameTypeFix();
-    // The date-seeded daily size for currentDailyDate, then a reseed from the tick count.
-    void DailyBoardSize();
-    // The size of an event level (1-based) from its band, drawn from the running generator.
-    void EventBoardSize(int level);
-    // A size from one row of a table, each side base plus 0 to extra; the size keys written.
-    void DrawSize(const BoardParams& row);
-    // The digits of day, month and year read as one integer: 5 March 2023 gives 532023.
-    static std::int32_t DailySeed(const DateTime& date);
+    // The size tables and draws, on the session.
+    void DailyEventParams() { session.DailyEventParams(); }
+    void GameTypeFix() { session.GameTypeFix(); }
+    void DailyBoardSize() { session.DailyBoardSize(); }
+    void EventBoardSize(int level) { session.EventBoardSize(level); }
 
     // Building and entering a game.
     void Restart();
@@ -133,20 +118,20 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     void SecondChanceReward() override;
     bool IsInGame() const;
 
-    // Saving and continuing (flow/game_ui_records.cpp). A saved game that does not read back
-    // whole is deleted with a log line and a fresh game of its type is built instead.
-    void SaveStandardProgress();
-    void SaveDailyProgress();
-    void SaveEventProgress();
-    std::string GetStringFromCurrentBoard() const;
+    // Saving, on the session. A saved game that does not read back whole is deleted with a log
+    // line and a fresh game of its type is built instead.
+    void SaveStandardProgress() { session.SaveStandardProgress(); }
+    void SaveDailyProgress() { session.SaveDailyProgress(); }
+    void SaveEventProgress() { session.SaveEventProgress(); }
+    std::string GetStringFromCurrentBoard() const { return session.GetStringFromCurrentBoard(); }
     // The saved standard game into the home board's window, or a fresh board without one.
     void ContinueStandardGame();
     void ReloadStandardFromHome(std::string_view boardKey);
     // The application quits: a game screen that shows is saved.
     void OnApplicationQuit();
 
-    // Game lifecycle (flow/game_ui_lifecycle.cpp): restoring daily and event games, the end of a
-    // game, settling a loss once, the counters, the home board and the lose dialog's buttons.
+    // Game lifecycle (flow/game_ui_lifecycle.cpp): continuing saved games, the end of a game,
+    // settling a loss once, the home board and the lose dialog's buttons.
     void ContinueDailyGame(const DateTime& date);
     void ContinueDailyGameFromHomePanel();
     void ReloadDailyGame(const ProgressRecord& record, std::string_view boardKey);
@@ -160,8 +145,8 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     void EndLoseEvent();
     void EndGameClose();
     void CheckDesignedBeginnerGameLost();
-    void UpdateGamesPlayed();
-    void UpdateTotalPlayTime();
+    void UpdateGamesPlayed() { session.UpdateGamesPlayed(); }
+    void UpdateTotalPlayTime() { session.UpdateTotalPlayTime(); }
     void SetUpHomeBoard();
     void SetUpHomePanel();
     void GoDialogToHome();
@@ -176,14 +161,11 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     void GoViewBoardToContinue();
     // The application loses (false) or regains (true) focus: the clock pauses or resumes.
     void OnApplicationFocus(bool focus);
-    // The running game: type, difficulty, size, the shared flags, its result, clock and counter.
-    void ReportState(StateFields& out) const override;
 
     // Win processing (flow/game_ui_results.cpp).
     void GameWon();
     void CheckDesignedBeginnerGameWon();
-    // Every other day of currentDailyDate's month is won; today is not looked at.
-    bool CheckDailyMonthComplete();
+    bool CheckDailyMonthComplete() const { return session.CheckDailyMonthComplete(); }
     void CheckAverageTimeBeaten(std::string_view difficulty);
     void SubmitTimeToLeaderboard(std::string_view type, std::string_view difficulty,
                                  std::int64_t time);
@@ -204,8 +186,8 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     void NewGameCancelButton() { newGame.NewGameCancelButton(); }
 
     // Clock.
-    void updateStartTime() override;
-    void UpdateTime();
+    void updateStartTime() override { session.updateStartTime(); }
+    void UpdateTime() { session.UpdateTime(); }
     // The formats of stats/duration_format, under the controller's names.
     static std::string GetMinSecString(std::int32_t ms) { return sapper::GetMinSecString(ms); }
     static std::string GetHourMinSecString(std::int32_t ms) {
@@ -240,21 +222,6 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
 
     // The new-game dialog with the custom board's sliders and values.
     NewGameDialog newGame;
-    const BoardParamsTable* dailyBoardParams = &kTweakedBoardParams;
-
-    // Game lifecycle.
-    int gameWonLost = 0;  // 0 playing, 1 won, 2 lost
-    bool viewedBoard = false;
-    bool NewBestTime = false;
-    std::int32_t gamesPlayed = 0;
-    std::int32_t totalPlayTime = 0;  // seconds
-    DateTime currentDailyDate;
-    int currentEventLevel = 1;  // 1-based
-
-    // Clock: monotonic Clock::RealTime() seconds, so a device clock set back or forward never
-    // moves the game clock.
-    double timeStart = 0.0;
-    double timeNow = 0.0;
 
     // The zoom animations of the board's scroll area.
     double zoomStartTime = 0.0;
@@ -269,14 +236,13 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     Navigator navigator;
 
     Board board;
+    // The game being played, on this screen's shared values and the board.
+    GameSession session;
     Zoom zoom;
     HomeBoard homeBoard;
     LoseDialog loseDialog;
     WinDialog winDialog;
     ui::Element eventGameBG;  // "game/eventBackground"
-    // The localisation key of the running event's name, also its name in analytics; set by the
-    // events page.
-    std::string EventString;
 
   private:
     friend class StandardPlay;
@@ -287,19 +253,10 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     // What the running game's kind does in game flow.
     const PlayMode& Play() const;
 
-    void ApplyPreset(std::string_view difficulty);
     bool ApplyStandard(std::string_view difficulty);
-    void WriteBoardSize();
     // The started or continued event: the custom size for "custom", else the difficulty.
     void StandardGameEvent(bool continued);
     void BuildStandard(std::string_view difficulty);
-    // Restores the saved standard game's values at the home board's tap; false without one.
-    bool RestoreStandardRecord();
-    ProgressRecord CurrentRecord(int completion) const;
-    // The daily or event save: the record with its completion, the board unless lost.
-    void SaveCompletionProgress(const RecordKeys& keys);
-    // The steps every continued game shares: type, size, clock and first-tap state.
-    void RestoreRecord(const ProgressRecord& record);
     // Restart's settings snapshot for analytics.
     void SendSettings();
     // What a settled loss records, by type; nothing for events.
@@ -325,7 +282,6 @@ class GameUI : public GameScreen, public SecondChance, public StateReport {
     GameEconomy& economy_;
     LeaderboardManager& leaderboards_;
     const PublisherKit& publisher_;
-    SavedGames savedGames_;
 };
 
 }  // namespace sapper

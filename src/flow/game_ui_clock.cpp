@@ -1,7 +1,6 @@
 // The game clock, the top bar's operations over its component, and the board's zoom animations.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "board/game_manager.h"
 #include "flow/game_ui.h"
@@ -19,17 +18,6 @@ void GameUI::Update(double dt) {
     if (zoomAnim) ZoomOutAnim();
     if (zoomInAnim) ZoomInAnim();
     winDialog.Update(dt);
-}
-
-void GameUI::updateStartTime() {
-    timeStart = clock_.RealTime();
-}
-
-void GameUI::UpdateTime() {
-    timeNow = clock_.RealTime();
-    const double elapsedMs = std::trunc((timeNow - timeStart) * 1000.0);
-    const double limit = std::numeric_limits<std::int32_t>::max();
-    playTime = static_cast<std::int32_t>(std::clamp(elapsedMs, 0.0, limit)) - pauseTime;
 }
 
 void GameUI::ShowClock() {

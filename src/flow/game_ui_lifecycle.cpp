@@ -1,6 +1,5 @@
-// The life of a game past its start: continuing daily and event games, the end of a game, the
-// lose dialog and its second chance, settling a loss exactly once, the counters, the home board
-// and the ways back home.
+// The life of a game past its start: continuing saved games, the end of a game, the lose dialog
+// and its second chance, settling a loss exactly once, the home board and the ways back home.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -22,16 +21,48 @@
 
 namespace sapper {
 
-namespace {
-
-// The counters are read from the store, which may already hold a figure at the limit.
-std::int32_t AddCapped(std::int32_t total, std::int32_t more) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        std::int64_t{total} + more, std::numeric_limits<std::int32_t>::min(),
-        std::numeric_limits<std::int32_t>::max()));
+void GameUI::SaveGame() {
+    Play().Save(*this);
 }
 
-}  // namespace
+void GameUI::OnApplicationQuit() {
+    if (IsInGame()) SaveGame();
+}
+
+void GameUI::ContinueStandardGame() {
+    auto record = session.savedGames.Read(StandardRecordKeys(), "standard");
+    if (!record) {
+        SetUpHomeStandardGame(gameDifficulty);
+        return;
+    }
+    board.foundHintRow = board.foundHintCol = -1;
+    gameDifficulty = record->gameDifficulty;
+    session.RestoreRecord(*record);
+    prefs_.SetString("gameDifficulty", gameDifficulty);
+    ReloadStandardFromHome(StandardRecordKeys().board);
+}
+
+void GameUI::ReloadStandardFromHome(std::string_view boardKey) {
+    auto codes = ReadBoardString(prefs_.GetString(boardKey), board.boardWidth, board.boardHeight);
+    if (!codes) {
+        session.savedGames.Discard(StandardRecordKeys(), "malformed board string",
+                                   prefs_.GetString(boardKey));
+        SetUpHomeStandardGame(gameDifficulty);
+        return;
+    }
+    FlagModeOff();
+    EnableButtons();
+    Smiley("happy");
+    gameManager_.Pause(*this);
+    gameManager_.Resume(*this);
+    topBar.ResetClock();
+    displayCount = board.mineCount;
+    gameManager_.IsGameOver = false;
+    stats_.LoadStats();
+    LoadCustomSettings();
+    board.Reload(*codes);
+    ShowMineCount();
+}
 
 void GameUI::ContinueDailyGameFromHomePanel() {
     ContinueDailyGame(clock_.Now());
@@ -39,9 +70,9 @@ void GameUI::ContinueDailyGameFromHomePanel() {
 
 void GameUI::ContinueDailyGame(const DateTime& date) {
     board.foundHintRow = board.foundHintCol = -1;
-    currentDailyDate = date;
+    session.currentDailyDate = date;
     const RecordKeys keys = DailyRecordKeys(date.year, date.month, date.day);
-    const auto record = savedGames_.Read(keys, "daily");
+    const auto record = session.savedGames.Read(keys, "daily");
     if (!record) {
         NewDailyGame();
         return;
@@ -54,16 +85,16 @@ void GameUI::ContinueDailyGame(const DateTime& date) {
 }
 
 void GameUI::ReloadDailyGame(const ProgressRecord& record, std::string_view boardKey) {
-    RestoreRecord(record);
+    session.RestoreRecord(record);
     Reload(boardKey);
-    analytics_.DailyGameContinued(currentDailyDate.year, currentDailyDate.month,
-                                  currentDailyDate.day);
+    analytics_.DailyGameContinued(session.currentDailyDate.year, session.currentDailyDate.month,
+                                  session.currentDailyDate.day);
     navigator.Go("trans_basicfade_game");
 }
 
 void GameUI::ContinueEventGame(int level) {
     const RecordKeys keys = EventRecordKeys(level);
-    const auto record = savedGames_.Read(keys, "event");
+    const auto record = session.savedGames.Read(keys, "event");
     if (!record) {
         NewEventGame(level);
         return;
@@ -71,14 +102,14 @@ void GameUI::ContinueEventGame(int level) {
     gameManager_.LastClickRow = record->lastClickRow;
     gameManager_.LastClickCol = record->lastClickCol;
     if (record->completion >= 100) return;
-    currentEventLevel = level;
+    session.currentEventLevel = level;
     ReloadEventGame(*record, keys.board);
 }
 
 void GameUI::ReloadEventGame(const ProgressRecord& record, std::string_view boardKey) {
-    RestoreRecord(record);
+    session.RestoreRecord(record);
     Reload(boardKey);
-    analytics_.EventGameContinued(EventString, currentEventLevel);
+    analytics_.EventGameContinued(session.EventString, session.currentEventLevel);
     eventGameBG.SetActive(true);
     navigator.Go("trans_basicfade_game");
 }
@@ -122,7 +153,7 @@ void GameUI::GameOver(bool isWon) {
     gameManager_.IsGameOver = true;
     board.autoInProgress = false;
     music_.Focus(false);
-    switch (gamesPlayed) {
+    switch (session.gamesPlayed) {
         case 5:
             analytics_.GamesPlayed5();
             break;
@@ -139,11 +170,11 @@ void GameUI::GameOver(bool isWon) {
             break;
     }
     if (isWon) {
-        gameWonLost = 1;
+        session.gameWonLost = 1;
         GameWon();
     } else {
         sound_.BombSFX();
-        gameWonLost = 2;
+        session.gameWonLost = 2;
         GameLost();
     }
 }
@@ -163,10 +194,10 @@ void GameUI::GameLost() {
 
 void GameUI::SecondChanceReward() {
     // Only a loss that is still open can be taken back; a viewed board shows every mine.
-    if (gameWonLost != 2 || viewedBoard) return;
+    if (session.gameWonLost != 2 || session.viewedBoard) return;
     board.ReinstateTile(EndTileRow, EndTileCol);
     Smiley("happy");
-    gameWonLost = 0;
+    session.gameWonLost = 0;
     gameManager_.IsGameOver = false;
     gameManager_.Resume(*this);
     music_.Focus(true);
@@ -183,7 +214,7 @@ void GameUI::RecordLoss() {
 }
 
 void GameUI::EndGame() {
-    if (!viewedBoard) {
+    if (!session.viewedBoard) {
         RecordLoss();
         gameManager_.IsGameOver = true;
     }
@@ -192,53 +223,27 @@ void GameUI::EndGame() {
 }
 
 void GameUI::EndLoseEvent() {
-    if (!viewedBoard) {
-        analytics_.EventGameLost(EventString, currentEventLevel);
-        prefs_.SetInt("EventFails", AddCapped(prefs_.GetInt("EventFails"), 1));
+    if (!session.viewedBoard) {
+        analytics_.EventGameLost(session.EventString, session.currentEventLevel);
+        session.CountEventFail();
     }
     UpdateGamesPlayed();
     UpdateTotalPlayTime();
 }
 
 void GameUI::EndGameClose() {
-    if (!viewedBoard) {
+    if (!session.viewedBoard) {
         RecordLoss();
         board.UncoverMines();
         board.RedTile(EndTileRow, EndTileCol);
         gameManager_.IsGameOver = true;
-        viewedBoard = true;
+        session.viewedBoard = true;
     }
     DisableButtons();
 }
 
-void GameUI::UpdateGamesPlayed() {
-    gamesPlayed = AddCapped(gamesPlayed, 1);
-    prefs_.SetInt("GamesPlayed", gamesPlayed);
-}
-
-void GameUI::UpdateTotalPlayTime() {
-    totalPlayTime = AddCapped(totalPlayTime, playTime / 1000);
-    prefs_.SetInt("TotalPlayTime", totalPlayTime);
-}
-
 void GameUI::OnApplicationFocus(bool focus) {
     focus ? gameManager_.Resume(*this) : gameManager_.Pause(*this);
-}
-
-void GameUI::ReportState(StateFields& out) const {
-    AddState(out, "gameType", gameType);
-    AddState(out, "gameDifficulty", gameDifficulty);
-    AddState(out, "boardWidth", board.boardWidth);
-    AddState(out, "boardHeight", board.boardHeight);
-    AddState(out, "mineCount", board.mineCount);
-    AddState(out, "IsFlagMode", gameManager_.IsFlagMode);
-    AddState(out, "IsPause", gameManager_.IsPause);
-    AddState(out, "IsGameOver", gameManager_.IsGameOver);
-    AddState(out, "IsFirstClick", gameManager_.IsFirstClick);
-    AddState(out, "gameWonLost", gameWonLost);
-    AddState(out, "playTime", playTime);
-    AddState(out, "pauseTime", pauseTime);
-    AddState(out, "displayCount", displayCount);
 }
 
 void GameUI::SetUpHomeBoard() {

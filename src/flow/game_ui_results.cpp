@@ -64,20 +64,6 @@ void GameUI::CheckDesignedBeginnerGameWon() {
     if (const int layout = board.DesignedLayout()) analytics_.DesignedBeginnerGameWon(layout);
 }
 
-bool GameUI::CheckDailyMonthComplete() {
-    const DateTime& date = currentDailyDate;
-    const int days = DaysInMonth(date.year, date.month);
-    for (int day = 1; day <= days; ++day) {
-        // Today's record is written only when the game is left.
-        if (day == date.day) continue;
-        const RecordKeys keys = DailyRecordKeys(date.year, date.month, day);
-        if (!prefs_.HasKey(keys.progress)) return false;
-        const auto record = ReadProgressRecord(prefs_.GetString(keys.progress));
-        if (!record || record->completion < 100) return false;
-    }
-    return true;
-}
-
 void GameUI::CheckAverageTimeBeaten(std::string_view difficulty) {
     const DifficultyFacts* facts = FactsOf(difficulty);
     if (facts && static_cast<float>(playTime / 1000) < facts->averageTime) {
@@ -99,7 +85,7 @@ void GameUI::UpdateWinStandardSummary() {
                                     stats_.*(facts->bestTime));
     }
     const bool custom = gameDifficulty == "custom";
-    winDialog.ShowTimes(playTime, NewBestTime && !custom, !custom);
+    winDialog.ShowTimes(playTime, session.NewBestTime && !custom, !custom);
 }
 
 void GameUI::UpdateDifficultyAndBestTime(std::string_view difficulty, std::int32_t bestTime) {
@@ -123,12 +109,12 @@ bool GameUI::SetUpCoinMultiplier() {
 }
 
 void GameUI::WinJingle() {
-    NewBestTime ? sound_.RecordSFX() : sound_.WinSFX();
+    session.NewBestTime ? sound_.RecordSFX() : sound_.WinSFX();
 }
 
 void GameUI::EndOfWinAnimation() {
     // A new game started during the animation has no dialog to show.
-    if (gameWonLost != 1) return;
+    if (session.gameWonLost != 1) return;
     ShowWinGameDialog();
 }
 

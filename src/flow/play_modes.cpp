@@ -32,7 +32,7 @@ class StandardPlay : public PlayMode {
         } else {
             ui.analytics_.StandardGameWon(ui.gameDifficulty, ui.playTime);
             ui.CheckAverageTimeBeaten(ui.gameDifficulty);
-            ui.NewBestTime = ui.stats_.SaveStatsWin(ui.gameDifficulty, ui.playTime);
+            ui.session.NewBestTime = ui.stats_.SaveStatsWin(ui.gameDifficulty, ui.playTime);
             if (!ui.gameManager_.debug && ui.leaderboards_.IsPlayerAuthenticated()) {
                 ui.SubmitTimeToLeaderboard("standard", ui.gameDifficulty,
                                            GameUI::LeaderboardFormat(ui.playTime));
@@ -59,12 +59,12 @@ class DailyPlay : public PagePlay {
     void Save(GameUI& ui) const override { ui.SaveDailyProgress(); }
     void SettleLoss(GameUI& ui) const override { ui.EndGame(); }
     void RecordLoss(GameUI& ui) const override {
-        const DateTime& d = ui.currentDailyDate;
+        const DateTime& d = ui.session.currentDailyDate;
         ui.analytics_.DailyGameLost(d.year, d.month, d.day);
     }
     void Won(GameUI& ui) const override {
         const bool monthComplete = ui.CheckDailyMonthComplete();
-        const DateTime& d = ui.currentDailyDate;
+        const DateTime& d = ui.session.currentDailyDate;
         ui.analytics_.DailyGameWon(d.year, d.month, d.day, ui.playTime);
         if (monthComplete) ui.analytics_.DailyGameMonthComplete(d.year, d.month);
         monthComplete ? ui.economy_.WinDailyMonthCoins() : ui.economy_.WinGameAwardCoins();
@@ -78,7 +78,8 @@ class EventPlay : public PagePlay {
     // An event loss is counted by EndLoseEvent alone.
     void RecordLoss(GameUI&) const override {}
     void Won(GameUI& ui) const override {
-        ui.analytics_.EventGameWon(ui.EventString, ui.currentEventLevel, ui.playTime);
+        ui.analytics_.EventGameWon(ui.session.EventString, ui.session.currentEventLevel,
+                                   ui.playTime);
         ui.navigator.Go("trans_game_winevent");
     }
 };

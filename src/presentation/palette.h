@@ -8,6 +8,11 @@
 
 namespace sapper {
 
+// How a theme shapes the tiles it paints, and which set of faces its smiley wears: colours alone
+// would make every theme the classic one in another dye.
+enum class TileShape { Bevel, Flat, Rounded, Pixel };
+enum class SmileySet { Modern, Halloween, Retro };
+
 struct PaletteColours {
     // Screens and dialogs.
     Color backdrop;    // behind the canvas
@@ -77,6 +82,9 @@ struct PaletteColours {
     Color heartRim;
     Color heart;
     Color rays;  // the glow behind a win, at its centre
+
+    TileShape tileShape = TileShape::Bevel;
+    SmileySet smileys = SmileySet::Modern;
 
     bool operator==(const PaletteColours&) const = default;
 

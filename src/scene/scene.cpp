@@ -15,6 +15,7 @@
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
+#include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/leaderboard_manager.h"
@@ -34,11 +35,19 @@ class StatsNewPlayerGames : public NewPlayerGames {
     const StatsManager& stats_;
 };
 
+// No events page is built yet, so no event level carries a medal: the event component's medal
+// reads "na" until one is won.
+class NoEventMedal : public EventMedal {
+  public:
+    std::string Medal() const override { return "na"; }
+};
+
 }  // namespace
 
-// Members are built in declaration order. The game-flow controller and the economy need each
-// other: the controller is handed the economy before it is built and keeps the reference for
-// later, never calling it while the scene is being built.
+// Members are built in declaration order. The game-flow controller, the economy and the boosters'
+// screen need each other: the controller and its board are handed the economy and the boosters'
+// screen before they are built and keep the references for later, never calling them while the
+// scene is being built.
 struct Scene::Components {
     explicit Components(Scene& s)
         : loading(s.elements_),
@@ -55,7 +64,7 @@ struct Scene::Components {
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
-                            s.localisation_,
+                            s.platform_.localisation,
                             s.random_,
                             dvr,
                             gameManager,
@@ -72,17 +81,20 @@ struct Scene::Components {
                             s.scheduler_,
                             economy,
                             leaderboards,
-                            s.platform_.publisher},
+                            s.platform_.publisher,
+                            {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
+                             s.tweener_, s.platform_.layout}},
                  s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
-                                  s.platform_.layout, s.elements_, gameUI},
+                                  s.platform_.layout, s.elements_, gameUI, eventMedal},
                   s.actions_),
           statsScreen(s.elements_, stats, gameUI, gameManager),
-          storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_) {}
+          storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
+          themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
 
     LoadingScreen loading;
     SoundManager sound;
@@ -99,28 +111,29 @@ struct Scene::Components {
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
+    NoEventMedal eventMedal;
     GameEconomy economy;
     StatsScreen statsScreen;
     StoreNotice storeNotice;
+    // Last, so every element it themes exists.
+    ThemedElements themes;
 };
 
 Scene::Scene(const Platform& platform)
     : platform_(platform),
-      localisation_(platform_.log),
+      languages_(platform_.prefs, platform_.localisation),
       random_(static_cast<std::int32_t>(platform_.clock.LocalMs())),
-      captions_(localisation_, elements_),
+      captions_(languages_, platform_.localisation, elements_),
       actions_(platform_.log),
       tweener_(platform_.log),
       animator_(elements_, actions_, tweener_, platform_.log) {
     tweener_.SetCapacity(2000, 50);
+    languages_.RegisterActions(actions_);
     components_ = std::make_unique<Components>(*this);
     Components& c = *components_;
     // Wiring: what the components register and provide, once every one exists.
     c.stats.RegisterActions(actions_);
     c.leaderboards.RegisterActions(actions_);
-    c.gameUI.board.ConnectBoosters({c.economy, c.boosterScreen, c.dvr, platform_.prefs, scheduler_,
-                                    tweener_, platform_.layout},
-                                   actions_);
     c.statsScreen.RegisterActions(actions_);
     Provide(c.sound);
     Provide(c.music);
@@ -133,10 +146,18 @@ Scene::Scene(const Platform& platform)
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
-    ReportsState(c.gameUI);
+    Provide(c.themes.themer);
+    ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
+    ReportsState(languages_);
+    // Texts the game flow looked up itself follow a switch too.
+    languages_.AddLanguageChanged([&c] {
+        c.gameUI.homeBoard.Relabel();
+        c.gameUI.newGame.Relabel();
+    });
     OnFrame([&c](double) { c.storeNotice.Update(); });
+    OnFrame([&c](double) { c.themes.themer.Update(); });
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
@@ -154,11 +175,13 @@ void Scene::Start() {
     if (started_) return;
     started_ = true;
     Components& c = *components_;
+    languages_.Start();
     c.soundSettings.Apply();
     // The rewarded-video offers take these over when they arrive.
     platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
                                           .closed = [&c] { c.soundSettings.VideoEnded(); }});
     c.economy.Start();
+    c.themes.themer.Start();
     c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());
     c.leaderboards.Start();

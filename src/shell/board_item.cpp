@@ -50,8 +50,13 @@ void BoardItem::componentComplete() {
         return;
     }
     palette_ = &bridge->scene().palette();
-    PaintAtlas();
-    connect(bridge->palette(), &PaletteProxy::changed, this, &BoardItem::PaintAtlas);
+    // The atlas is painted when the board first shows, not at start-up, and again when a theme
+    // replaces the palette.
+    if (isVisible()) PaintAtlas();
+    connect(bridge->palette(), &PaletteProxy::changed, this, [this] {
+        atlas_.reset();
+        if (isVisible()) PaintAtlas();
+    });
     connect(bridge, &Bridge::synced, this, &BoardItem::AfterFrame);
     AfterFrame();
 }
@@ -60,6 +65,11 @@ void BoardItem::PaintAtlas() {
     atlas_ = std::make_unique<TileAtlas>(TileLook::From(palette_->colours()));
     atlasRepainted_ = true;
     update();
+}
+
+void BoardItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && palette_ && !atlas_) PaintAtlas();
 }
 
 void BoardItem::setDragging(bool dragging) {

@@ -9,7 +9,9 @@
 #include <functional>
 #include <map>
 
+#include "presentation/theme_catalogue.h"
 #include "shell/qt_colour.h"
+#include "shell/tile_atlas.h"
 
 namespace sapper::shell {
 
@@ -22,20 +24,90 @@ constexpr int kDefaultPixels = 256;
 constexpr int kMaxPixels = 1024;
 constexpr qreal kUnits = 256;
 
+// A pixel of the retro faces: the 256-unit square is 16 of them a side.
+constexpr qreal kPixel = 16;
+
 void Face(QPainter& p, const Colours& c, const Color& skin) {
-    p.setPen(QPen(ToQColor(c.smileyRim), 9));
-    p.setBrush(ToQColor(skin));
-    p.drawEllipse(QPointF(128, 128), 112, 112);
+    switch (c.smileys) {
+        case SmileySet::Modern:
+            p.setPen(QPen(ToQColor(c.smileyRim), 9));
+            p.setBrush(ToQColor(skin));
+            p.drawEllipse(QPointF(128, 128), 112, 112);
+            break;
+        case SmileySet::Halloween: {
+            // Three lobes of a pumpkin under a curled stem.
+            p.setPen(QPen(ToQColor(c.smileyRim), 8));
+            p.setBrush(ToQColor(skin));
+            p.drawEllipse(QRectF(14, 46, 130, 196));
+            p.drawEllipse(QRectF(112, 46, 130, 196));
+            p.drawEllipse(QRectF(62, 40, 132, 208));
+            p.setPen(Qt::NoPen);
+            p.setBrush(ToQColor(c.flag));
+            p.drawRoundedRect(QRectF(116, 8, 26, 42), 8, 8);
+            break;
+        }
+        case SmileySet::Retro: {
+            // A circle of square pixels: the rim's rows, and the skin's one pixel inside them.
+            const int rim[] = {6, 10, 12, 14, 14, 16, 16, 16, 16, 16, 16, 14, 14, 12, 10, 6};
+            const int fill[] = {0, 6, 10, 12, 12, 14, 14, 14, 14, 14, 14, 12, 12, 10, 6, 0};
+            // A little taller than a pixel, and the skin after the whole rim, so scaled rows
+            // leave no seam.
+            const auto bands = [&](const int(&pixels)[16], const Color& colour) {
+                for (int row = 0; row < 16; ++row) {
+                    const qreal width = pixels[row] * kPixel;
+                    p.fillRect(QRectF((256 - width) / 2, row * kPixel, width, kPixel + 1),
+                               ToQColor(colour));
+                }
+            };
+            bands(rim, c.smileyRim);
+            bands(fill, skin);
+            break;
+        }
+    }
 }
 
 void Eyes(QPainter& p, const Colours& c) {
     p.setPen(Qt::NoPen);
     p.setBrush(ToQColor(c.spriteInk));
-    p.drawEllipse(QPointF(90, 100), 15, 19);
-    p.drawEllipse(QPointF(166, 100), 15, 19);
+    for (const qreal x : {90.0, 166.0}) {
+        switch (c.smileys) {
+            case SmileySet::Modern:
+                p.drawEllipse(QPointF(x, 100), 15, 19);
+                break;
+            case SmileySet::Halloween:
+                p.drawPolygon(QPolygonF({{x - 24, 118}, {x + 24, 118}, {x, 78}}));
+                break;
+            case SmileySet::Retro:
+                p.fillRect(QRectF(x - kPixel, 80, 2 * kPixel, 2 * kPixel), ToQColor(c.spriteInk));
+                break;
+        }
+    }
 }
 
 void Mouth(QPainter& p, const Colours& c, qreal bend) {
+    if (c.smileys == SmileySet::Retro) {
+        // The curve in square steps: the corners a pixel above or below the middle.
+        const qreal lift = bend > 0 ? -kPixel : kPixel;
+        p.fillRect(QRectF(80, 160 + lift, kPixel, kPixel), ToQColor(c.spriteInk));
+        p.fillRect(QRectF(160, 160 + lift, kPixel, kPixel), ToQColor(c.spriteInk));
+        p.fillRect(QRectF(96, 160, 64, kPixel), ToQColor(c.spriteInk));
+        return;
+    }
+    if (c.smileys == SmileySet::Halloween) {
+        // A carved grin with two teeth, turned down when sad.
+        const qreal y = bend > 0 ? 150 : 196;
+        const qreal dip = bend > 0 ? 50 : -36;
+        p.setPen(Qt::NoPen);
+        p.setBrush(ToQColor(c.spriteInk));
+        p.drawPolygon(QPolygonF({{60, y},
+                                 {196, y},
+                                 {170, y + dip},
+                                 {150, y + dip * 0.6},
+                                 {128, y + dip},
+                                 {106, y + dip * 0.6},
+                                 {86, y + dip}}));
+        return;
+    }
     QPainterPath mouth;
     mouth.moveTo(74, 160);
     mouth.quadTo(128, 160 + bend, 182, 160);
@@ -81,7 +153,7 @@ void Cool(QPainter& p, const Colours& c) {
 
 void Flag(QPainter& p, const Colours& c) {
     p.setPen(Qt::NoPen);
-    p.setBrush(ToQColor(c.spriteInk));
+    p.setBrush(ToQColor(c.spriteOutline));
     p.drawRect(QRectF(64, 196, 128, 22));
     p.drawRect(QRectF(92, 176, 72, 22));
     p.drawRect(QRectF(124, 40, 16, 140));
@@ -91,17 +163,61 @@ void Flag(QPainter& p, const Colours& c) {
 
 void Mine(QPainter& p, const Colours& c) {
     const QPointF centre(128, 128);
-    p.setPen(QPen(ToQColor(c.spriteInk), 18, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ToQColor(c.spriteOutline), 18, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 4; ++i) {
         const qreal angle = M_PI / 4 * i;
         const QPointF arm(std::cos(angle) * 96, std::sin(angle) * 96);
         p.drawLine(centre - arm, centre + arm);
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(ToQColor(c.spriteInk));
+    p.setBrush(ToQColor(c.spriteOutline));
     p.drawEllipse(centre, 64, 64);
     p.setBrush(ToQColor(c.spritePaper));
     p.drawEllipse(centre - QPointF(24, 24), 17, 17);
+}
+
+// The icon of Halloween's mines.
+void Pumpkin(QPainter& p, const Colours& c) {
+    Colours pumpkin = c;
+    pumpkin.smileys = SmileySet::Halloween;
+    Face(p, pumpkin, c.smileySkin);
+    Eyes(p, pumpkin);
+    Mouth(p, pumpkin, 40);
+}
+
+// The retro mine in square pixels.
+void RetroMine(QPainter& p, const Colours& c) {
+    const QColor ink = ToQColor(c.spriteInk);
+    const auto px = [&](qreal x, qreal y, qreal w, qreal h, const QColor& colour) {
+        p.fillRect(QRectF(x * kPixel, y * kPixel, w * kPixel, h * kPixel), colour);
+    };
+    px(7.5, 1, 1, 14, ink);
+    px(1, 7.5, 14, 1, ink);
+    for (const qreal x : {3.0, 12.0}) {
+        px(x, 3, 1, 1, ink);
+        px(x, 12, 1, 1, ink);
+    }
+    px(4, 4, 8, 8, ink);
+    px(3, 5, 10, 6, ink);
+    px(5, 3, 6, 10, ink);
+    px(5.5, 5.5, 2, 2, ToQColor(c.spritePaper));
+}
+
+// A themed button's faces: raised, and pressed in.
+void Button(QPainter& p, const Colours& c, bool pressed) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(pressed ? c.faceLit : c.faceShade));
+    p.drawRoundedRect(QRectF(8, 24, 240, 216), 40, 40);
+    p.setBrush(ToQColor(pressed ? c.faceShade : c.face));
+    p.drawRoundedRect(QRectF(8, pressed ? 24 : 16, 240, 208), 40, 40);
+}
+
+void ButtonUp(QPainter& p, const Colours& c) {
+    Button(p, c, false);
+}
+
+void ButtonDown(QPainter& p, const Colours& c) {
+    Button(p, c, true);
 }
 
 void Play(QPainter& p, const Colours& c) {
@@ -248,21 +364,52 @@ void Rays(QPainter& p, const Colours& c) {
     }
 }
 
+// The current theme's icon: four of its own tile faces.
+void ThemeIcon(QPainter& p, const Colours& c) {
+    const TileAtlas atlas(TileLook::From(c));
+    const MarkState faces[] = {MarkState::Covered, MarkState::Flagged, MarkState::num_1,
+                               MarkState::num_3};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF cell(16 + (i % 2) * 116, 16 + (i / 2) * 116, 108, 108);
+        p.drawImage(cell, atlas.image(), atlas.Face(static_cast<int>(faces[i])));
+    }
+}
+
 using Painter = void (*)(QPainter&, const Colours&);
 
 const std::map<QString, Painter>& Sprites() {
-    static const std::map<QString, Painter> sprites = {
-        {QStringLiteral("smiley_happy"), Happy}, {QStringLiteral("smiley_sad"), Sad},
-        {QStringLiteral("smiley_cool"), Cool},   {QStringLiteral("smiley_worried"), Worried},
-        {QStringLiteral("flag"), Flag},          {QStringLiteral("mine"), Mine},
-        {QStringLiteral("play"), Play},          {QStringLiteral("close"), Close},
-        {QStringLiteral("tick"), Tick},          {QStringLiteral("newgame"), NewGame},
-        {QStringLiteral("coin"), Coin},          {QStringLiteral("hint"), Bulb},
-        {QStringLiteral("bullseye"), Bullseye},  {QStringLiteral("skip"), Skip},
-        {QStringLiteral("home"), Home},          {QStringLiteral("stats"), Stats},
-        {QStringLiteral("heart"), Heart},        {QStringLiteral("eye"), Eye},
-        {QStringLiteral("rays"), Rays},
-    };
+    static const std::map<QString, Painter> sprites = [] {
+        std::map<QString, Painter> sprites = {
+            {QStringLiteral("smiley_happy"), Happy},
+            {QStringLiteral("smiley_sad"), Sad},
+            {QStringLiteral("smiley_cool"), Cool},
+            {QStringLiteral("smiley_worried"), Worried},
+            {QStringLiteral("flag"), Flag},
+            {QStringLiteral("mine"), Mine},
+            {QStringLiteral("play"), Play},
+            {QStringLiteral("close"), Close},
+            {QStringLiteral("tick"), Tick},
+            {QStringLiteral("newgame"), NewGame},
+            {QStringLiteral("coin"), Coin},
+            {QStringLiteral("hint"), Bulb},
+            {QStringLiteral("bullseye"), Bullseye},
+            {QStringLiteral("skip"), Skip},
+            {QStringLiteral("home"), Home},
+            {QStringLiteral("stats"), Stats},
+            {QStringLiteral("heart"), Heart},
+            {QStringLiteral("eye"), Eye},
+            {QStringLiteral("rays"), Rays},
+            {QStringLiteral("pumpkin"), Pumpkin},
+            {QStringLiteral("mine_retro"), RetroMine},
+            {QStringLiteral("button"), ButtonUp},
+            {QStringLiteral("button_pressed"), ButtonDown},
+        };
+        // Each theme's icon is the theme's name; only the current theme's is ever shown.
+        for (const std::string_view theme : kThemeNames) {
+            sprites.emplace(QString::fromLatin1(theme.data(), theme.size()), ThemeIcon);
+        }
+        return sprites;
+    }();
     return sprites;
 }
 

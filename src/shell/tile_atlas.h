@@ -25,6 +25,8 @@ struct TileLook {
     QColor mineShine;
     QColor hitMine;  // background of the mine that was hit
     QColor hint;
+    TileShape shape = TileShape::Bevel;
+    bool pumpkins = false;  // mines drawn as carved pumpkins
 
     // The tile slots of the palette.
     static TileLook From(const PaletteColours& palette);

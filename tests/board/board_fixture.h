@@ -1,4 +1,5 @@
-// A board wired to a recording game screen and the platform's recording fakes.
+// A board wired to a recording game screen, recording booster screen, a wallet that keeps the
+// stock on the board, and the platform's recording fakes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,19 +9,72 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/boosters.h"
 #include "board/game_manager.h"
 #include "board/game_screen.h"
 #include "board/new_player_games.h"
 #include "fakes/fakes.h"
+#include "platform/actions.h"
 #include "platform/clock.h"
 #include "platform/element.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/preferences_store.h"
 #include "platform/random.h"
+#include "platform/scheduler.h"
+#include "platform/tweener.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
+#include "services/dvr.h"
 
 namespace sapper::testing {
+
+class RecordingBoosterScreen : public BoosterScreen {
+  public:
+    bool IsShowing() const override { return showing; }
+    void ShowContinueDialog(std::string_view textKey) override { dialogs.emplace_back(textKey); }
+    void EnableButtons() override { buttonsEnabled = true; }
+    void DisableButtons() override { buttonsEnabled = false; }
+    void RaiseInputShield() override { ++shieldRaises; }
+    Vec2 ScrollPosition() const override { return scroll; }
+    void SetScrollPosition(Vec2 normalised) override { scroll = normalised; }
+    bool IsZoomedOut() const override { return zoomedOut; }
+    void StartZoomOut() override { ++zoomOuts; }
+    void StopZoom() override { zoomedOut = true; }
+    double ZoomDuration() const override { return 0.5; }
+    float ZoomScale() const override { return 1.0f; }
+    Vec2 BoardToCanvas(Vec2 boardPoint) const override { return boardPoint + Vec2{0, 240}; }
+    void BubbleAppear() override { ++bubbleAppears; }
+
+    bool showing = true;
+    bool zoomedOut = true;
+    bool buttonsEnabled = true;
+    std::vector<std::string> dialogs;
+    int shieldRaises = 0;
+    int zoomOuts = 0;
+    int bubbleAppears = 0;
+    Vec2 scroll;
+};
+
+// Keeps the counts on the board as the economy does: a hint taken from stock forgets the hint
+// found last.
+class BoardWallet : public BoosterWallet {
+  public:
+    explicit BoardWallet(Board& board) : board_(board) {}
+    int Coins() const override { return coins; }
+    void UseCoins(int amount) override { coins -= amount; }
+    void UpdateHintCount(int delta) override {
+        board_.hintCount += delta;
+        board_.foundHintRow = board_.foundHintCol = -1;
+    }
+    void UpdateBullseyeCount(int delta) override { board_.bullseyeCount += delta; }
+    void UpdateSkipCount(int delta) override { board_.skipCount += delta; }
+
+    int coins = 0;
+
+  private:
+    Board& board_;
+};
 
 // Game flow's part: the outcome ends the game, as GameUI does.
 class FakeScreen : public GameScreen {
@@ -116,7 +170,20 @@ class BoardTest : public ::testing::Test {
     SetNewPlayerGames newPlayerGames;
     AnalyticsManager analytics{kit};
     SoundManager sound{audio, haptics};
-    Board board{screen, gm, newPlayerGames, analytics, sound, random, input, registry};
+    MemoryLog log;
+    Scheduler scheduler;
+    Tweener tweener{log};
+    Actions actions{log};
+    FixedLayout layout;
+    DVR dvr{kit, log};
+    RecordingBoosterScreen boosterScreen;
+    // Built after it; holds the board only to keep the stock on it.
+    BoardWallet wallet{board};
+    Board board{
+        screen,    gm,       newPlayerGames,
+        analytics, sound,    random,
+        input,     registry, {wallet, boosterScreen, dvr, prefs, scheduler, tweener, layout},
+        actions};
 };
 
 }  // namespace sapper::testing

@@ -14,7 +14,7 @@
 namespace sapper::testing {
 namespace {
 
-class GameEconomyTest : public ScheduledBoardTest {
+class GameEconomyTest : public BoardTest {
   protected:
     GameEconomyTest() { Create(); }
     ~GameEconomyTest() override { economy.reset(); }
@@ -24,10 +24,8 @@ class GameEconomyTest : public ScheduledBoardTest {
         economy.reset();
         economy = std::make_unique<GameEconomy>(
             GameEconomyRefs{prefs, dvr, log, analytics, sound, board, tweener, scheduler, random,
-                            layout, registry, secondChance},
+                            layout, registry, secondChance, eventMedal},
             actions);
-        board.ConnectBoosters({*economy, boosterScreen, dvr, prefs, scheduler, tweener, layout},
-                              actions);
     }
     void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += kFrame) {
@@ -37,8 +35,8 @@ class GameEconomyTest : public ScheduledBoardTest {
     }
     std::string Text(const char* path) const { return registry.Find(path)->text(); }
 
-    RecordingBoosterScreen boosterScreen;
     CountingSecondChance secondChance;
+    WonEventMedal eventMedal;
     std::unique_ptr<GameEconomy> economy;
 };
 

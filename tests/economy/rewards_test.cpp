@@ -14,12 +14,12 @@
 namespace sapper::testing {
 namespace {
 
-class RewardsTest : public ScheduledBoardTest {
+class RewardsTest : public BoardTest {
   protected:
     RewardsTest() {
         economy = std::make_unique<GameEconomy>(
             GameEconomyRefs{prefs, dvr, log, analytics, sound, board, tweener, scheduler, random,
-                            layout, registry, secondChance},
+                            layout, registry, secondChance, eventMedal},
             actions);
         economy->Start();
     }
@@ -40,6 +40,7 @@ class RewardsTest : public ScheduledBoardTest {
     }
 
     CountingSecondChance secondChance;
+    WonEventMedal eventMedal;
     std::unique_ptr<GameEconomy> economy;
 };
 
@@ -148,6 +149,28 @@ TEST_F(RewardsTest, MonthMultiplierUsesTheMonthAmountAndLabel) {
     EXPECT_TRUE(economy->winDailyRewardButton.active());
     EXPECT_EQ(CountUp(economy->winDailyMonthCoins).back(), "+3000");
     EXPECT_EQ(economy->winDailyCoins.text(), "");
+}
+
+TEST_F(RewardsTest, EventMultiplierPaysTheMedalHeld) {
+    const struct {
+        const char* medal;
+        int added;
+        const char* label;
+    } cases[] = {{"bronze", 500, "+1500"},
+                 {"silver", 1000, "+3000"},
+                 {"gold", 2000, "+6000"},
+                 {"na", 0, ""}};
+    Win("event");
+    for (const auto& c : cases) {
+        eventMedal.medal = c.medal;
+        economy->SetCoins(0);
+        economy->eventMedalCoins.SetText("");
+        economy->CoinMultiplier();  // base x 2 x 1.5, of which base x 2 were paid
+        EXPECT_EQ(economy->coins, c.added) << c.medal;
+        EXPECT_EQ(CountUp(economy->eventMedalCoins).back(), c.label) << c.medal;
+        EXPECT_FALSE(economy->winEventRewardButton.active());
+        economy->ResetCoinMultiplierButtons();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A second chance that is always on offer and counts how often it is taken.
+// What the economy asks of game flow and events in tests: a second chance that is always on offer
+// and counts how often it is taken, and the medal a test says was won.
 #pragma once
 
 #include "economy/game_economy.h"
@@ -11,6 +12,12 @@ struct CountingSecondChance : SecondChance {
 
     bool offered = true;
     int taken = 0;
+};
+
+struct WonEventMedal : EventMedal {
+    std::string Medal() const override { return medal; }
+
+    std::string medal = "na";
 };
 
 }  // namespace sapper::testing

@@ -206,7 +206,7 @@ TEST_F(GameUIRecordsTest, DailyAndEventKeepAWonRecordAndDropALostOne) {
         std::string progressKey = "EventProgressParams_4";
         std::string boardKey = "BoardStateEvent_4";
         if (c.daily) {
-            ui->currentDailyDate = {.year = 2025, .month = 3, .day = 7};
+            ui->session.currentDailyDate = {.year = 2025, .month = 3, .day = 7};
             ui->NewDailyGame();
             progressKey = "DailyProgressParams_2025_3_7";
             boardKey = "BoardStateDaily_2025_3_7";
@@ -228,9 +228,9 @@ TEST_F(GameUIRecordsTest, DailyAndEventKeepAWonRecordAndDropALostOne) {
             Tile& mine = CoveredMine();
             Tap(mine.row, mine.col);
         }
-        ASSERT_EQ(ui->gameWonLost, c.won ? 1 : 2);
+        ASSERT_EQ(ui->session.gameWonLost, c.won ? 1 : 2);
         ui->SaveGame();
-        EXPECT_EQ(ui->gameWonLost, 0);
+        EXPECT_EQ(ui->session.gameWonLost, 0);
         if (c.won) {
             EXPECT_EQ(Fields(progressKey)[7], "100");
             const std::string board = fake.prefs.GetString(boardKey);

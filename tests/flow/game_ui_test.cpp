@@ -148,12 +148,12 @@ TEST_F(GameUITest, NewGameDialogNamesEachDifficultyWithItsBoard) {
 }
 
 TEST_F(GameUITest, DailySizeIsFixedByTheDateAlone) {
-    EXPECT_EQ(GameUI::DailySeed({.year = 2023, .month = 3, .day = 5}), 532023);
-    EXPECT_EQ(GameUI::DailySeed({.year = 2023, .month = 12, .day = 31}), 31122023);
+    EXPECT_EQ(GameSession::DailySeed({.year = 2023, .month = 3, .day = 5}), 532023);
+    EXPECT_EQ(GameSession::DailySeed({.year = 2023, .month = 12, .day = 31}), 31122023);
 
     auto sizeOf = [&](DateTime date, int noise) {
         for (int i = 0; i < noise; ++i) scene->random().Value();
-        ui->currentDailyDate = date;
+        ui->session.currentDailyDate = date;
         ui->DailyBoardSize();
         return Size();
     };
@@ -165,7 +165,7 @@ TEST_F(GameUITest, DailySizeIsFixedByTheDateAlone) {
     EXPECT_EQ(fake.prefs.GetInt("boardWidth"), ui->board.boardWidth);
 
     // The generator is reseeded afterwards: what follows is not fixed by the date.
-    ui->currentDailyDate = {.year = 2023, .month = 3, .day = 5};
+    ui->session.currentDailyDate = {.year = 2023, .month = 3, .day = 5};
     ui->DailyBoardSize();
     const float after = scene->random().Value();
     fake.clock.Advance(1.234);
@@ -174,7 +174,8 @@ TEST_F(GameUITest, DailySizeIsFixedByTheDateAlone) {
 }
 
 // The rows of the table that could have produced a size.
-std::set<int> RowsFitting(const GameUI::BoardParamsTable& table, std::tuple<int, int, int> size) {
+std::set<int> RowsFitting(const GameSession::BoardParamsTable& table,
+                          std::tuple<int, int, int> size) {
     auto [w, h, m] = size;
     std::set<int> rows;
     for (int i = 0; i < 14; ++i) {
@@ -197,7 +198,7 @@ TEST_F(GameUITest, EventLevelsDrawFromTheirBand) {
         std::set<int> seen;
         for (int i = 0; i < 200; ++i) {
             ui->EventBoardSize(level);
-            const auto rows = RowsFitting(*ui->dailyBoardParams, Size());
+            const auto rows = RowsFitting(*ui->session.dailyBoardParams, Size());
             ASSERT_FALSE(rows.empty()) << level;
             bool inBand = false;
             for (int row : rows) inBand = inBand || band.count(row);
@@ -211,22 +212,23 @@ TEST_F(GameUITest, EventLevelsDrawFromTheirBand) {
 TEST_F(GameUITest, TableVariantIsChosenOnceAtCreation) {
     fake.publisher.SetRemote("B_DAILY_EVENTS_TWEAKED_DIFFICULTY", false);
     StartScene();
-    EXPECT_EQ(ui->dailyBoardParams, &GameUI::kClassicBoardParams);
+    EXPECT_EQ(ui->session.dailyBoardParams, &GameSession::kClassicBoardParams);
     fake.publisher.SetRemote("B_DAILY_EVENTS_TWEAKED_DIFFICULTY", true);
-    EXPECT_EQ(ui->dailyBoardParams, &GameUI::kClassicBoardParams);
-    EXPECT_EQ(
-        GameUI::kClassicBoardParams[13].widthBase + GameUI::kClassicBoardParams[13].widthExtra, 34);
+    EXPECT_EQ(ui->session.dailyBoardParams, &GameSession::kClassicBoardParams);
+    EXPECT_EQ(GameSession::kClassicBoardParams[13].widthBase +
+                  GameSession::kClassicBoardParams[13].widthExtra,
+              34);
 }
 
 TEST_F(GameUITest, EveryRowOfBothTablesIsBuiltAtTheSizeItsKeysAndRecordSay) {
     for (const bool tweaked : {true, false}) {
         fake.publisher.SetRemote("B_DAILY_EVENTS_TWEAKED_DIFFICULTY", tweaked);
         StartScene();
-        ui->currentEventLevel = 1;
-        for (const GameUI::BoardParams& row : *ui->dailyBoardParams) {
+        ui->session.currentEventLevel = 1;
+        for (const GameSession::BoardParams& row : *ui->session.dailyBoardParams) {
             // Enough draws that each row's largest width comes up.
             for (int draw = 0; draw < 12; ++draw) {
-                ui->DrawSize(row);
+                ui->session.DrawSize(row);
                 const auto drawn = Size();
                 ui->gameType = "event";
                 ui->Restart();
@@ -370,7 +372,7 @@ TEST_F(GameUITest, TopBarFollowsFlagModeButtonsAndGameType) {
     ui->Smiley("puzzled");  // unknown: unchanged
     EXPECT_EQ(ui->topBar.smiley.sprite(), "smiley_sad");
 
-    ui->currentDailyDate = {.year = 2024, .month = 2, .day = 29};
+    ui->session.currentDailyDate = {.year = 2024, .month = 2, .day = 29};
     Invoke("GameUI.NewDailyGame");
     EXPECT_TRUE(ui->topBar.timeDaily.active() && ui->topBar.dailyBackground.active());
     EXPECT_FALSE(ui->topBar.timeStandard.active());

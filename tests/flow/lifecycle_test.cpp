@@ -9,8 +9,9 @@
 
 #include "board/progress_record.h"
 #include "flow/home_board.h"
+#include "kit/strings_table.h"
+#include "kit/table_localisation.h"
 #include "platform/log.h"
-#include "presentation/localisation.h"
 #include "support/scene_player.h"
 
 namespace sapper::testing {
@@ -42,7 +43,7 @@ TEST_F(LifecycleTest, LoseDialogAppearsASecondAfterTheLossAndTakesNoTapMeanwhile
     player.FirstTap();
     player.Run(4);
     player.HitMine();
-    EXPECT_EQ(player.ui().gameWonLost, 2);
+    EXPECT_EQ(player.ui().session.gameWonLost, 2);
     EXPECT_EQ(player.ui().topBar.smiley.sprite(), "smiley_sad");
     EXPECT_TRUE(Shows("game/clickShield"));
     player.Run(0.9);
@@ -51,7 +52,7 @@ TEST_F(LifecycleTest, LoseDialogAppearsASecondAfterTheLossAndTakesNoTapMeanwhile
                                "GameUI.GoLoseToViewBoard", "GameEconomy.UseCoinsRevive"}) {
         player.Invoke(button);
     }
-    EXPECT_EQ(player.ui().gameWonLost, 2);
+    EXPECT_EQ(player.ui().session.gameWonLost, 2);
     EXPECT_EQ(player.economy().Coins(), 1000);
     EXPECT_EQ(player.fake.prefs.GetInt("GamesPlayed"), 0);
 
@@ -78,7 +79,7 @@ TEST_F(LifecycleTest, ReviveIsOfferedFromItsPriceAndContinuesTheClockFromTheLoss
         player.Invoke("GameEconomy.UseCoinsRevive");
         player.Invoke("GameEconomy.UseCoinsRevive");  // a second tap finds the dialog gone
         EXPECT_EQ(player.economy().Coins(), c.offered ? 0 : c.coins) << c.coins;
-        EXPECT_EQ(player.ui().gameWonLost, c.offered ? 0 : 2) << c.coins;
+        EXPECT_EQ(player.ui().session.gameWonLost, c.offered ? 0 : 2) << c.coins;
         if (!c.offered) continue;
         EXPECT_FALSE(player.gm().IsGameOver);
         EXPECT_FALSE(Shows("dialog/lose"));
@@ -114,7 +115,7 @@ TEST_F(LifecycleTest, LossIsSettledOnceWhicheverWayTheDialogIsLeft) {
             ReadProgressRecord(player.fake.prefs.GetString("StandardProgressParams"));
         EXPECT_TRUE(!saved || saved->firstClickPending) << way.front();
         EXPECT_FALSE(Shows("dialog/lose"));
-        EXPECT_EQ(player.ui().gameWonLost, 0);
+        EXPECT_EQ(player.ui().session.gameWonLost, 0);
     }
 }
 
@@ -156,7 +157,7 @@ TEST_F(LifecycleTest, EachKindOfLossRecordsWhatItOwns) {
     EXPECT_EQ(Count("DesignedBeginnerGame:Lost:1"), 1);
 
     // Events: the lost event and one more fail each time, but not after the board was viewed.
-    player.ui().EventString = "EVENT_HALLOWEEN";
+    player.ui().session.EventString = "EVENT_HALLOWEEN";
     for (int fails = 1; fails <= 3; ++fails) {
         player.Invoke("GameUI.NewEventGame", "12");
         player.FirstTap();
@@ -190,7 +191,7 @@ TEST_F(LifecycleTest, CountersStoredAtTheLimitStayThere) {
 }
 
 TEST_F(LifecycleTest, LostDailyGameLeftForHomeLeavesTheDayToPlayAgain) {
-    ASSERT_TRUE(ParseIso("2025-03-07T09:00:00", player.ui().currentDailyDate));
+    ASSERT_TRUE(ParseIso("2025-03-07T09:00:00", player.ui().session.currentDailyDate));
     player.Invoke("GameUI.NewDailyGame");
     player.FirstTap();
     player.Invoke("GameUI.GoGameToMenu");
@@ -220,7 +221,7 @@ TEST_F(LifecycleTest, ContinuedDailyAndEventGamesKeepTheirTimeAndWonOnesStayShut
          "EventGame:Continued::4"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(ParseIso("2025-03-07T00:00:00", player.ui().currentDailyDate));
+        ASSERT_TRUE(ParseIso("2025-03-07T00:00:00", player.ui().session.currentDailyDate));
         player.Invoke(c.newGame, c.newArg);
         player.FirstTap();
         player.Run(7);
@@ -314,7 +315,7 @@ TEST(HomeBoardPrompt, ContinuePromptNamesTheSavedDifficultyAndTime) {
     };
     ui::ElementRegistry registry;
     MemoryLog log;
-    const Localisation localisation(log);
+    const TableLocalisation localisation(StringsTable(), "en", log);
     HomeBoard home(registry, localisation);
     for (const Case& c : cases) {
         const auto record = ReadProgressRecord(c.record);

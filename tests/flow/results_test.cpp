@@ -25,7 +25,7 @@ class ResultsTest : public ::testing::Test {
         player.FirstTap();
         player.Run(seconds);
         player.ClearBoard();
-        ASSERT_EQ(ui().gameWonLost, 1);
+        ASSERT_EQ(ui().session.gameWonLost, 1);
     }
     // The dialog appears when the window's animation ends, and takes touches a moment later.
     void WaitForWinDialog() {
@@ -80,10 +80,10 @@ TEST_F(ResultsTest, StandardWinCountsRecordsSubmitsPaysAndDeletesTheSavedGame) {
     const int coinsBefore = player.economy().Coins();
     player.fake.publisher.TakeEvents();
     WinStandard("medium", 62);
-    EXPECT_EQ(ui().gamesPlayed, 1);
+    EXPECT_EQ(ui().session.gamesPlayed, 1);
     EXPECT_EQ(player.fake.prefs.GetInt("TotalPlayTime"), ui().playTime / 1000);
     EXPECT_EQ(player.stats().mediumGamesWon, 1);
-    EXPECT_TRUE(ui().NewBestTime);
+    EXPECT_TRUE(ui().session.NewBestTime);
     EXPECT_EQ(player.economy().Coins(), coinsBefore + 200);
     EXPECT_EQ(player.Element("dialog/win/coins").text(), "+200");
     ASSERT_EQ(player.fake.gameServices.scores.size(), 1u);
@@ -113,7 +113,7 @@ TEST_F(ResultsTest, CustomWinTouchesNoStatisticsAndShowsNoBestTime) {
     player.Invoke("GameUI.MinesSlider", "20");
     WinStandard("custom", 1);
     EXPECT_TRUE(Sent("CustomGame:Won:12:9:20"));
-    EXPECT_FALSE(ui().NewBestTime);
+    EXPECT_FALSE(ui().session.NewBestTime);
     EXPECT_TRUE(player.fake.gameServices.scores.empty());
     EXPECT_FALSE(player.Element("game/winSummary/bestTimeRow").active());
     EXPECT_FALSE(player.Element("dialog/win/stats/bestTime").active());
@@ -134,7 +134,7 @@ TEST_F(ResultsTest, SummaryMarksANewBestTimeAndNotASlowerOne) {
         EXPECT_EQ(player.Element(path).color(), (Color{0.99607843f, 0.9019608f, 0.4745098f, 1}));
     }
     WinStandard("easy", 20);
-    EXPECT_FALSE(ui().NewBestTime);
+    EXPECT_FALSE(ui().session.NewBestTime);
     EXPECT_EQ(player.Element("dialog/win/bestTime").text(), best);
     EXPECT_EQ(player.Element("dialog/win/bestTimeCaption").text(), "STATS_BESTTIME2");
     EXPECT_EQ(player.Element("game/winSummary/bestTime").color(), (Color{1, 1, 1, 1}));
@@ -145,7 +145,7 @@ TEST_F(ResultsTest, DialogAppearsAfterTheJingleAndItsButtonsLeaveIt) {
     EXPECT_FALSE(player.Element("dialog/win").active());
     EXPECT_TRUE(player.Element("dialog/win/confetti").active());
     player.Invoke("InfoOverlayManager.WinStandardNewGameButton");  // not yet shown: ignored
-    EXPECT_EQ(ui().gameWonLost, 1);
+    EXPECT_EQ(ui().session.gameWonLost, 1);
     EXPECT_EQ(Sounds().back(), "RecordSFX");  // the first win is a best time
     WaitForWinDialog();
     EXPECT_EQ(Sounds(), std::vector<std::string>{"Fanfare2"});
@@ -158,14 +158,14 @@ TEST_F(ResultsTest, DialogAppearsAfterTheJingleAndItsButtonsLeaveIt) {
 
     player.Invoke("InfoOverlayManager.WinStandardNewGameButton");
     EXPECT_FALSE(player.Element("dialog/win").active());
-    EXPECT_EQ(ui().gameWonLost, 0);
+    EXPECT_EQ(ui().session.gameWonLost, 0);
     EXPECT_TRUE(ui().IsInGame());
 
     player.economy().ResetCoinMultiplierButtons();
     player.fake.publisher.videoAvailable = true;
     player.Run(0.5);  // the new board's covers grow in
     player.ClearBoard();
-    ASSERT_EQ(ui().gameWonLost, 1);
+    ASSERT_EQ(ui().session.gameWonLost, 1);
     WaitForWinDialog();
     ASSERT_TRUE(player.Element("dialog/win").active());
     EXPECT_TRUE(player.Element("dialog/win/rewardButton").active());
@@ -186,7 +186,7 @@ TEST_F(ResultsTest, DailyWinPaysTheDayUntilTheMonthIsComplete) {
         player.fake.prefs.SetString(DailyRecordKeys(2025, 11, day).progress,
                                     WriteProgressRecord(won));
     }
-    ui().currentDailyDate = {.year = 2025, .month = 11, .day = 30};
+    ui().session.currentDailyDate = {.year = 2025, .month = 11, .day = 30};
     EXPECT_FALSE(ui().CheckDailyMonthComplete());
     player.fake.prefs.DeleteKey(DailyRecordKeys(2025, 11, 12).progress);
     EXPECT_FALSE(ui().CheckDailyMonthComplete());
@@ -205,7 +205,7 @@ TEST_F(ResultsTest, DailyWinPaysTheDayUntilTheMonthIsComplete) {
                                                      .boardWidth = 9,
                                                      .mineCount = 10,
                                                      .completion = 100}));
-    ui().currentDailyDate = {.year = 2025, .month = 11, .day = 30};
+    ui().session.currentDailyDate = {.year = 2025, .month = 11, .day = 30};
     ui().NewDailyGame();
     player.FirstTap();
     player.ClearBoard();
@@ -215,7 +215,7 @@ TEST_F(ResultsTest, DailyWinPaysTheDayUntilTheMonthIsComplete) {
 }
 
 TEST_F(ResultsTest, EventWinIsReportedWithItsLevelAndPaysNothingHere) {
-    ui().EventString = "EVENT_SPRING";
+    ui().session.EventString = "EVENT_SPRING";
     const int coins = player.economy().Coins();
     player.Invoke("GameUI.NewEventGame", "3");
     player.FirstTap();

@@ -24,8 +24,8 @@ TEST(Scenario, LossRevivedForCoinsThenWonCountsOneGameAndOneWin) {
     EXPECT_FALSE(player.gm().IsGameOver);
 
     player.ClearBoard();
-    EXPECT_EQ(player.ui().gameWonLost, 1);
-    EXPECT_EQ(player.ui().gamesPlayed, 1);
+    EXPECT_EQ(player.ui().session.gameWonLost, 1);
+    EXPECT_EQ(player.ui().session.gamesPlayed, 1);
     EXPECT_EQ(player.fake.prefs.GetInt("GamesPlayed"), 1);
     EXPECT_EQ(player.stats().easyGamesPlayed, 1);
     EXPECT_EQ(player.stats().easyGamesWon, 1);

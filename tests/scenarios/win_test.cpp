@@ -22,7 +22,7 @@ TEST(WinScenario, FirstRunToAWonEasyGame) {
     player.Run(30);
     player.ClearBoard();
     GameUI& ui = player.ui();
-    ASSERT_EQ(ui.gameWonLost, 1);
+    ASSERT_EQ(ui.session.gameWonLost, 1);
     const std::int32_t playTime = ui.playTime;
     const float seconds = static_cast<float>(playTime / 1000);
     EXPECT_GE(playTime, 30'000);
@@ -64,7 +64,7 @@ TEST(WinScenario, FirstRunToAWonEasyGame) {
     player.Launch();
     EXPECT_EQ(player.economy().Coins(), 400);
     EXPECT_EQ(player.stats().easyGamesWon, 1);
-    EXPECT_EQ(player.ui().gamesPlayed, 1);
+    EXPECT_EQ(player.ui().session.gamesPlayed, 1);
     EXPECT_TRUE(player.Element("home/board/tapToStart").active());
 }
 

@@ -47,7 +47,7 @@ TEST_F(ShellTest, TapsOnTheBoardPlayToAWin) {
     Frames(90);
     Screenshot(QStringLiteral("easy_won"));
 
-    EXPECT_EQ(Game().gameWonLost, 1);
+    EXPECT_EQ(Game().session.gameWonLost, 1);
     EXPECT_EQ(app_->bridge().element(QStringLiteral("game/topbar/smiley"))->sprite(),
               QStringLiteral("smiley_cool"));
     EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
@@ -64,7 +64,7 @@ TEST_F(ShellTest, ATapOnAMineLoses) {
     Frames(90);
     Screenshot(QStringLiteral("easy_lost"));
 
-    EXPECT_EQ(Game().gameWonLost, 2);
+    EXPECT_EQ(Game().session.gameWonLost, 2);
     EXPECT_EQ((*mine)->imageIndex, static_cast<int>(MarkState::Red));
     EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
 }
@@ -189,8 +189,9 @@ TEST_F(ShellTest, TheBoardIsDrawnAtTheScaleCoreFittedItTo) {
         EXPECT_GE(view.x, area.x);
         EXPECT_LE(view.x + view.width, area.x + area.width + 0.01f);
         EXPECT_LE(view.y + view.height, area.y + area.height + 0.01f);
-        const QRectF shown = Item("board/viewport")->mapRectToItem(
-            Item("canvas"), QRectF(0, 0, view.width, view.height));
+        const QRectF shown =
+            Item("board/viewport")
+                ->mapRectToItem(Item("canvas"), QRectF(0, 0, view.width, view.height));
         EXPECT_NEAR(shown.x(), view.x, 0.5);
         EXPECT_NEAR(shown.y(), view.y, 0.5);
     }

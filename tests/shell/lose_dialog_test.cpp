@@ -19,7 +19,7 @@ TEST_F(ShellTest, ALossOpensTheLoseDialogASecondLaterAndCoinsBuyASecondChance) {
     Tap("dialog/lose/revive");
     Frames(10);
     EXPECT_FALSE(Shows("dialog/lose"));
-    EXPECT_EQ(Game().gameWonLost, 0);
+    EXPECT_EQ(Game().session.gameWonLost, 0);
     EXPECT_EQ(app_->scene().Instance<GameEconomy>()->Coins(), 50);
 
     // 50 coins buy no second chance: the next loss offers none.
@@ -34,7 +34,7 @@ TEST_F(ShellTest, ALossOpensTheLoseDialogASecondLaterAndCoinsBuyASecondChance) {
     Tap("dialog/lose/newGame");
     Frames(30);
     EXPECT_FALSE(Shows("dialog/lose"));
-    EXPECT_EQ(Game().gameWonLost, 0);
+    EXPECT_EQ(Game().session.gameWonLost, 0);
     ExpectNoWarnings();
 }
 

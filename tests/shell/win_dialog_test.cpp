@@ -19,7 +19,7 @@ TEST_F(ShellTest, AWinOpensTheWinDialogWithItsRowsAndLeadsToANewGame) {
     Tap("dialog/win/newGame");
     Frames(30);
     EXPECT_FALSE(Shows("dialog/win"));
-    EXPECT_EQ(Game().gameWonLost, 0);
+    EXPECT_EQ(Game().session.gameWonLost, 0);
     ExpectNoWarnings();
 }
 

@@ -124,7 +124,7 @@ std::string Driver::Step() {
         const GameManager& manager = *scene.Instance<GameManager>();
         const GameUI& ui = *scene.Instance<GameUI>();
         Before before{ui.playTime, session_->clock().RealTime(), manager.IsGameOver,
-                      manager.IsFirstClick, ui.gameWonLost};
+                      manager.IsFirstClick, ui.session.gameWonLost};
         // Quitting saves only a game screen that shows.
         if (line == "restart" && ui.IsInGame() && ui.gameType == "standard" &&
             !manager.IsGameOver) {
@@ -135,8 +135,8 @@ std::string Driver::Step() {
         ++result_.actions;
         if (DealsBoard(line)) ++result_.games;
         const GameUI& after = *session_->scene().Instance<GameUI>();
-        if (before.gameWonLost == 0 && after.gameWonLost == 1) ++result_.wins;
-        if (before.gameWonLost == 0 && after.gameWonLost == 2) ++result_.losses;
+        if (before.gameWonLost == 0 && after.session.gameWonLost == 1) ++result_.wins;
+        if (before.gameWonLost == 0 && after.session.gameWonLost == 2) ++result_.losses;
         std::string failure = Check();
         if (failure.empty()) failure = CheckClock(before, line);
         if (!failure.empty()) return failure;
@@ -215,7 +215,7 @@ std::string Driver::TileAction() {
 std::string Driver::GameAction() {
     const GameUI& ui = *session_->scene().Instance<GameUI>();
     const int roll = Pick(100);
-    if (ui.gameWonLost == 2 && roll < 35) {
+    if (ui.session.gameWonLost == 2 && roll < 35) {
         if (Has("GameEconomy.UseCoinsRevive")) return "invoke GameEconomy.UseCoinsRevive";
         return "invoke GameUI.SecondChanceReward";
     }
@@ -301,7 +301,7 @@ std::string Driver::CheckCounters() {
     const Board& board = *scene.Instance<Board>();
     const GameManager& manager = *scene.Instance<GameManager>();
     const GameUI& ui = *scene.Instance<GameUI>();
-    if (ui.gameWonLost == 0 && !manager.IsGameOver) {
+    if (ui.session.gameWonLost == 0 && !manager.IsGameOver) {
         int flags = 0;
         for (const Tile* tile : board.tiles) flags += tile->isFlagged;
         if (ui.displayCount != board.mineCount - flags) {

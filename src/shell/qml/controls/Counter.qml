@@ -1,4 +1,4 @@
-// A red-on-black digital counter showing a core text element.
+// A digital counter showing a core text element in the theme's counter font.
 import QtQuick
 import Sapper
 
@@ -24,7 +24,8 @@ Rectangle {
         fontSizeMode: Text.Fit
         text: counter.element.text
         color: Core.palette.counterInk
-        font.family: "DejaVu Sans Mono"
+        // The top bar's counters take the theme's font; the others keep the modern one.
+        font.family: counter.element.font !== "" ? counter.element.font : "DejaVu Sans Mono"
         font.bold: true
         font.pixelSize: (counter.element.fontSize > 0 ? counter.element.fontSize : 27)
                         * counter.fontScale

@@ -42,11 +42,11 @@ Item {
                 border.color: Core.palette.inkLight
                 border.width: 5
 
-                Text {
+                Caption {
                     anchors.centerIn: parent
                     text: Core.caption("GAME_TOOMANYFLAGS").text
                     color: Core.palette.inkLight
-                    font.bold: true
+                    bold: true
                     font.pixelSize: 38
                 }
             }
@@ -85,7 +85,7 @@ Item {
         CoreButton {
             path: "game/button/back"
             action: "GameUI.GoGameToMenu"
-            sprite: "home"
+            sprite: element.sprite
             width: 150
             height: 150
         }
@@ -94,7 +94,7 @@ Item {
             path: "game/topbar/flagOff"
             x: 180
             action: "GameUI.FlagToggle"
-            sprite: "flag"
+            sprite: element.sprite
             width: 150
             height: 150
         }
@@ -103,7 +103,7 @@ Item {
             path: "game/topbar/flagOn"
             x: 180
             action: "GameUI.FlagToggle"
-            sprite: "flag"
+            sprite: element.sprite
             width: 150
             height: 150
 
@@ -135,7 +135,7 @@ Item {
         CoreButton {
             path: "game/button/newGame"
             action: "GameUI.NewGame"
-            sprite: "newgame"
+            sprite: element.sprite
             anchors.right: parent.right
             width: 150
             height: 150

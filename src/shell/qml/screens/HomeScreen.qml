@@ -21,13 +21,13 @@ Item {
             spacing: 24
 
             Sprite {
-                name: "mine"
+                name: Core.element("home/emblem/mine").sprite
                 width: 150
                 height: 150
             }
 
             Sprite {
-                name: "flag"
+                name: Core.element("home/emblem/flag").sprite
                 width: 150
                 height: 150
             }
