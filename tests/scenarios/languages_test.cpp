@@ -26,7 +26,7 @@ TEST(Scenario, ADeviceInThaiPlaysInThaiUntilThePlayerChoosesAnotherLanguage) {
     player.Invoke("GameUI.TapToStart");
     player.FirstTap();
     player.ClearBoard();
-    EXPECT_EQ(player.ui().gameWonLost, 1);
+    EXPECT_EQ(player.ui().session.gameWonLost, 1);
     EXPECT_EQ(
         player.scene().captions().Caption(player.Element("dialog/win/difficulty").text()).text(),
         "ง่าย");
