@@ -34,6 +34,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       session({*this, board, refs.gameManager, refs.prefs, refs.clock, refs.log, refs.random,
                refs.dvr, refs.stats}),
       zoom(refs.elements, refs.layout, board),
+      zoomAnimation(zoom, refs.clock, refs.sound),
       homeBoard(refs.elements, refs.localisation),
       loseDialog(refs.elements, refs.scheduler, clickShield),
       winDialog(refs.elements, refs.scheduler, clickShield, actions, refs.tweener, refs.log),
