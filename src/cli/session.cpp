@@ -9,6 +9,8 @@
 #include "fakes/fakes.h"
 #include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
+#include "kit/strings_table.h"
+#include "kit/table_localisation.h"
 #include "presentation/music_manager.h"
 #include "scene/scene.h"
 
@@ -37,7 +39,8 @@ std::string EventLine(const LocalPublisherKit::SentEvent& event) {
 // and the publisher's service do.
 struct Session::World {
     World(const Log& log, const SessionOptions& options)
-        : publisher(log, options.remoteFile, options.eventsFile) {}
+        : publisher(log, options.remoteFile, options.eventsFile),
+          localisation(StringsTable(), "en", log) {}
 
     FakeAppInfo appInfo;
     SoundJournal sounds;
@@ -47,6 +50,8 @@ struct Session::World {
     FakeRemoteConfig remoteConfig;
     FakeReview review;
     FixedLayout layout;
+    // A script's run speaks the language it chooses, whatever the machine's locale.
+    TableLocalisation localisation;
 };
 
 Session::Session(StoreOpener openStore, const Log& log, const SessionOptions& options)
@@ -79,6 +84,7 @@ void Session::StartScene() {
         .gameServices = *gameServices_,
         .review = world_->review,
         .layout = world_->layout,
+        .localisation = world_->localisation,
     });
     scene_->Instance<MusicManager>()->onFocus = [this](bool focus) { world_->sounds.Focus(focus); };
     if (options_.seed) scene_->random().InitState(*options_.seed);

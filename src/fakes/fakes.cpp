@@ -82,7 +82,7 @@ std::optional<Rect> FixedLayout::ElementRect(std::string_view path) const {
 
 Platform FakePlatform::platform() {
     return {prefs, clock,     log,          appInfo,      audio,  haptics, network,
-            links, publisher, remoteConfig, gameServices, review, layout};
+            links, publisher, remoteConfig, gameServices, review, layout,  localisation};
 }
 
 }  // namespace sapper

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "kit/strings_table.h"
+#include "kit/table_localisation.h"
 #include "platform/platform.h"
 
 namespace sapper {
@@ -207,6 +209,8 @@ struct FakePlatform {
     FakeGameServices gameServices;
     FakeReview review;
     FixedLayout layout;
+    // The game's own table, on a device set to American English.
+    TableLocalisation localisation{StringsTable(), "en-US", log};
 };
 
 }  // namespace sapper

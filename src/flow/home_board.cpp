@@ -6,7 +6,7 @@
 
 #include "board/difficulties.h"
 #include "board/progress_record.h"
-#include "presentation/localisation.h"
+#include "platform/localisation.h"
 #include "stats/duration_format.h"
 
 namespace sapper {
@@ -48,6 +48,12 @@ void HomeBoard::ShowContinue(const ProgressRecord& record) {
     tapToContinue.SetActive(true);
     tapToStart.SetActive(false);
     tapToContinueTime.SetText(str_playTime);
+}
+
+void HomeBoard::Relabel() {
+    tapToStart.SetText(localisation_.Text("HOME_TAPTOSTART"));
+    tapToContinue.SetText(localisation_.Text("HOME_TAPTOCONTINUE"));
+    tapToContinueDifficulty.SetText(localisation_.Text(difficultyKey));
 }
 
 void HomeBoard::ShowStart() {

@@ -20,6 +20,8 @@ class HomeBoard {
     // the record names a difficulty the prompt knows.
     void ShowContinue(const ProgressRecord& record);
     void ShowStart();
+    // The prompts' texts again, in the language just switched to.
+    void Relabel();
 
     ui::Element gamePanelHomeWindow;      // "home/board": tapping it enters the game
     ui::Element tapToStart;               // "home/board/tapToStart"

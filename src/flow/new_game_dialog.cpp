@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/localisation.h"
 #include "platform/preferences_store.h"
-#include "presentation/localisation.h"
 
 namespace sapper {
 
@@ -63,14 +63,21 @@ NewGameDialog::NewGameDialog(ui::ElementRegistry& registry, PreferencesStore& pr
       minesLabel(registry, "newgame/label/mines", {.text = "9"}),
       newGameDialog(registry, "newgame/dialog", {.active = false}),
       newGameChoices(Choices(registry, std::make_index_sequence<kOfferedDifficulties>())),
-      prefs_(prefs) {
+      prefs_(prefs),
+      localisation_(localisation) {
     for (std::size_t i = 0; i < newGameChoices.size(); ++i) {
         const Difficulty& d = kDifficulties[i];
-        newGameChoices[i].caption.SetText(localisation.Text(d.labelKey));
         if (i != kCustomRow)
             newGameChoices[i].size.SetText(BoardSizeText(d.width, d.height, d.mines));
     }
+    Relabel();
     ShowCustomSize();
+}
+
+void NewGameDialog::Relabel() {
+    for (std::size_t i = 0; i < newGameChoices.size(); ++i) {
+        newGameChoices[i].caption.SetText(localisation_.Text(kDifficulties[i].labelKey));
+    }
 }
 
 std::string NewGameDialog::BoardSizeText(int width, int height, int mines) {

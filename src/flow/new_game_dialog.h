@@ -53,6 +53,8 @@ class NewGameDialog {
     // Marks the row of the difficulty (none for another word) and remembers it.
     void NewGameSelector(std::string_view difficulty);
     void NewGameCancelButton();
+    // The rows' captions again, in the language just switched to.
+    void Relabel();
     bool IsOpen() const { return newGameDialog.active(); }
     void Close() { newGameDialog.SetActive(false); }
 
@@ -82,6 +84,7 @@ class NewGameDialog {
     void ShowCustomSize();
 
     PreferencesStore& prefs_;
+    const Localisation& localisation_;
 };
 
 }  // namespace sapper

@@ -8,6 +8,7 @@
 #include "platform/haptics.h"
 #include "platform/layout.h"
 #include "platform/links.h"
+#include "platform/localisation.h"
 #include "platform/log.h"
 #include "platform/network.h"
 #include "platform/preferences_store.h"
@@ -31,6 +32,7 @@ struct Platform {
     GameServices& gameServices;
     Review& review;
     const Layout& layout;
+    Localisation& localisation;
 };
 
 }  // namespace sapper

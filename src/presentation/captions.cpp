@@ -1,26 +1,25 @@
-// Captions are made when first asked for, then only their texts change.
+// Captions are made when first asked for; their responders keep them in the current language.
 #include "presentation/captions.h"
 
 #include <tuple>
 
-#include "presentation/localisation.h"
-
 namespace sapper {
 
-Captions::Captions(const Localisation& localisation, ui::ElementRegistry& elements)
-    : localisation_(localisation), registry_(elements) {}
+Captions::Captions(LanguageManager& manager, const Localisation& localisation,
+                   ui::ElementRegistry& elements)
+    : manager_(manager),
+      localisation_(localisation),
+      registry_(elements),
+      regular_(elements, "font/regular", manager, localisation, false, ""),
+      bold_(elements, "font/bold", manager, localisation, true, "") {}
 
 const ui::Element& Captions::Caption(std::string_view key) {
-    if (const auto it = elements_.find(key); it != elements_.end()) return it->second;
+    if (const auto it = captions_.find(key); it != captions_.end()) return it->second.element;
     const auto [it, added] =
-        elements_.emplace(std::piecewise_construct, std::forward_as_tuple(key),
-                          std::forward_as_tuple(registry_, "caption/" + std::string(key),
-                                                ui::ElementState{.text = localisation_.Text(key)}));
-    return it->second;
-}
-
-void Captions::Refresh() {
-    for (auto& [key, element] : elements_) element.SetText(localisation_.Text(key));
+        captions_.emplace(std::piecewise_construct, std::forward_as_tuple(key),
+                          std::forward_as_tuple(registry_, "caption/" + std::string(key), manager_,
+                                                localisation_, false, std::string(key)));
+    return it->second.element;
 }
 
 }  // namespace sapper

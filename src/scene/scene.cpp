@@ -10,6 +10,7 @@
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
 #include "flow/stats_screen.h"
+#include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
@@ -53,6 +54,7 @@ struct Scene::Components {
           sound(s.platform_.audio, s.platform_.haptics),
           music(s.platform_.audio, s.scheduler_, s.tweener_),
           soundSettings(s.platform_.prefs, sound, music),
+          animationSfx(sound, s.actions_),
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
           stats(s.platform_.prefs, s.elements_),
@@ -62,7 +64,7 @@ struct Scene::Components {
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
-                            s.localisation_,
+                            s.platform_.localisation,
                             s.random_,
                             dvr,
                             gameManager,
@@ -98,6 +100,7 @@ struct Scene::Components {
     SoundManager sound;
     MusicManager music;
     SoundSettings soundSettings;
+    AnimationSFX animationSfx;
     AnalyticsManager analytics;
     GameManager gameManager;
     StatsManager stats;
@@ -118,13 +121,14 @@ struct Scene::Components {
 
 Scene::Scene(const Platform& platform)
     : platform_(platform),
-      localisation_(platform_.log),
+      languages_(platform_.prefs, platform_.localisation),
       random_(static_cast<std::int32_t>(platform_.clock.LocalMs())),
-      captions_(localisation_, elements_),
+      captions_(languages_, platform_.localisation, elements_),
       actions_(platform_.log),
       tweener_(platform_.log),
       animator_(elements_, actions_, tweener_, platform_.log) {
     tweener_.SetCapacity(2000, 50);
+    languages_.RegisterActions(actions_);
     components_ = std::make_unique<Components>(*this);
     Components& c = *components_;
     // Wiring: what the components register and provide, once every one exists.
@@ -146,6 +150,12 @@ Scene::Scene(const Platform& platform)
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
+    ReportsState(languages_);
+    // Texts the game flow looked up itself follow a switch too.
+    languages_.AddLanguageChanged([&c] {
+        c.gameUI.homeBoard.Relabel();
+        c.gameUI.newGame.Relabel();
+    });
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double) { c.themes.themer.Update(); });
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
@@ -165,6 +175,7 @@ void Scene::Start() {
     if (started_) return;
     started_ = true;
     Components& c = *components_;
+    languages_.Start();
     c.soundSettings.Apply();
     // The rewarded-video offers take these over when they arrive.
     platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },

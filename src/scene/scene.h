@@ -18,7 +18,7 @@
 #include "platform/state_report.h"
 #include "platform/tweener.h"
 #include "presentation/captions.h"
-#include "presentation/localisation.h"
+#include "presentation/language_manager.h"
 #include "presentation/palette.h"
 
 namespace sapper {
@@ -66,7 +66,8 @@ class Scene {
     PreferencesStore& prefs() { return platform_.prefs; }
     const Clock& clock() const { return platform_.clock; }
     const Log& log() const { return platform_.log; }
-    const Localisation& localisation() const { return localisation_; }
+    const Localisation& localisation() const { return platform_.localisation; }
+    LanguageManager& languages() { return languages_; }
     Palette& palette() { return palette_; }
     Captions& captions() { return captions_; }
     Random& random() { return random_; }
@@ -80,7 +81,7 @@ class Scene {
 
   private:
     Platform platform_;
-    Localisation localisation_;
+    LanguageManager languages_;
     Random random_;
     Scheduler scheduler_;
     ui::ElementRegistry elements_;

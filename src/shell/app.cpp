@@ -2,6 +2,7 @@
 #include "shell/app.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -9,7 +10,9 @@
 
 #include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
+#include "kit/strings_table.h"
 #include "kit/system_clock.h"
+#include "kit/table_localisation.h"
 #include "platform/log.h"
 #include "scene/scene.h"
 #include "shell/bridge.h"
@@ -74,6 +77,8 @@ struct App::World {
     DesktopLinks links{log};
     DefaultRemoteConfig remoteConfig;
     LoggedReview review{log};
+    // The default locale is the system's unless a test pins another.
+    TableLocalisation localisation{StringsTable(), QLocale().bcp47Name().toStdString(), log};
 };
 
 App::App(const ShellOptions& options) : world_(std::make_unique<World>(options)) {
@@ -92,6 +97,7 @@ App::App(const ShellOptions& options) : world_(std::make_unique<World>(options))
         .gameServices = w.gameServices,
         .review = w.review,
         .layout = w.layout,
+        .localisation = w.localisation,
     });
     bridge_ = std::make_unique<Bridge>(*scene_);
 }

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -129,8 +130,16 @@ std::unique_ptr<QSoundEffect> QtAudio::Load(std::string_view name) const {
     const QString file = folder_ + QLatin1Char('/') +
                          QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
                          QLatin1String(".wav");
+    const std::string silent = "sound " + std::string(name) + " is silent: ";
     if (!QFileInfo::exists(file)) {
-        log_.Info("sound " + std::string(name) + " is silent: no " + file.toStdString());
+        log_.Info(silent + "no " + file.toStdString());
+        return nullptr;
+    }
+    // Qt's loader never finishes a file that is not a WAV file, and the next sound destroyed
+    // then waits for it for ever.
+    QFile header(file);
+    if (!header.open(QIODevice::ReadOnly) || header.read(12).mid(8) != "WAVE") {
+        log_.Warn(silent + file.toStdString() + " is not a WAV file");
         return nullptr;
     }
     if (!output_) return nullptr;

@@ -9,8 +9,9 @@
 
 #include "board/progress_record.h"
 #include "flow/home_board.h"
+#include "kit/strings_table.h"
+#include "kit/table_localisation.h"
 #include "platform/log.h"
-#include "presentation/localisation.h"
 #include "support/scene_player.h"
 
 namespace sapper::testing {
@@ -314,7 +315,7 @@ TEST(HomeBoardPrompt, ContinuePromptNamesTheSavedDifficultyAndTime) {
     };
     ui::ElementRegistry registry;
     MemoryLog log;
-    const Localisation localisation(log);
+    const TableLocalisation localisation(StringsTable(), "en", log);
     HomeBoard home(registry, localisation);
     for (const Case& c : cases) {
         const auto record = ReadProgressRecord(c.record);

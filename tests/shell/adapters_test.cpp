@@ -1,5 +1,5 @@
 // The window's adapters of the outside world: the mail address it hands the desktop, and sound
-// effects that are silent, and said once, while their files do not exist.
+// effects that are silent, and said once, while their files do not exist or are damaged.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -24,17 +24,20 @@ TEST(DesktopLinks, TheMailSubjectIsEncodedAndReadsBackWhole) {
               "mailto:help@example.org?subject=Sapper%201.0%20%26%20more:%20100%25%20%3D%20fun?");
 }
 
-TEST(QtAudio, AnEffectWithoutItsFileIsNamedOnceAndOneWithItsFileIsNot) {
+// An empty file stands for a damaged one: Qt would never finish loading it.
+TEST(QtAudio, AnEffectWithoutAPlayableFileIsNamedOnceAndOneWithItsFileIsNot) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QFile file(folder.filePath("WinSFX.wav"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    ASSERT_TRUE(QFile::copy(":/Sapper/sounds/WinSFX.wav", folder.filePath("WinSFX.wav")));
+    QFile empty(folder.filePath("HintSFX.wav"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
     MemoryLog log;
     QtAudio audio(folder.path(), log);
     for (int i = 0; i < 3; ++i) {
         audio.PlayEffect("BombSFX");
         audio.PlayEffect("WinSFX");
+        audio.PlayOneShot("HintSFX");
     }
     const auto named = [&log](const std::string& text) {
         return std::count_if(log.lines.begin(), log.lines.end(), [&text](const std::string& line) {
@@ -42,6 +45,8 @@ TEST(QtAudio, AnEffectWithoutItsFileIsNamedOnceAndOneWithItsFileIsNot) {
         });
     };
     EXPECT_EQ(named("sound BombSFX is silent"), 1);
+    EXPECT_EQ(named("sound HintSFX is silent"), 1);
+    EXPECT_TRUE(log.Contains("HintSFX.wav is not a WAV file"));
     EXPECT_EQ(named("WinSFX"), 0);
 }
 

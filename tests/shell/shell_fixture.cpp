@@ -3,6 +3,7 @@
 #include "shell_fixture.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QLocale>
 
 Q_IMPORT_QML_PLUGIN(SapperPlugin)
 
@@ -23,5 +24,7 @@ int main(int argc, char** argv) {
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     QGuiApplication application(argc, argv);
+    // The game starts in the device's language: every window test starts on the same one.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     return RUN_ALL_TESTS();
 }

@@ -96,7 +96,8 @@ Clip Menu() {
     if (clip.size() < arp.size()) clip.resize(arp.size(), 0.0f);
     for (std::size_t i = 0; i < arp.size(); ++i) clip[i] += arp[i];
     FoldLoop(clip, tune.Length());
-    Finish(clip, 0.6, true);
+    // Quieter than the effects, so what the player does stays in front.
+    Finish(clip, 0.45, true);
     return clip;
 }
 
@@ -177,7 +178,7 @@ Clip Game() {
         }
     });
     FoldLoop(clip, tune.Length());
-    Finish(clip, 0.55, true);
+    Finish(clip, 0.42, true);
     return clip;
 }
 

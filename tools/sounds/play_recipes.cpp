@@ -199,7 +199,7 @@ Clip ChaChing() {
 }
 
 Clip Bullseye() {
-    return Mix(0.45, {
+    return Mix(0.35, {
                          {.length = 0.45,
                           .freq = 1100,
                           .freqEnd = 2400,

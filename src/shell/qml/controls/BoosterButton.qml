@@ -36,7 +36,7 @@ CoreButton {
             anchors.centerIn: parent
             text: face.count.text
             color: Core.palette.inkLight
-            font.bold: true
+            bold: true
             font.pixelSize: 42
         }
     }
@@ -70,7 +70,7 @@ CoreButton {
             anchors.verticalCenter: parent.verticalCenter
             text: face.price.text
             color: Core.palette.gold
-            font.bold: true
+            bold: true
             font.pixelSize: 40
         }
     }

@@ -36,7 +36,7 @@ Rectangle {
         fontSizeMode: Text.HorizontalFit
         text: counter.element.text
         color: Core.palette.gold
-        font.bold: true
+        bold: true
         font.pixelSize: 58
     }
 }

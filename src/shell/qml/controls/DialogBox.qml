@@ -61,10 +61,13 @@ Item {
             Caption {
                 anchors.fill: parent
                 anchors.leftMargin: 36
+                anchors.rightMargin: 36
                 verticalAlignment: Text.AlignVCenter
+                // A title longer than the bar in some language shrinks to it.
+                fontSizeMode: Text.HorizontalFit
                 text: dialog.title
                 color: Core.palette.inkLight
-                font.bold: true
+                bold: true
                 font.pixelSize: 64
             }
         }

@@ -34,7 +34,7 @@ Bevel {
         anchors.verticalCenter: parent.verticalCenter
         text: row.valueText
         color: row.value.color
-        font.bold: true
+        bold: true
         font.pixelSize: 52
     }
 }

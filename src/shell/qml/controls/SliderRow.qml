@@ -23,6 +23,8 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: row.symbol !== "" ? Core.caption(row.symbol).text : ""
         color: Core.palette.ink
+        // The arrows are symbols, not words: drawn in a family that has them in every language.
+        font.family: "DejaVu Sans"
         font.pixelSize: 84
         font.bold: true
     }

@@ -36,7 +36,7 @@ Rectangle {
         anchors.horizontalCenterOffset: icon.visible ? 40 : 0
         text: Core.caption(toast.element.text).text
         color: Core.palette.inkLight
-        font.bold: true
+        bold: true
         font.pixelSize: 50
     }
 }

@@ -48,7 +48,7 @@ Item {
                 fontSizeMode: Text.HorizontalFit
                 text: Core.caption("LOSE_REVIVE").text
                 color: Core.palette.ink
-                font.bold: true
+                bold: true
                 font.pixelSize: 54
             }
 

@@ -45,7 +45,7 @@ DialogBox {
                     width: parent.width
                     text: choice.caption.text
                     color: Core.palette.ink
-                    font.bold: true
+                    bold: true
                     font.pixelSize: 54
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 30

@@ -42,11 +42,11 @@ Item {
                 border.color: Core.palette.inkLight
                 border.width: 5
 
-                Text {
+                Caption {
                     anchors.centerIn: parent
                     text: Core.caption("GAME_TOOMANYFLAGS").text
                     color: Core.palette.inkLight
-                    font.bold: true
+                    bold: true
                     font.pixelSize: 38
                 }
             }

@@ -25,10 +25,12 @@ Item {
         height: prompt.height + 100
         edge: 14
 
+        // A prompt longer than the panel in some language shrinks to its width.
         Column {
             id: prompt
 
             anchors.centerIn: parent
+            width: parent.width - 80
             spacing: 24
 
             Sprite {
@@ -40,9 +42,11 @@ Item {
 
             CoreText {
                 path: "home/board/tapToStart"
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
                 color: Core.palette.ink
-                font.bold: true
+                bold: true
                 font.pixelSize: 64
             }
 
@@ -57,13 +61,16 @@ Item {
                 Column {
                     id: continueColumn
 
+                    width: prompt.width
                     spacing: 20
 
                     Caption {
-                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        fontSizeMode: Text.HorizontalFit
                         text: continuePrompt.element.text
                         color: Core.palette.ink
-                        font.bold: true
+                        bold: true
                         font.pixelSize: 64
                     }
 
@@ -76,7 +83,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: overlay.difficulty.text
                             color: Core.palette.inkChosen
-                            font.bold: true
+                            bold: true
                             font.pixelSize: 52
                         }
 

@@ -41,7 +41,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: Core.caption("STATS_TITLE").text
             color: Core.palette.ink
-            font.bold: true
+            bold: true
             font.pixelSize: 80
         }
 
@@ -94,7 +94,7 @@ Item {
                     fontSizeMode: Text.HorizontalFit
                     text: Core.caption(tab.label.text).text
                     color: tab.on.active ? Core.palette.inkChosen : Core.palette.inkTab
-                    font.bold: tab.on.active
+                    bold: tab.on.active
                     font.pixelSize: 44
                 }
 
@@ -151,7 +151,7 @@ Item {
             anchors.centerIn: parent
             text: Core.caption("STATS_RESETBUTTON").text
             color: Core.palette.inkDanger
-            font.bold: true
+            bold: true
             font.pixelSize: 54
         }
     }

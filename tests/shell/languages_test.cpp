@@ -1,0 +1,188 @@
+// Every screen in every language: each text shown fits its box and each of its characters has a
+// glyph in the font it is drawn with; the home screen and the win dialog are saved per language.
+#include <QFontMetricsF>
+#include <QRawFont>
+
+#include "shell_fixture.h"
+
+namespace sapper::shell {
+namespace {
+
+bool IsText(const QQuickItem* item) {
+    for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass()) {
+        if (qstrcmp(meta->className(), "QQuickText") == 0) return true;
+    }
+    return false;
+}
+
+// The item and everything drawn under it, loaded screens included.
+QList<const QQuickItem*> Tree(const QQuickItem* root) {
+    QList<const QQuickItem*> items{root};
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        for (const QQuickItem* child : items[i]->childItems()) items.append(child);
+    }
+    return items;
+}
+
+bool Seen(const QQuickItem* item) {
+    if (!item->isVisible()) return false;
+    for (; item; item = item->parentItem()) {
+        if (item->opacity() <= 0.01) return false;
+    }
+    return true;
+}
+
+QString Name(const QQuickItem* item) {
+    QStringList path;
+    for (; item; item = item->parentItem()) {
+        if (!item->objectName().isEmpty()) path.prepend(item->objectName());
+    }
+    return path.join(QLatin1Char('>'));
+}
+
+// What is wrong with one shown text, or nothing.
+QStringList Faults(const QQuickItem* text) {
+    constexpr qreal kSlack = 1.0;
+    const QString shown = text->property("text").toString();
+    const QFont font = text->property("font").value<QFont>();
+    QStringList faults;
+    const bool shrinks = text->property("fontSizeMode").toInt() != 0;
+    const bool wraps = text->property("wrapMode").toInt() != 0;
+    // A text that shrinks or wraps to its box is measured as drawn, any other at its own size.
+    const qreal width = shrinks ? text->property("contentWidth").toReal() : text->implicitWidth();
+    const qreal height =
+        shrinks || wraps ? text->property("contentHeight").toReal() : text->implicitHeight();
+    if ((!wraps && width > text->width() + kSlack) || height > text->height() + kSlack) {
+        faults << QStringLiteral("needs %1 x %2 in a box of %3 x %4")
+                      .arg(width)
+                      .arg(height)
+                      .arg(text->width())
+                      .arg(text->height());
+    }
+    if (text->property("truncated").toBool()) faults << QStringLiteral("is cut short");
+    // Shrunk below this a caption is no longer comfortable to read on a phone.
+    constexpr qreal kSmallestShrink = 0.6;
+    const qreal fullWidth = QFontMetricsF(font).horizontalAdvance(shown);
+    if (shrinks && fullWidth > 0 && text->width() / fullWidth < kSmallestShrink) {
+        faults << QStringLiteral("shrinks to %1% of its size to fit")
+                      .arg(qRound(100 * text->width() / fullWidth));
+    }
+    // The box itself must lie inside what holds it, where that has a size.
+    const QQuickItem* holder = text->parentItem();
+    if (holder && holder->width() > 0 && holder->height() > 0) {
+        const QRectF box(text->position(), text->size());
+        if (!QRectF(0, 0, holder->width(), holder->height())
+                 .adjusted(-kSlack, -kSlack, kSlack, kSlack)
+                 .contains(box)) {
+            faults << QStringLiteral("runs out of its %1 x %2 holder")
+                          .arg(holder->width())
+                          .arg(holder->height());
+        }
+    }
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (const char32_t c : shown.toUcs4()) {
+        if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format) continue;
+        if (!raw.supportsCharacter(c)) {
+            faults << QStringLiteral("has no glyph for U+%1 in %2")
+                          .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))
+                          .arg(raw.familyName());
+        }
+    }
+    return faults;
+}
+
+class LanguagesTest : public ShellTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    QString Code() const { return QString::fromLatin1(GetParam()); }
+
+    // Every text the window shows now, checked; screen names the moment in a failure.
+    void CheckTexts(const char* screen) {
+        Frames(20);
+        int checked = 0;
+        for (const QQuickItem* item : Tree(app_->window()->contentItem())) {
+            if (!IsText(item) || !Seen(item) || item->property("text").toString().isEmpty())
+                continue;
+            ++checked;
+            const QStringList faults = Faults(item);
+            EXPECT_TRUE(faults.isEmpty())
+                << GetParam() << ", " << screen << ": \""
+                << item->property("text").toString().toStdString() << "\" ("
+                << Name(item).toStdString() << ") " << faults.join("; ").toStdString();
+        }
+        EXPECT_GT(checked, 0) << screen;
+    }
+};
+
+TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
+    Frames(10);
+    ASSERT_TRUE(Core().invoke(QStringLiteral("LanguageManager.ChangeLanguage"), Code()));
+    Frames(5);
+    CheckTexts("home");
+    Screenshot(QStringLiteral("home_") + Code());
+    // The store's notices come only from a failing disk: their element is set as core sets it.
+    ui::Element& notice = *app_->scene().elements().Find("toast/store");
+    for (const char* key : {"STORE_UNSAVED", "STORE_NEWER", "STORE_INUSE"}) {
+        notice.SetText(key);
+        notice.SetActive(true);
+        CheckTexts(key);
+    }
+    notice.SetActive(false);
+
+    Tap("home/button/stats");
+    ASSERT_TRUE(Shows("toast/stats"));
+    CheckTexts("statistics");
+    Tap("stats/reset");
+    ASSERT_TRUE(Shows("toast/stats/reset"));
+    CheckTexts("statistics reset");
+    Core().invoke(QStringLiteral("GameUI.GoDialogStats"));
+    Frames(30);
+    Tap("stats/close");
+    Frames(30);
+
+    Core().invoke(QStringLiteral("GameUI.NewGame"));
+    Core().invoke(QStringLiteral("GameUI.NewGameSelector"), QStringLiteral("custom"));
+    CheckTexts("new game");
+    Core().invoke(QStringLiteral("GameUI.NewGameCancelButton"));
+
+    EnterGame();
+    Tap("game/button/hint");
+    ASSERT_TRUE(Shows("dialog/continue"));
+    CheckTexts("hint before the first tap");
+    Tap("dialog/continue/ok");
+    Click(4, 4);
+    GameEconomy& economy = *app_->scene().Instance<GameEconomy>();
+    economy.ResetHintCount();
+    economy.SetCoins(0);
+    Frames(1);
+    Tap("game/button/hint");
+    ASSERT_TRUE(Shows("game/toast/shop"));
+    CheckTexts("not enough coins");
+    economy.SetCoins(300);
+
+    HitAMine();
+    Frames(90);
+    ASSERT_TRUE(Shows("dialog/lose"));
+    CheckTexts("lose");
+    Tap("dialog/lose/newGame");
+    Frames(60);
+    Tap("game/button/back");
+    Frames(30);
+    ASSERT_TRUE(Shows("home/board/tapToContinue"));
+    CheckTexts("home with a game to continue");
+
+    Tap("home/board");
+    Frames(60);
+    ClearBoard();
+    Frames(120);
+    ASSERT_TRUE(Shows("dialog/win"));
+    CheckTexts("win");
+    Screenshot(QStringLiteral("win_") + Code());
+    ExpectNoWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Nine, LanguagesTest,
+                         ::testing::Values("EN", "RU", "KO", "DE", "JA", "ZH", "ES", "PT_BR", "TH"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace sapper::shell
