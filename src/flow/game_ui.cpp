@@ -7,7 +7,6 @@
 
 #include "board/difficulties.h"
 #include "board/game_manager.h"
-#include "board/progress_record.h"
 #include "flow/play_modes.h"
 #include "platform/actions.h"
 #include "platform/animator.h"
