@@ -53,12 +53,11 @@ void GameBoosterScreen::StartZoomOut() {
 }
 
 void GameBoosterScreen::StopZoom() {
-    ui_.zoomAnim = false;
-    ui_.zoomInAnim = false;
+    ui_.zoomAnimation.Stop();
 }
 
 double GameBoosterScreen::ZoomDuration() const {
-    return ui_.zoomDuration;
+    return ui_.zoomAnimation.zoomDuration;
 }
 
 float GameBoosterScreen::ZoomScale() const {

@@ -7,7 +7,6 @@
 
 #include "board/difficulties.h"
 #include "board/game_manager.h"
-#include "board/progress_record.h"
 #include "flow/play_modes.h"
 #include "platform/actions.h"
 #include "platform/animator.h"
@@ -34,6 +33,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       session({*this, board, refs.gameManager, refs.prefs, refs.clock, refs.log, refs.random,
                refs.dvr, refs.stats}),
       zoom(refs.elements, refs.layout, board),
+      zoomAnimation(zoom, refs.clock, refs.sound),
       homeBoard(refs.elements, refs.localisation),
       loseDialog(refs.elements, refs.scheduler, clickShield),
       winDialog(refs.elements, refs.scheduler, clickShield, actions, refs.tweener, refs.log),

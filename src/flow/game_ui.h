@@ -18,6 +18,7 @@
 #include "flow/new_game_dialog.h"
 #include "flow/top_bar.h"
 #include "flow/win_dialog.h"
+#include "flow/zoom_animation.h"
 #include "platform/clock.h"
 #include "platform/element.h"
 #include "stats/duration_format.h"
@@ -207,10 +208,10 @@ class GameUI : public GameScreen, public SecondChance {
     void DisableButtons();
 
     // Zoom animations of the board's scale, within zoomOutMin .. zoomOutMax.
-    void StartZoomOut();
-    void StartZoomIn();
-    void ZoomOutAnim();
-    void ZoomInAnim();
+    void StartZoomOut() { zoomAnimation.StartZoomOut(); }
+    void StartZoomIn() { zoomAnimation.StartZoomIn(); }
+    void ZoomOutAnim() { zoomAnimation.ZoomOutAnim(); }
+    void ZoomInAnim() { zoomAnimation.ZoomInAnim(); }
 
     // What the board asks of the game screen.
     void GameOver(bool isWon) override;
@@ -223,12 +224,6 @@ class GameUI : public GameScreen, public SecondChance {
     // The new-game dialog with the custom board's sliders and values.
     NewGameDialog newGame;
 
-    // The zoom animations of the board's scroll area.
-    double zoomStartTime = 0.0;
-    double zoomDuration = 0.5;
-    bool zoomAnim = false;
-    bool zoomInAnim = false;
-
     TopBar topBar;
     ui::Element clickShield;  // "game/clickShield", active while input is shielded
     ui::Element homePanel;    // "home/panel", the home screen's parent panel
@@ -239,6 +234,7 @@ class GameUI : public GameScreen, public SecondChance {
     // The game being played, on this screen's shared values and the board.
     GameSession session;
     Zoom zoom;
+    ZoomAnimation zoomAnimation;
     HomeBoard homeBoard;
     LoseDialog loseDialog;
     WinDialog winDialog;
@@ -262,7 +258,6 @@ class GameUI : public GameScreen, public SecondChance {
     // What a settled loss records, by type; nothing for events.
     void RecordLoss();
     void ShowClock();
-    void ZoomStep(float target);
     void RegisterActions(Actions& actions);
     void RegisterResultActions(Actions& actions);
 

@@ -1,10 +1,6 @@
-// The game clock, the top bar's operations over its component, and the board's zoom animations.
-#include <algorithm>
-#include <cmath>
-
+// The game clock shown on the top bar, and the top bar's operations over its component.
 #include "board/game_manager.h"
 #include "flow/game_ui.h"
-#include "presentation/sound_manager.h"
 
 namespace sapper {
 
@@ -15,8 +11,7 @@ void GameUI::Update(double dt) {
         UpdateTime();
         ShowClock();
     }
-    if (zoomAnim) ZoomOutAnim();
-    if (zoomInAnim) ZoomInAnim();
+    zoomAnimation.Update();
     winDialog.Update(dt);
 }
 
@@ -58,39 +53,6 @@ void GameUI::EnableButtons() {
 
 void GameUI::DisableButtons() {
     topBar.DisableButtons();
-}
-
-void GameUI::StartZoomOut() {
-    zoomStartTime = clock_.RealTime();
-    zoomAnim = true;
-    zoomInAnim = false;
-    sound_.ZoomOut();
-}
-
-void GameUI::StartZoomIn() {
-    zoomStartTime = clock_.RealTime();
-    zoomInAnim = true;
-    zoomAnim = false;
-    sound_.ZoomIn();
-}
-
-void GameUI::ZoomOutAnim() {
-    ZoomStep(zoom.zoomOutMin);
-    if (zoom.zoomScale == zoom.zoomOutMin) zoomAnim = false;
-}
-
-void GameUI::ZoomInAnim() {
-    ZoomStep(zoom.zoomOutMax);
-    if (zoom.zoomScale == zoom.zoomOutMax) zoomInAnim = false;
-}
-
-void GameUI::ZoomStep(float target) {
-    const double t = std::clamp((clock_.RealTime() - zoomStartTime) / zoomDuration, 0.0, 1.0);
-    const double s = 3 * t * t - 2 * t * t * t;
-    float& scale = zoom.zoomScale;
-    scale = static_cast<float>((1 - s) * scale + s * target);
-    if (std::abs(scale - target) < 1e-4f) scale = target;
-    zoom.Apply();
 }
 
 }  // namespace sapper

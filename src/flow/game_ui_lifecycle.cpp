@@ -1,9 +1,5 @@
 // The life of a game past its start: continuing saved games, the end of a game, the lose dialog
 // and its second chance, settling a loss exactly once, the home board and the ways back home.
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "board/board_record.h"
 #include "board/game_manager.h"
 #include "board/progress_record.h"

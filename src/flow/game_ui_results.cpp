@@ -5,13 +5,11 @@
 
 #include "board/difficulties.h"
 #include "board/game_manager.h"
-#include "board/progress_record.h"
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
 #include "flow/play_modes.h"
 #include "platform/actions.h"
 #include "platform/animator.h"
-#include "platform/preferences_store.h"
 #include "platform/publisher_kit.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"

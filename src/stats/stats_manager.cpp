@@ -52,6 +52,28 @@ std::string WholePercent(float percentage) {
     return text;
 }
 
+// The screen's rows in their order: the caption's localisation key and the chosen difficulty's
+// figure.
+struct FigureRow {
+    const char* labelKey;
+    std::string (*figure)(const StatsManager::Difficulty& d);
+};
+
+const FigureRow kFigureRows[] = {
+    {"STATS_PLAYED", [](const auto& d) { return std::to_string(d.gamesPlayed); }},
+    {"STATS_WON", [](const auto& d) { return std::to_string(d.gamesWon); }},
+    {"STATS_PERCENTAGE", [](const auto& d) { return WholePercent(d.winPercentage); }},
+    {"STATS_BESTTIME",
+     [](const auto& d) {
+         return d.bestTime == StatsManager::kNoBestTime ? std::string("-")
+                                                        : PresentTime(d.bestTime);
+     }},
+    {"STATS_AVERAGE", [](const auto& d) { return d.averageTime; }},
+    {"STATS_WINSTREAK", [](const auto& d) { return std::to_string(d.currentWinStreak); }},
+    {"STATS_LONGESTWINSTREAK", [](const auto& d) { return std::to_string(d.longestWinStreak); }},
+    {"STATS_LOSESTREAK", [](const auto& d) { return std::to_string(d.currentLoseStreak); }},
+};
+
 }  // namespace
 
 std::string StatsManager::Difficulty::EntryKey(std::size_t i) const {
@@ -79,15 +101,13 @@ StatsManager::StatsManager(PreferencesStore& prefs, ui::ElementRegistry& element
            expertWinPercentage, expertCurrentWinStreak, expertLongestWinStreak,
            expertCurrentLoseStreak, expertLongestLoseStreak, expertRecordedTimes,
            expertAvgTimeTotal},
-      }},
-      averageText_(elements, "stats/text/average"),
-      bestText_(elements, "stats/text/best"),
-      playedText_(elements, "stats/text/played"),
-      wonText_(elements, "stats/text/won"),
-      percentageText_(elements, "stats/text/percentage"),
-      winStreakText_(elements, "stats/text/winStreak"),
-      longestWinStreakText_(elements, "stats/text/longestWinStreak"),
-      loseStreakText_(elements, "stats/text/loseStreak") {
+      }} {
+    for (std::size_t i = 0; i < std::size(kFigureRows); ++i) {
+        const std::string row = "stats/row/" + std::to_string(i);
+        rowLabels_.push_back(std::make_unique<ui::Element>(
+            elements, row, ui::ElementState{.text = kFigureRows[i].labelKey}));
+        rowValues_.push_back(std::make_unique<ui::Element>(elements, row + "/value"));
+    }
     for (std::size_t i = 0; i < difficulties_.size(); ++i) {
         const std::string tab = "stats/tab/" + std::to_string(i);
         tabOn_.push_back(std::make_unique<ui::Element>(elements, tab + "/on"));
@@ -292,14 +312,9 @@ void StatsManager::Expert() {
 }
 
 void StatsManager::ShowTexts(const Difficulty& d) {
-    averageText_.SetText(d.averageTime);
-    bestText_.SetText(d.bestTime == kNoBestTime ? std::string("-") : PresentTime(d.bestTime));
-    playedText_.SetText(std::to_string(d.gamesPlayed));
-    wonText_.SetText(std::to_string(d.gamesWon));
-    percentageText_.SetText(WholePercent(d.winPercentage));
-    winStreakText_.SetText(std::to_string(d.currentWinStreak));
-    longestWinStreakText_.SetText(std::to_string(d.longestWinStreak));
-    loseStreakText_.SetText(std::to_string(d.currentLoseStreak));
+    for (std::size_t i = 0; i < rowValues_.size(); ++i) {
+        rowValues_[i]->SetText(kFigureRows[i].figure(d));
+    }
 }
 
 void StatsManager::Start() {

@@ -141,17 +141,12 @@ class StatsManager {
     PreferencesStore& prefs_;
     std::array<Difficulty, 5> difficulties_;
 
-    // The screen: an "on" and an "off" face per tab, and the chosen difficulty's texts.
+    // The screen: an "on" and an "off" face per tab, and per row "stats/row/<i>" with its
+    // caption's key and "stats/row/<i>/value" with the chosen difficulty's figure.
     std::vector<std::unique_ptr<ui::Element>> tabOn_;
     std::vector<std::unique_ptr<ui::Element>> tabOff_;
-    ui::Element averageText_;
-    ui::Element bestText_;
-    ui::Element playedText_;
-    ui::Element wonText_;
-    ui::Element percentageText_;
-    ui::Element winStreakText_;
-    ui::Element longestWinStreakText_;
-    ui::Element loseStreakText_;
+    std::vector<std::unique_ptr<ui::Element>> rowLabels_;
+    std::vector<std::unique_ptr<ui::Element>> rowValues_;
 };
 
 }  // namespace sapper

@@ -86,8 +86,9 @@ TEST(Scenario, StatisticsScreenShowsTheStoredCountsAsSoonAsTheRunStarts) {
     player.fake.prefs.SetInt("easyGamesPlayed", 3);
     player.fake.prefs.SetInt("easyGamesWon", 2);
     player.Launch();
-    EXPECT_EQ(player.Element("stats/text/played").text(), "3");
-    EXPECT_EQ(player.Element("stats/text/won").text(), "2");
+    // Core's rows 0 and 1 are games played and games won.
+    EXPECT_EQ(player.Element("stats/row/0/value").text(), "3");
+    EXPECT_EQ(player.Element("stats/row/1/value").text(), "2");
 }
 
 }  // namespace

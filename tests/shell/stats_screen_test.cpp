@@ -16,8 +16,9 @@ TEST_F(ShellTest, StatisticsOpenFromHomeAndFromAGameAndSwitchTabs) {
     Screenshot(QStringLiteral("stats_screen"));
 
     EXPECT_TRUE(Core().element(QStringLiteral("stats/tab/3/on"))->active());
-    EXPECT_EQ(TextIn("stats/text/played"), QStringLiteral("2"));
-    EXPECT_EQ(TextIn("stats/text/percentage"), QStringLiteral("50%"));
+    // Core's rows 0 and 2 are games played and the share won.
+    EXPECT_EQ(TextIn("stats/row/0/value"), QStringLiteral("2"));
+    EXPECT_EQ(TextIn("stats/row/2/value"), QStringLiteral("50%"));
     Tap("stats/close");
     EXPECT_FALSE(Shows("toast/stats"));
 
@@ -28,7 +29,7 @@ TEST_F(ShellTest, StatisticsOpenFromHomeAndFromAGameAndSwitchTabs) {
     EXPECT_TRUE(app_->scene().Instance<GameManager>()->IsPause);
     Tap("stats/tab/0");
     EXPECT_TRUE(Core().element(QStringLiteral("stats/tab/0/on"))->active());
-    EXPECT_EQ(TextIn("stats/text/played"), QStringLiteral("0"));
+    EXPECT_EQ(TextIn("stats/row/0/value"), QStringLiteral("0"));
     Tap("stats/close");
     EXPECT_FALSE(app_->scene().Instance<GameManager>()->IsPause);
     ExpectNoWarnings();

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/actions.h"
@@ -19,8 +20,14 @@ namespace {
 
 // The statistics screen as drawn from one registry.
 struct Screen {
-    std::string Text(const std::string& name) const {
-        return registry.Find("stats/text/" + name)->text();
+    // The figure in the row captioned by this key.
+    std::string Figure(std::string_view labelKey) const {
+        for (int i = 0;; ++i) {
+            const std::string row = "stats/row/" + std::to_string(i);
+            const auto* label = registry.Find(row);
+            if (label == nullptr) return "no row " + std::string(labelKey);
+            if (label->text() == labelKey) return registry.Find(row + "/value")->text();
+        }
     }
     bool Shown(const std::string& path) const { return registry.Find(path)->active(); }
 
@@ -32,7 +39,7 @@ class StatsManagerTest : public ::testing::Test {
     void Wins(std::string_view difficulty, std::initializer_list<std::int32_t> times) {
         for (std::int32_t t : times) stats.SaveStatsWin(difficulty, t);
     }
-    std::string Text(const std::string& name) const { return screen.Text(name); }
+    std::string Figure(std::string_view labelKey) const { return screen.Figure(labelKey); }
     bool Shown(const std::string& path) const { return screen.Shown(path); }
     // Recorded-time entry keys of every difficulty, counts left out.
     std::vector<std::string> EntryKeys() const {
@@ -115,14 +122,14 @@ TEST_F(StatsManagerTest, LossAfterThreeWinsEndsTheStreak) {
     EXPECT_EQ(stats.expertRecordedTimes.size(), 3u);
 
     stats.SetStats(4);
-    EXPECT_EQ(Text("average"), "3m 20s");
-    EXPECT_EQ(Text("best"), "1m 40s");
-    EXPECT_EQ(Text("played"), "4");
-    EXPECT_EQ(Text("won"), "3");
-    EXPECT_EQ(Text("percentage"), "75%");
-    EXPECT_EQ(Text("winStreak"), "0");
-    EXPECT_EQ(Text("longestWinStreak"), "3");
-    EXPECT_EQ(Text("loseStreak"), "1");
+    EXPECT_EQ(Figure("STATS_AVERAGE"), "3m 20s");
+    EXPECT_EQ(Figure("STATS_BESTTIME"), "1m 40s");
+    EXPECT_EQ(Figure("STATS_PLAYED"), "4");
+    EXPECT_EQ(Figure("STATS_WON"), "3");
+    EXPECT_EQ(Figure("STATS_PERCENTAGE"), "75%");
+    EXPECT_EQ(Figure("STATS_WINSTREAK"), "0");
+    EXPECT_EQ(Figure("STATS_LONGESTWINSTREAK"), "3");
+    EXPECT_EQ(Figure("STATS_LOSESTREAK"), "1");
 }
 
 TEST_F(StatsManagerTest, LongestStreaksKeepTheirPeak) {
@@ -160,7 +167,7 @@ TEST_F(StatsManagerTest, PercentageShowsWholeNumbersWithHalvesRoundedUp) {
         for (int i = 0; i < c.won; ++i) fresh.SaveStatsWin("easy", 1000);
         for (int i = 0; i < c.lost; ++i) fresh.SaveStatsLose("easy");
         fresh.SetStats(1);
-        EXPECT_EQ(other.Text("percentage"), c.text) << c.won << " of " << c.won + c.lost;
+        EXPECT_EQ(other.Figure("STATS_PERCENTAGE"), c.text) << c.won << " of " << c.won + c.lost;
     }
 }
 
@@ -276,9 +283,9 @@ TEST_F(StatsManagerTest, NegativeCountsAndImpossibleSharesReadAsNone) {
             stats.SaveStatsLose("easy");
         }
         stats.SetStats(1);
-        EXPECT_EQ(Text("percentage"), c.shown) << c.label;
-        EXPECT_EQ(Text("winStreak"), c.win ? "1" : "0") << c.label;
-        EXPECT_EQ(Text("loseStreak"), c.win ? "0" : "1") << c.label;
+        EXPECT_EQ(Figure("STATS_PERCENTAGE"), c.shown) << c.label;
+        EXPECT_EQ(Figure("STATS_WINSTREAK"), c.win ? "1" : "0") << c.label;
+        EXPECT_EQ(Figure("STATS_LOSESTREAK"), c.win ? "0" : "1") << c.label;
     }
     // A stored share no counts could give is worked out from the counts.
     for (float share : {kNaN, kInf, -kInf, -1.0f, 250.0f}) {
@@ -287,7 +294,7 @@ TEST_F(StatsManagerTest, NegativeCountsAndImpossibleSharesReadAsNone) {
         prefs.SetFloat("mediumWinPercentage", share);
         stats.LoadStats();
         stats.SetStats(2);
-        EXPECT_EQ(Text("percentage"), "25%") << share;
+        EXPECT_EQ(Figure("STATS_PERCENTAGE"), "25%") << share;
     }
 }
 
@@ -311,11 +318,12 @@ TEST_F(StatsManagerTest, ResetLeavesNoTimesAndShowsEmptyStatistics) {
     }
     EXPECT_TRUE(stats.easyRecordedTimes.empty());
     EXPECT_TRUE(Shown("stats/tab/4/on"));
-    EXPECT_EQ(Text("best"), "-");
-    EXPECT_EQ(Text("average"), "-");
-    for (const char* name : {"played", "won", "winStreak", "longestWinStreak", "loseStreak"})
-        EXPECT_EQ(Text(name), "0") << name;
-    EXPECT_EQ(Text("percentage"), "0%");
+    EXPECT_EQ(Figure("STATS_BESTTIME"), "-");
+    EXPECT_EQ(Figure("STATS_AVERAGE"), "-");
+    for (const char* key : {"STATS_PLAYED", "STATS_WON", "STATS_WINSTREAK",
+                            "STATS_LONGESTWINSTREAK", "STATS_LOSESTREAK"})
+        EXPECT_EQ(Figure(key), "0") << key;
+    EXPECT_EQ(Figure("STATS_PERCENTAGE"), "0%");
 
     // A fresh start after the reset.
     EXPECT_TRUE(stats.SaveStatsWin("easy", 60000));
@@ -331,8 +339,8 @@ TEST_F(StatsManagerTest, SetStatsSwitchesTabsAndRemembersTheChoice) {
         EXPECT_EQ(Shown(tab + "/on"), i == 2) << tab;
         EXPECT_EQ(Shown(tab + "/off"), i != 2) << tab;
     }
-    EXPECT_EQ(Text("best"), "1m 10s");
-    EXPECT_EQ(Text("played"), "1");
+    EXPECT_EQ(Figure("STATS_BESTTIME"), "1m 10s");
+    EXPECT_EQ(Figure("STATS_PLAYED"), "1");
 
     // Outside 0-4 every tab shows its "off" face and the texts stay.
     stats.SetStats(5);
@@ -341,11 +349,11 @@ TEST_F(StatsManagerTest, SetStatsSwitchesTabsAndRemembersTheChoice) {
         EXPECT_FALSE(Shown("stats/tab/" + std::to_string(i) + "/on"));
         EXPECT_TRUE(Shown("stats/tab/" + std::to_string(i) + "/off"));
     }
-    EXPECT_EQ(Text("best"), "1m 10s");
+    EXPECT_EQ(Figure("STATS_BESTTIME"), "1m 10s");
 
     stats.SetStats(0);
-    EXPECT_EQ(Text("best"), "-");
-    EXPECT_EQ(Text("played"), "0");
+    EXPECT_EQ(Figure("STATS_BESTTIME"), "-");
+    EXPECT_EQ(Figure("STATS_PLAYED"), "0");
 }
 
 TEST_F(StatsManagerTest, StartAndButtonsShowTheRememberedTab) {
@@ -359,7 +367,7 @@ TEST_F(StatsManagerTest, StartAndButtonsShowTheRememberedTab) {
     later.LoadStats();
     later.Start();
     EXPECT_TRUE(other.Shown("stats/tab/3/on"));
-    EXPECT_EQ(other.Text("played"), "1");
+    EXPECT_EQ(other.Figure("STATS_PLAYED"), "1");
 
     MemoryLog log;
     Actions actions(log);
@@ -371,7 +379,7 @@ TEST_F(StatsManagerTest, StartAndButtonsShowTheRememberedTab) {
     EXPECT_TRUE(actions.Invoke("StatsManager.ResetStats"));
     EXPECT_EQ(later.hardGamesPlayed, 0);
     EXPECT_TRUE(other.Shown("stats/tab/3/on"));
-    EXPECT_EQ(other.Text("played"), "0");
+    EXPECT_EQ(other.Figure("STATS_PLAYED"), "0");
 }
 
 }  // namespace

@@ -124,18 +124,16 @@ Item {
             spacing: 16
 
             Repeater {
-                model: [["STATS_PLAYED", "played"], ["STATS_WON", "won"],
-                        ["STATS_PERCENTAGE", "percentage"], ["STATS_BESTTIME", "best"],
-                        ["STATS_AVERAGE", "average"], ["STATS_WINSTREAK", "winStreak"],
-                        ["STATS_LONGESTWINSTREAK", "longestWinStreak"],
-                        ["STATS_LOSESTREAK", "loseStreak"]]
+                // Core's rows, each carrying its caption's key, with its figure beneath.
+                model: Core.count("stats/row/")
 
                 InfoRow {
-                    required property var modelData
+                    required property int index
+                    readonly property ElementProxy label: Core.element("stats/row/" + index)
 
                     width: parent.width
-                    caption: Core.caption(modelData[0]).text
-                    valuePath: "stats/text/" + modelData[1]
+                    caption: Core.caption(label.text).text
+                    valuePath: "stats/row/" + index + "/value"
                 }
             }
         }
