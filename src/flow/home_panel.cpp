@@ -66,13 +66,14 @@ void HomePanel::Snap(HomePage page) {
     sliding_ = false;
     velocity_ = 0.0f;
     row.SetPosition({RowX(page), 0});
-    // Only the page that shows stays built up; the one left slid out of sight.
+    // Only the page that shows stays up; the others slid out of sight.
     PageOf(page).SetActive(true);
+    homePage.SetActive(page == HomePage::home);
+    eventsPage.SetActive(page == HomePage::events);
     if (page != HomePage::daily) {
         calendarPage.SetActive(false);
         collectionPage.SetActive(false);
     }
-    if (page != HomePage::events) eventsPage.SetActive(false);
 }
 
 ui::Element& HomePanel::PageOf(HomePage page) {

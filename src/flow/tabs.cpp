@@ -1,6 +1,7 @@
 // The tab bar's moves, highlight, badges and bar states.
 #include "flow/tabs.h"
 
+#include <cmath>
 #include <string>
 
 #include "flow/screen_links.h"
@@ -182,8 +183,13 @@ void Tabs::Update(double dt) {
     const float target = TabX(current_);
     const float x = highlight.position().x;
     if (x == target) return;
-    highlight.SetPosition(
-        {SmoothDamp(x, target, velocity_, kSmoothTime, static_cast<float>(dt)), 0});
+    float next = SmoothDamp(x, target, velocity_, kSmoothTime, static_cast<float>(dt));
+    // Within a fraction of a unit it lands, rather than creeping on for seconds.
+    if (std::abs(next - target) < kLanding) {
+        next = target;
+        velocity_ = 0.0f;
+    }
+    highlight.SetPosition({next, 0});
 }
 
 }  // namespace sapper

@@ -57,6 +57,7 @@ class Tabs {
     static std::string_view StateName(HomePage from, HomePage to);
 
     static constexpr float kSmoothTime = 0.08f;
+    static constexpr float kLanding = 0.25f;
     static constexpr float kHeight = 80.0f;
     static constexpr float kDividerY = -55.0f;
     static constexpr float kSwipeThreshold = 0.2f;

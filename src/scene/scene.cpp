@@ -163,6 +163,7 @@ Scene::Scene(const Platform& platform)
     Provide(c.gameUI.board);
     Provide(c.economy);
     Provide(c.themes.themer);
+    Provide(c.navigation);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
