@@ -90,20 +90,21 @@ Item {
 
         // The side pages, each a screen to the left or right of home, over a page's ground.
         Repeater {
-            model: home.mounts ? home.mounts.pages : []
+            model: ["home/page/calendar", "home/page/collection", "home/page/events"]
 
             delegate: Panel {
-                required property var modelData
+                required property string modelData
 
-                path: modelData.path
-                source: modelData.file
+                path: modelData
+                source: home.mounts ? home.mounts.fileFor(home.mounts.pages, modelData) : ""
                 width: home.width
                 height: home.height - tabBar.height
 
+                // The ground the home page stands on.
                 Rectangle {
                     anchors.fill: parent
                     z: -1
-                    color: Core.palette.backdrop
+                    color: Core.element("loading/background").color
                 }
 
                 // Under the page's own controls, which take their presses first.
