@@ -80,6 +80,15 @@ Item {
                 }
             }
 
+            // The window the waiting board is fitted into, between the coins and the version.
+            Item {
+                objectName: "home/window"
+                x: 60
+                y: 470
+                width: 960
+                height: 1160
+            }
+
             CoinCounter {
                 path: "home/coins"
                 anchors.horizontalCenter: parent.horizontalCenter
