@@ -22,6 +22,7 @@
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/leaderboard_manager.h"
+#include "stats/leaderboard_screen.h"
 #include "stats/stats_manager.h"
 
 namespace sapper {
@@ -64,6 +65,7 @@ struct Scene::Components {
           newPlayerGames(stats),
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
+          leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -118,6 +120,7 @@ struct Scene::Components {
     StatsNewPlayerGames newPlayerGames;
     DVR dvr;
     LeaderboardManager leaderboards;
+    LeaderboardScreen leaderboardScreen;
     GameUI gameUI;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
@@ -157,6 +160,7 @@ Scene::Scene(const Platform& platform)
     Provide(c.stats);
     Provide(c.dvr);
     Provide(c.leaderboards);
+    Provide(c.leaderboardScreen);
     Provide(c.gameUI);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
