@@ -53,7 +53,8 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       tweener_(refs.tweener),
       economy_(refs.economy),
       leaderboards_(refs.leaderboards),
-      publisher_(refs.publisher) {
+      publisher_(refs.publisher),
+      rating_(refs.rating) {
     gameManager_.IsFlagMode = false;
     gameManager_.IsGameOver = false;
     gameManager_.IsFirstClick = true;
@@ -197,6 +198,7 @@ void GameUI::TapToStart() {
         pauseTime = 0;
     }
     navigator.Go("trans_menu_game");
+    if (gameManager_.IsFirstClick) rating_.ShowOnFirstBoard();
 }
 
 void GameUI::BubbleFade() {

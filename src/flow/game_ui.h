@@ -16,6 +16,7 @@
 #include "flow/lose_dialog.h"
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
+#include "flow/rating_prompt.h"
 #include "flow/top_bar.h"
 #include "flow/win_dialog.h"
 #include "flow/zoom_animation.h"
@@ -75,6 +76,8 @@ struct GameUIRefs {
     const PublisherKit& publisher;
     // The board's boosters: their wallet is the economy and their screen the boosters' screen.
     BoosterLinks boosters;
+    // Asked at the end of a win's animation and on the very first board.
+    RatingPrompt& rating;
 };
 
 class GameUI : public GameScreen, public SecondChance {
@@ -277,6 +280,7 @@ class GameUI : public GameScreen, public SecondChance {
     GameEconomy& economy_;
     LeaderboardManager& leaderboards_;
     const PublisherKit& publisher_;
+    RatingPrompt& rating_;
 };
 
 }  // namespace sapper

@@ -12,6 +12,7 @@
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
 #include "flow/stats_screen.h"
+#include "guide/rate_prompt.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
@@ -88,8 +89,12 @@ struct Scene::Components {
                             leaderboards,
                             s.platform_.publisher,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
-                             s.tweener_, s.platform_.layout}},
+                             s.tweener_, s.platform_.layout},
+                            ratePrompt},
                  s.actions_),
+          ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
+                                    s.scheduler_, s.tweener_, s.elements_, gameUI},
+                     s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
@@ -122,6 +127,7 @@ struct Scene::Components {
     LeaderboardManager leaderboards;
     LeaderboardScreen leaderboardScreen;
     GameUI gameUI;
+    RatePrompt ratePrompt;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
@@ -162,6 +168,7 @@ Scene::Scene(const Platform& platform)
     Provide(c.leaderboards);
     Provide(c.leaderboardScreen);
     Provide(c.gameUI);
+    Provide(c.ratePrompt);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
