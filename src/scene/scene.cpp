@@ -190,6 +190,7 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
+    OnFrame([&c, this](double dt) { c.analytics.Update(dt, platform_.prefs); });
     OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
 }
 
@@ -210,6 +211,7 @@ void Scene::Start() {
     // The rewarded-video offers take these over when they arrive.
     c.rewardVideos.Subscribe();
     c.economy.Start();
+    c.analytics.Start(platform_.prefs, platform_.clock);
     c.themes.themer.Start();
     c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());
