@@ -69,6 +69,30 @@ Window {
             sourceComponent: StatsScreen {}
         }
 
+        OnDemand {
+            path: "toast/leaderboard"
+            anchors.fill: parent
+            sourceComponent: LeaderboardScreen {}
+        }
+
+        OnDemand {
+            path: "spinWheel/panel"
+            anchors.fill: parent
+            sourceComponent: SpinWheel {}
+        }
+
+        OnDemand {
+            path: "tapToMultiply/panel"
+            anchors.fill: parent
+            sourceComponent: TapToMultiply {}
+        }
+
+        OnDemand {
+            path: "dialog/rate"
+            anchors.fill: parent
+            sourceComponent: RateDialog {}
+        }
+
         CoinLayer {
             anchors.fill: parent
         }
