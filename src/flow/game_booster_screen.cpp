@@ -5,15 +5,17 @@
 
 #include "flow/continue_dialog.h"
 #include "flow/game_ui.h"
+#include "flow/shop_toast.h"
 #include "platform/animator.h"
 
 namespace sapper {
 
-GameBoosterScreen::GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, Animator& animator,
-                                     ui::ElementRegistry& registry)
+GameBoosterScreen::GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, ShopToast& shop,
+                                     Animator& animator, ui::ElementRegistry& registry)
     : boardScroll(registry, "game/board/scroll"),
       ui_(ui),
       continueDialog_(continueDialog),
+      shop_(shop),
       animator_(animator) {}
 
 bool GameBoosterScreen::IsShowing() const {
@@ -79,6 +81,10 @@ Vec2 GameBoosterScreen::BoardToCanvas(Vec2 boardPoint) const {
 
 void GameBoosterScreen::BubbleAppear() {
     animator_.Play("bubbleAppear");
+}
+
+void GameBoosterScreen::ShowShop() {
+    shop_.GoHomeToShop();
 }
 
 }  // namespace sapper

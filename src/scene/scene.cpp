@@ -4,11 +4,13 @@
 #include "board/game_manager.h"
 #include "board/new_player_games.h"
 #include "economy/game_economy.h"
+#include "economy/shop_manager.h"
 #include "flow/continue_dialog.h"
 #include "flow/game_booster_screen.h"
 #include "flow/game_ui.h"
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
+#include "flow/shop_toast.h"
 #include "flow/stats_screen.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
@@ -33,6 +35,14 @@ class StatsNewPlayerGames : public NewPlayerGames {
 
   private:
     const StatsManager& stats_;
+};
+
+// The shop's free-coins row waits for the rewarded-video offers: until they are built no video is
+// offered, so none can be watched for nothing.
+class NoShopVideos : public ShopVideos {
+  public:
+    bool CheckRewarded() const override { return false; }
+    void FreeCoinsRequest() override {}
 };
 
 // No events page is built yet, so no event level carries a medal: the event component's medal
@@ -87,11 +97,15 @@ struct Scene::Components {
                  s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
-          boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
+          boosterScreen(gameUI, continueDialog, shopToast, s.animator_, s.elements_),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
-                                  s.platform_.layout, s.elements_, gameUI, eventMedal},
+                                  s.platform_.layout, s.elements_, gameUI, eventMedal, shop},
                   s.actions_),
+          shop(ShopRefs{dvr, s.platform_.network, analytics, themes.themer, shopVideos, s.elements_,
+                        s.actions_, s.tweener_, s.platform_.log},
+               s.actions_),
+          shopToast(gameUI, gameManager, shop),
           statsScreen(s.elements_, stats, gameUI, gameManager),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
@@ -113,6 +127,9 @@ struct Scene::Components {
     GameBoosterScreen boosterScreen;
     NoEventMedal eventMedal;
     GameEconomy economy;
+    NoShopVideos shopVideos;
+    ShopManager shop;
+    ShopToast shopToast;
     StatsScreen statsScreen;
     StoreNotice storeNotice;
     // Last, so every element it themes exists.
@@ -135,6 +152,7 @@ Scene::Scene(const Platform& platform)
     c.stats.RegisterActions(actions_);
     c.leaderboards.RegisterActions(actions_);
     c.statsScreen.RegisterActions(actions_);
+    c.shopToast.RegisterActions(actions_);
     Provide(c.sound);
     Provide(c.music);
     Provide(c.analytics);
@@ -146,6 +164,7 @@ Scene::Scene(const Platform& platform)
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.shop);
     Provide(c.themes.themer);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
@@ -158,6 +177,7 @@ Scene::Scene(const Platform& platform)
     });
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double) { c.themes.themer.Update(); });
+    OnFrame([&c](double) { c.shop.Update(); });
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
@@ -180,6 +200,7 @@ void Scene::Start() {
     // The rewarded-video offers take these over when they arrive.
     platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
                                           .closed = [&c] { c.soundSettings.VideoEnded(); }});
+    c.shop.Start();
     c.economy.Start();
     c.themes.themer.Start();
     c.storeNotice.Update();

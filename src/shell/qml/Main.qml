@@ -69,6 +69,12 @@ Window {
             sourceComponent: StatsScreen {}
         }
 
+        OnDemand {
+            path: "toast/shop"
+            anchors.fill: parent
+            sourceComponent: ShopToast {}
+        }
+
         CoinLayer {
             anchors.fill: parent
         }

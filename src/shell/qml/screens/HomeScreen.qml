@@ -1,5 +1,5 @@
-// The home page around the waiting board: the coin balance, the statistics and the new-game
-// buttons, in the bar where a game shows its counters.
+// The home page around the waiting board: the coin balance, the shop, the statistics and the
+// new-game buttons, in the bar where a game shows its counters.
 import QtQuick
 import Sapper
 
@@ -40,6 +40,14 @@ Item {
             spacing: 30
 
             DialogButton {
+                objectName: "home/button/shop"
+                action: "GameUI.GoHomeToShop"
+                sprite: "shop"
+                width: 170
+                height: 170
+            }
+
+            DialogButton {
                 objectName: "home/button/stats"
                 action: "GameUI.GoHomeToStats"
                 sprite: "stats"
@@ -59,6 +67,7 @@ Item {
 
     CoinCounter {
         path: "home/coins"
+        action: "GameUI.GoHomeToShop"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 350
         width: 360
