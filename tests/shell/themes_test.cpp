@@ -3,6 +3,7 @@
 #include "presentation/themer_manager.h"
 #include "shell_fixture.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 
@@ -131,6 +132,41 @@ TEST_F(ShellTest, ALostBoardShowsEachThemesMinesAfterASwitch) {
             Near(image.pixelColor(corner), Q(app_->scene().palette().colours().tileHitMine)))
             << image.pixelColor(corner).name().toStdString();
     }
+}
+
+TEST_F(ShellTest, TheThemesPageTicksTheThemeInUseAndLocksTheOnesNotOwned) {
+    Frames(10);
+    app_->scene().Instance<GameEconomy>()->SetCoins(2000);
+    ASSERT_TRUE(Core().invoke(QStringLiteral("GameEconomy.PurchaseThemeNight")));
+    // The page as the settings toast holds it, below its bar.
+    QQmlComponent component(qmlEngine(BoardView()));
+    component.setData(R"(import QtQuick
+        import Sapper
+        Rectangle {
+            color: Core.palette.panel
+            ThemesPage { anchors.fill: parent; anchors.topMargin: 300 }
+        })",
+                      QUrl());
+    std::unique_ptr<QQuickItem> holder(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(holder) << component.errorString().toStdString();
+    holder->setParentItem(Item("canvas"));
+    holder->setSize(QSizeF(1080, 1920));
+    Frames(2);
+    EXPECT_TRUE(Shows("settings/themes/Classic/tick"));
+    EXPECT_FALSE(Core().element(QStringLiteral("settings/themes/Night/lock"))->active());
+    EXPECT_TRUE(Core().element(QStringLiteral("settings/themes/Blue/lock"))->active());
+    EXPECT_FALSE(Core().element(QStringLiteral("settings/themes/Modern/lock"))->active());
+
+    Tap("settings/themes/row/Blue");
+    EXPECT_EQ(app_->scene().prefs().GetString("SelectedTheme"), "Classic");
+    Tap("settings/themes/row/Night");
+    EXPECT_EQ(app_->scene().prefs().GetString("SelectedTheme"), "Night");
+    EXPECT_TRUE(Shows("settings/themes/Night/tick"));
+    EXPECT_FALSE(Shows("settings/themes/Classic/tick"));
+    Screenshot(QStringLiteral("themes_page"));
+    Tap("settings/themes/row/Classic");
+    Screenshot(QStringLiteral("themes_page_classic"));
+    ExpectNoWarnings();
 }
 
 }  // namespace
