@@ -5,6 +5,8 @@
 #include "board/new_player_games.h"
 #include "economy/game_economy.h"
 #include "economy/shop_manager.h"
+#include "economy/spin_to_win.h"
+#include "economy/tap_to_multiply.h"
 #include "flow/continue_dialog.h"
 #include "flow/game_booster_screen.h"
 #include "flow/game_ui.h"
@@ -17,10 +19,12 @@
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
+#include "scene/reward_videos.h"
 #include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/leaderboard_manager.h"
+#include "stats/leaderboard_screen.h"
 #include "stats/stats_manager.h"
 
 namespace sapper {
@@ -71,6 +75,7 @@ struct Scene::Components {
           newPlayerGames(stats),
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
+          leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -106,6 +111,14 @@ struct Scene::Components {
                         s.actions_, s.tweener_, s.platform_.log},
                s.actions_),
           shopToast(gameUI, gameManager, shop),
+          rewardVideos(s.platform_.publisher, soundSettings, economy, tapToMultiply),
+          spinWheel(
+              SpinToWinRefs{spinManager, economy, rewardVideos, sound, s.platform_.localisation,
+                            s.random_, s.tweener_, s.scheduler_, s.elements_},
+              s.actions_),
+          tapToMultiply(TapToMultiplyRefs{economy, rewardVideos, sound, s.tweener_, s.scheduler_,
+                                          s.elements_},
+                        s.actions_),
           statsScreen(s.elements_, stats, gameUI, gameManager),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
@@ -121,6 +134,7 @@ struct Scene::Components {
     StatsNewPlayerGames newPlayerGames;
     DVR dvr;
     LeaderboardManager leaderboards;
+    LeaderboardScreen leaderboardScreen;
     GameUI gameUI;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
@@ -130,6 +144,10 @@ struct Scene::Components {
     NoShopVideos shopVideos;
     ShopManager shop;
     ShopToast shopToast;
+    SpinToWinManager spinManager;
+    RewardVideos rewardVideos;
+    SpinToWin spinWheel;
+    TapToMultiplyManager tapToMultiply;
     StatsScreen statsScreen;
     StoreNotice storeNotice;
     // Last, so every element it themes exists.
@@ -160,11 +178,14 @@ Scene::Scene(const Platform& platform)
     Provide(c.stats);
     Provide(c.dvr);
     Provide(c.leaderboards);
+    Provide(c.leaderboardScreen);
     Provide(c.gameUI);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
     Provide(c.shop);
+    Provide(c.spinWheel);
+    Provide(c.tapToMultiply);
     Provide(c.themes.themer);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
@@ -181,6 +202,8 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
+    OnFrame([&c](double) { c.spinWheel.Update(); });
+    OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
 }
 
 Scene::~Scene() = default;
@@ -201,6 +224,7 @@ void Scene::Start() {
     platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
                                           .closed = [&c] { c.soundSettings.VideoEnded(); }});
     c.shop.Start();
+    c.rewardVideos.Subscribe();
     c.economy.Start();
     c.themes.themer.Start();
     c.storeNotice.Update();
