@@ -62,7 +62,7 @@ void ShopManager::Tab::Set(bool chosen) {
 }
 
 ShopManager::ShopManager(const ShopRefs& refs, Actions& actions)
-    : shopPanel(refs.elements, "toast/shop", {.active = false}),
+    : shopPanel(refs.elements, "toast/shop/open", {.active = false}),
       CoinsTabMarker(refs.elements, "coins"),
       HintsTabMarker(refs.elements, "hints"),
       ThemesTabMarker(refs.elements, "themes"),
@@ -143,6 +143,7 @@ void ShopManager::Update() {
 
 void ShopManager::Show(bool show) {
     if (!show) {
+        HideDialog();
         shopPanel.SetActive(false);
         return;
     }
@@ -199,6 +200,7 @@ void ShopManager::ShowFreeCoins(bool show) {
 void ShopManager::FreeCoinsButton() {
     // The button is only there while a video is ready; a stray press asks for none.
     if (!shopPanel.active() || !freeCoins.active()) return;
+    justGotFreeCoins = true;
     videos_.FreeCoinsRequest();
 }
 

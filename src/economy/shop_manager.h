@@ -100,7 +100,10 @@ class ShopManager : public ShopPanel {
     // Every booster row, in the order the pages show them.
     static const std::vector<ShopItem>& Items();
 
-    ui::Element shopPanel;  // "toast/shop"
+    // "toast/shop/open": the shop is open (navigation shows its toast, "toast/shop").
+    ui::Element shopPanel;
+    // The free-coins video was just asked for from the shop: closing it offers no free coins.
+    bool justGotFreeCoins = false;
     // Markers of the tabs: "shop/tab/<tab>/on" and ".../off" for coins, hints, themes (which
     // holds the two theme pages), themesCommon and themesEpic.
     struct Tab {

@@ -50,7 +50,6 @@ void GameEconomy::PurchaseBooster(const ShopItem& item) {
         NotEnoughCoins();
         return;
     }
-    Success();
     const int count = item.amount ? (dvr_.*item.amount)() : item.count;
     {
         // Goods and payment in one write: a kill between them neither gives nor takes alone.
@@ -68,6 +67,8 @@ void GameEconomy::PurchaseBooster(const ShopItem& item) {
         }
         UseCoins((dvr_.*item.price)());
     }
+    // After the goods, so a message saying how many the player holds says it right.
+    Success();
     analytics_.SoftCurrencyPurchase(item.item);
 }
 

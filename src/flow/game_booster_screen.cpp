@@ -5,17 +5,18 @@
 
 #include "flow/continue_dialog.h"
 #include "flow/game_ui.h"
-#include "flow/shop_toast.h"
+#include "flow/navigation.h"
 #include "platform/animator.h"
 
 namespace sapper {
 
-GameBoosterScreen::GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, ShopToast& shop,
-                                     Animator& animator, ui::ElementRegistry& registry)
+GameBoosterScreen::GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog,
+                                     Navigation& navigation, Animator& animator,
+                                     ui::ElementRegistry& registry)
     : boardScroll(registry, "game/board/scroll"),
       ui_(ui),
       continueDialog_(continueDialog),
-      shop_(shop),
+      navigation_(navigation),
       animator_(animator) {}
 
 bool GameBoosterScreen::IsShowing() const {
@@ -80,11 +81,11 @@ Vec2 GameBoosterScreen::BoardToCanvas(Vec2 boardPoint) const {
 }
 
 void GameBoosterScreen::BubbleAppear() {
-    animator_.Play("bubbleAppear");
+    ui_.navigator.Bubble("bubbleAppear");
 }
 
 void GameBoosterScreen::ShowShop() {
-    shop_.GoHomeToShop();
+    navigation_.GoHomeToShop();
 }
 
 }  // namespace sapper

@@ -10,11 +10,11 @@ namespace sapper {
 class Animator;
 class ContinueDialog;
 class GameUI;
-class ShopToast;
+class Navigation;
 
 class GameBoosterScreen : public BoosterScreen {
   public:
-    GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, ShopToast& shop,
+    GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, Navigation& navigation,
                       Animator& animator, ui::ElementRegistry& registry);
 
     bool IsShowing() const override;
@@ -39,7 +39,7 @@ class GameBoosterScreen : public BoosterScreen {
   private:
     GameUI& ui_;
     ContinueDialog& continueDialog_;
-    ShopToast& shop_;
+    Navigation& navigation_;
     Animator& animator_;
 };
 

@@ -12,8 +12,10 @@
 #include "flow/game_ui.h"
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
-#include "flow/shop_toast.h"
+#include "flow/navigation.h"
+#include "flow/screen_links.h"
 #include "flow/stats_screen.h"
+#include "flow/toast_layer.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
@@ -56,6 +58,45 @@ class NoEventMedal : public EventMedal {
     std::string Medal() const override { return "na"; }
 };
 
+// The screens other folders own, as navigation reaches them; each answers here once it exists.
+class SceneScreenLinks : public ScreenLinks {
+  public:
+    // Built before the shop, which it only reaches once the scene runs.
+    explicit SceneScreenLinks(ShopManager* shop) : shop_(*shop) {}
+    void OpenShop() override { shop_.Show(true); }
+    void CloseShop() override { shop_.Show(false); }
+    bool JustGotFreeCoins() const override { return shop_.justGotFreeCoins; }
+    void ClearJustGotFreeCoins() override { shop_.justGotFreeCoins = false; }
+
+  private:
+    ShopManager& shop_;
+};
+
+// The shop's messages, unless a purchase was made from the purchase-hints panel over a game:
+// there a purchase moves on to the hints-purchased panel, and too few coins to the shop itself.
+class ShopMessages : public ShopPanel {
+  public:
+    // Built before the shop and the navigation, which it only reaches once the scene runs.
+    ShopMessages(ShopManager* shop, Navigation* navigation, const Board& board)
+        : shop_(*shop), navigation_(*navigation), board_(board) {}
+    void ShowDialog(std::string_view type) override {
+        if (!navigation_.purchaseHints.active()) return shop_.ShowDialog(type);
+        navigation_.purchaseHints.SetActive(false);
+        if (type == "success") {
+            navigation_.GoGameToHintsPurchased(board_.hintCount);
+        } else {
+            navigation_.GoHomeToShop();
+            shop_.ShowDialog(type);
+        }
+    }
+    void ThemePurchased(std::string_view theme) override { shop_.ThemePurchased(theme); }
+
+  private:
+    ShopManager& shop_;
+    Navigation& navigation_;
+    const Board& board_;
+};
+
 }  // namespace
 
 // Members are built in declaration order. The game-flow controller, the economy and the boosters'
@@ -76,6 +117,7 @@ struct Scene::Components {
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
+          screenLinks(&shop),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -98,19 +140,22 @@ struct Scene::Components {
                             leaderboards,
                             s.platform_.publisher,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
-                             s.tweener_, s.platform_.layout}},
+                             s.tweener_, s.platform_.layout},
+                            screenLinks},
                  s.actions_),
+          toasts(s.elements_, gameUI.navigator, gameManager),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
-          boosterScreen(gameUI, continueDialog, shopToast, s.animator_, s.elements_),
-          economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
-                                  gameUI.board, s.tweener_, s.scheduler_, s.random_,
-                                  s.platform_.layout, s.elements_, gameUI, eventMedal, shop},
-                  s.actions_),
+          boosterScreen(gameUI, continueDialog, navigation, s.animator_, s.elements_),
+          shopMessages(&shop, &navigation, gameUI.board),
+          economy(
+              GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
+                              gameUI.board, s.tweener_, s.scheduler_, s.random_, s.platform_.layout,
+                              s.elements_, gameUI, eventMedal, shopMessages},
+              s.actions_),
           shop(ShopRefs{dvr, s.platform_.network, analytics, themes.themer, shopVideos, s.elements_,
                         s.actions_, s.tweener_, s.platform_.log},
                s.actions_),
-          shopToast(gameUI, gameManager, shop),
           rewardVideos(s.platform_.publisher, soundSettings, economy, tapToMultiply),
           spinWheel(
               SpinToWinRefs{spinManager, economy, rewardVideos, sound, s.platform_.localisation,
@@ -119,7 +164,11 @@ struct Scene::Components {
           tapToMultiply(TapToMultiplyRefs{economy, rewardVideos, sound, s.tweener_, s.scheduler_,
                                           s.elements_},
                         s.actions_),
-          statsScreen(s.elements_, stats, gameUI, gameManager),
+          statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
+          navigation(
+              {s.elements_, s.scheduler_, s.platform_.prefs, s.platform_.clock, s.platform_.network,
+               s.platform_.localisation, sound, music, gameManager, toasts, screenLinks},
+              gameUI, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
 
@@ -135,20 +184,23 @@ struct Scene::Components {
     DVR dvr;
     LeaderboardManager leaderboards;
     LeaderboardScreen leaderboardScreen;
+    SceneScreenLinks screenLinks;
     GameUI gameUI;
+    ToastLayer toasts;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
     NoEventMedal eventMedal;
+    ShopMessages shopMessages;
     GameEconomy economy;
     NoShopVideos shopVideos;
     ShopManager shop;
-    ShopToast shopToast;
     SpinToWinManager spinManager;
     RewardVideos rewardVideos;
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
     StatsScreen statsScreen;
+    Navigation navigation;
     StoreNotice storeNotice;
     // Last, so every element it themes exists.
     ThemedElements themes;
@@ -170,7 +222,6 @@ Scene::Scene(const Platform& platform)
     c.stats.RegisterActions(actions_);
     c.leaderboards.RegisterActions(actions_);
     c.statsScreen.RegisterActions(actions_);
-    c.shopToast.RegisterActions(actions_);
     Provide(c.sound);
     Provide(c.music);
     Provide(c.analytics);
@@ -187,6 +238,7 @@ Scene::Scene(const Platform& platform)
     Provide(c.spinWheel);
     Provide(c.tapToMultiply);
     Provide(c.themes.themer);
+    Provide(c.navigation);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
@@ -204,6 +256,10 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
     OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
+    OnFrame([&c](double dt) {
+        c.gameUI.homeRow.Update(dt);
+        c.gameUI.tabs.Update(dt);
+    });
 }
 
 Scene::~Scene() = default;

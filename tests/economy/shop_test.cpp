@@ -155,9 +155,42 @@ TEST_F(ShopTest, ABoosterWithoutStockOrCoinsOpensTheShopAndTheClockWaits) {
     Run(3);
     EXPECT_EQ(ui->playTime, played);
     Invoke("GameUI.GoShopToHome");
+    Run(1);
     EXPECT_FALSE(Element("toast/shop").active());
+    EXPECT_FALSE(Element("toast/shop/open").active());
     EXPECT_FALSE(gm->IsPause);
     EXPECT_EQ(ui->board.hintCount, 0);
+}
+
+TEST_F(ShopTest, BoughtFromThePurchaseHintsPanelTheHintsPurchasedPanelSaysHowManyThereAreNow) {
+    Invoke("GameUI.NewStandardGame", "easy");
+    player.FirstTap();
+    const int hints = ui->board.hintCount;
+    economy().SetCoins(300);
+    Invoke("GameUI.GoGameToPurchaseHints");
+    Run(1);
+    ASSERT_TRUE(Element("panel/purchaseHints").active());
+    Buy("PurchaseHintBoosterX3");
+    Run(1);
+    EXPECT_FALSE(Element("panel/purchaseHints").active());
+    EXPECT_TRUE(Element("panel/hintsPurchased").active());
+    EXPECT_EQ(Element("panel/hintsPurchased").text(),
+              "You have " + std::to_string(hints + 3) + " hints");
+    EXPECT_FALSE(Element("shop/dialog").active());
+    Invoke("GameUI.GoHintsPurchasedToGame");
+    Run(1);
+    EXPECT_FALSE(Element("panel/hintsPurchased").active());
+
+    // Too few coins there: the shop, saying so.
+    Invoke("GameUI.GoGameToPurchaseHints");
+    Run(1);
+    Buy("PurchaseHintBoosterX1");
+    Run(1);
+    EXPECT_FALSE(Element("panel/purchaseHints").active());
+    EXPECT_TRUE(Element("toast/shop").active());
+    EXPECT_TRUE(Element("shop/dialog").active());
+    EXPECT_EQ(Message(), "NOT_ENOUGH_COINS");
+    EXPECT_EQ(ui->board.hintCount, hints + 3);
 }
 
 // The panel alone, with a video the test makes ready or not.
@@ -211,7 +244,7 @@ TEST_F(ShopPanelTest, OpeningStartsOnTheCoinsPageAtTheTopOfBothLists) {
     EXPECT_TRUE(Shows("shop/tab/themes/on"));
 
     actions.Invoke("ShopManager.Show", {"0"});
-    EXPECT_FALSE(Shows("toast/shop"));
+    EXPECT_FALSE(Shows("toast/shop/open"));
     actions.Invoke("ShopManager.Show", {"1"});
     EXPECT_TRUE(Shows("shop/page/coins"));
     EXPECT_FALSE(Shows("shop/page/themes"));

@@ -129,6 +129,7 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     notice.SetActive(false);
 
     Tap("home/button/stats");
+    Frames(30);
     ASSERT_TRUE(Shows("toast/stats"));
     CheckTexts("statistics");
     Tap("stats/reset");
@@ -167,6 +168,7 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     Tap("shop/dialog/ok");
     Frames(20);
     Tap("shop/close");
+    Frames(40);
     economy.SetCoins(300);
 
     HitAMine();

@@ -68,6 +68,7 @@ TEST_F(ShopWindowTest, PagesPurchasesAndThemesFromHome) {
     EXPECT_TRUE(Shows("shop/page/themesEpic"));
     Shots(QStringLiteral("shop_epic"));
     Tap("shop/close");
+    Frames(40);
     EXPECT_FALSE(Shows("toast/shop"));
     ExpectNoWarnings();
 }
@@ -82,10 +83,27 @@ TEST_F(ShopWindowTest, ABoosterWithoutStockOrCoinsOpensTheShopOverTheGame) {
     ASSERT_TRUE(Shows("toast/shop"));
     EXPECT_TRUE(app_->scene().Instance<GameManager>()->IsPause);
     Tap("shop/close");
+    Frames(40);
     EXPECT_FALSE(app_->scene().Instance<GameManager>()->IsPause);
     // The coin counter is a way in too.
     Tap("game/coins");
     EXPECT_TRUE(Shows("toast/shop"));
+    Tap("shop/close");
+    Frames(40);
+
+    Economy().SetCoins(300);
+    Core().invoke(QStringLiteral("GameUI.GoGameToPurchaseHints"));
+    Frames(40);
+    ASSERT_TRUE(Shows("panel/purchaseHints"));
+    Shots(QStringLiteral("purchase_hints"));
+    Tap("shop/item/HintBoosterX1/price");
+    Frames(40);
+    ASSERT_TRUE(Shows("panel/hintsPurchased"));
+    EXPECT_EQ(TextIn("hintsPurchased/text"), QStringLiteral("You have 6 hints"));
+    Shots(QStringLiteral("hints_purchased"));
+    Tap("hintsPurchased/ok");
+    Frames(40);
+    EXPECT_FALSE(Shows("panel/hintsPurchased"));
     ExpectNoWarnings();
 }
 

@@ -3,7 +3,6 @@
 #include "presentation/themer_manager.h"
 #include "shell_fixture.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 
@@ -138,19 +137,10 @@ TEST_F(ShellTest, TheThemesPageTicksTheThemeInUseAndLocksTheOnesNotOwned) {
     Frames(10);
     app_->scene().Instance<GameEconomy>()->SetCoins(2000);
     ASSERT_TRUE(Core().invoke(QStringLiteral("GameEconomy.PurchaseThemeNight")));
-    // The page as the settings toast holds it, below its bar.
-    QQmlComponent component(qmlEngine(BoardView()));
-    component.setData(R"(import QtQuick
-        import Sapper
-        Rectangle {
-            color: Core.palette.panel
-            ThemesPage { anchors.fill: parent; anchors.topMargin: 300 }
-        })",
-                      QUrl());
-    std::unique_ptr<QQuickItem> holder(qobject_cast<QQuickItem*>(component.create()));
-    ASSERT_TRUE(holder) << component.errorString().toStdString();
-    holder->setParentItem(Item("canvas"));
-    holder->setSize(QSizeF(1080, 1920));
+    ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.GoHomeToSettings")));
+    ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.GoSettingsToThemes")));
+    Frames(40);
+    ASSERT_TRUE(Shows("toast/settings/themes"));
     Frames(2);
     EXPECT_TRUE(Shows("settings/themes/Classic/tick"));
     EXPECT_FALSE(Core().element(QStringLiteral("settings/themes/Night/lock"))->active());

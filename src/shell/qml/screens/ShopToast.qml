@@ -6,13 +6,10 @@ import Sapper
 Item {
     id: shop
 
-    readonly property ElementProxy panel: Core.element("toast/shop")
+    readonly property ElementProxy open: Core.element("toast/shop/open")
     readonly property ElementProxy boosters: Core.element("shop/page/coins")
     readonly property ElementProxy hints: Core.element("shop/page/hints")
     readonly property ElementProxy themes: Core.element("shop/page/themes")
-
-    objectName: panel.path
-    visible: panel.active
 
     Rectangle {
         anchors.fill: parent
@@ -103,7 +100,7 @@ Item {
         objectName: shop.boosters.path
         visible: shop.boosters.active
         scroll: "shop/page/coins/scroll"
-        opened: shop.panel.active
+        opened: shop.open.active
 
         Bevel {
             readonly property ElementProxy row: Core.element("shop/freeCoins")
@@ -204,7 +201,7 @@ Item {
         objectName: shop.hints.path
         visible: shop.hints.active
         scroll: "shop/page/hints/scroll"
-        opened: shop.panel.active
+        opened: shop.open.active
 
         Repeater {
             model: [

@@ -3,97 +3,112 @@
 import QtQuick
 import Sapper
 
-Flickable {
-    id: page
+Item {
+    // Below the settings toast's bar, which heads the page and leads back.
+    Rectangle {
+        anchors.fill: page
+        color: Core.palette.panel
+    }
 
-    objectName: "settings/themes"
-    clip: true
-    contentHeight: list.height + 60
-    boundsBehavior: Flickable.StopAtBounds
+    Shield {
+        anchors.fill: page
+    }
 
-    Column {
-        id: list
+    Flickable {
+        id: page
 
-        x: 30
-        y: 30
-        width: page.width - 60
-        spacing: 20
+        objectName: "settings/themes/list"
+        y: 320
+        width: parent.width
+        height: parent.height - y
+        clip: true
+        contentHeight: list.height + 60
+        boundsBehavior: Flickable.StopAtBounds
 
-        Repeater {
-            model: ["Classic", "Modern", "Night", "Blue", "Sepia", "Meadow", "Halloween", "Retro"]
+        Column {
+            id: list
 
-            Item {
-                id: row
+            x: 30
+            y: 30
+            width: page.width - 60
+            spacing: 20
 
-                required property string modelData
-                readonly property ElementProxy tick: Core.element("settings/themes/" + modelData + "/tick")
-                readonly property bool locked: Core.element("settings/themes/" + modelData + "/lock").active
+            Repeater {
+                model: ["Classic", "Modern", "Night", "Blue", "Sepia", "Meadow", "Halloween", "Retro"]
 
-                objectName: "settings/themes/row/" + modelData
-                width: list.width
-                height: 190
+                Item {
+                    id: row
 
-                ChoiceBevel {
-                    anchors.fill: parent
-                    chosen: row.tick.active
-                }
+                    required property string modelData
+                    readonly property ElementProxy tick: Core.element("settings/themes/" + modelData + "/tick")
+                    readonly property bool locked: Core.element("settings/themes/" + modelData + "/lock").active
 
-                Sprite {
-                    id: preview
+                    objectName: "settings/themes/row/" + modelData
+                    width: list.width
+                    height: 190
 
-                    name: row.modelData
-                    x: 30
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 140
-                    height: 140
-                    opacity: row.locked ? 0.45 : 1
-                }
-
-                Column {
-                    anchors.left: preview.right
-                    anchors.leftMargin: 36
-                    anchors.right: mark.left
-                    anchors.rightMargin: 24
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 6
-
-                    Caption {
-                        width: parent.width
-                        fontSizeMode: Text.HorizontalFit
-                        text: Core.caption("THEME_" + row.modelData.toUpperCase()).text
-                        color: row.locked ? Core.palette.inkTab
-                                          : row.tick.active ? Core.palette.inkChosen : Core.palette.ink
-                        bold: true
-                        font.pixelSize: 58
+                    ChoiceBevel {
+                        anchors.fill: parent
+                        chosen: row.tick.active
                     }
 
-                    Caption {
-                        visible: row.locked
-                        width: parent.width
-                        fontSizeMode: Text.HorizontalFit
-                        text: Core.caption("THEMES_LOCKED").text
-                        color: Core.palette.inkSoft
-                        font.pixelSize: 40
+                    Sprite {
+                        id: preview
+
+                        name: row.modelData
+                        x: 30
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 140
+                        height: 140
+                        opacity: row.locked ? 0.45 : 1
                     }
-                }
 
-                Sprite {
-                    id: mark
+                    Column {
+                        anchors.left: preview.right
+                        anchors.leftMargin: 36
+                        anchors.right: mark.left
+                        anchors.rightMargin: 24
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
 
-                    objectName: row.tick.path
-                    name: row.locked ? "lock" : "tick"
-                    visible: row.locked || row.tick.active
-                    anchors.right: parent.right
-                    anchors.rightMargin: 40
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 110
-                    height: 110
-                }
+                        Caption {
+                            width: parent.width
+                            fontSizeMode: Text.HorizontalFit
+                            text: Core.caption("THEME_" + row.modelData.toUpperCase()).text
+                            color: row.locked ? Core.palette.inkTab
+                                              : row.tick.active ? Core.palette.inkChosen : Core.palette.ink
+                            bold: true
+                            font.pixelSize: 58
+                        }
 
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: !row.locked && !row.tick.active
-                    onClicked: Core.invoke("ThemerManager.SettingsTheme", row.modelData)
+                        Caption {
+                            visible: row.locked
+                            width: parent.width
+                            fontSizeMode: Text.HorizontalFit
+                            text: Core.caption("THEMES_LOCKED").text
+                            color: Core.palette.inkSoft
+                            font.pixelSize: 40
+                        }
+                    }
+
+                    Sprite {
+                        id: mark
+
+                        objectName: row.tick.path
+                        name: row.locked ? "lock" : "tick"
+                        visible: row.locked || row.tick.active
+                        anchors.right: parent.right
+                        anchors.rightMargin: 40
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 110
+                        height: 110
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: !row.locked && !row.tick.active
+                        onClicked: Core.invoke("ThemerManager.SettingsTheme", row.modelData)
+                    }
                 }
             }
         }
