@@ -19,7 +19,7 @@ class RewardsTest : public BoardTest {
     RewardsTest() {
         economy = std::make_unique<GameEconomy>(
             GameEconomyRefs{prefs, dvr, log, analytics, sound, board, tweener, scheduler, random,
-                            layout, registry, secondChance, eventMedal},
+                            layout, registry, secondChance, eventMedal, shop},
             actions);
         economy->Start();
     }
@@ -41,6 +41,7 @@ class RewardsTest : public BoardTest {
 
     CountingSecondChance secondChance;
     WonEventMedal eventMedal;
+    RecordingShop shop;
     std::unique_ptr<GameEconomy> economy;
 };
 
@@ -163,6 +164,7 @@ TEST_F(RewardsTest, EventMultiplierPaysTheMedalHeld) {
     Win("event");
     for (const auto& c : cases) {
         eventMedal.medal = c.medal;
+        economy->ProcessCoins(0, economy->eventMedalCoins);  // the win's payment
         economy->SetCoins(0);
         economy->eventMedalCoins.SetText("");
         economy->CoinMultiplier();  // base x 2 x 1.5, of which base x 2 were paid
