@@ -102,3 +102,28 @@ TEST_F(ShellTest, TheHomePagesOnATallerScreen) {
 
 }  // namespace
 }  // namespace sapper::shell
+
+namespace sapper::shell {
+namespace {
+
+TEST_F(ShellTest, TheHelpStepsThroughItsPagesAndClosesWithBack) {
+    Frames(60);
+    Tap("home/button/help");
+    Frames(5);
+    ASSERT_TRUE(Shows("panel/help"));
+    Screenshot(QStringLiteral("help_page_0"));
+    Tap("panel/help/next");
+    Frames(5);
+    EXPECT_TRUE(Core().element(QStringLiteral("panel/help/pages/dot/1"))->active());
+    EXPECT_EQ(TextIn("panel/help/pages/description"),
+              Core().caption(QStringLiteral("HELP_FLAG"))->text());
+    Screenshot(QStringLiteral("help_page_1"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(app_->window(), &escape);
+    Frames(5);
+    EXPECT_FALSE(Shows("panel/help"));
+    ExpectNoWarnings();
+}
+
+}  // namespace
+}  // namespace sapper::shell

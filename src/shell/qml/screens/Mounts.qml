@@ -27,6 +27,7 @@ QtObject {
         {path: "toast/settings/themes", file: Qt.resolvedUrl("ThemesPage.qml")},
     ]
     readonly property var panels: [
+        {path: "panel/help", file: Qt.resolvedUrl("HelpDialog.qml")},
         {path: "panel/purchaseHints", file: Qt.resolvedUrl("../shop/PurchaseHintsPanel.qml")},
         {path: "panel/hintsPurchased", file: Qt.resolvedUrl("../shop/HintsPurchasedPanel.qml")},
     ]
