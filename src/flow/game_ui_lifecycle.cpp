@@ -255,6 +255,7 @@ void GameUI::SetUpHomeBoard() {
                             : std::nullopt;
     record ? homeBoard.ShowContinue(*record) : homeBoard.ShowStart();
     homeRow.SetUpPanels();
+    homeRow.SetGamePanelMiddleScale(zoom.View());
 }
 
 void GameUI::SetUpHomePanel() {
