@@ -10,6 +10,7 @@
 #include "board/board.h"
 #include "board/game_screen.h"
 #include "board/zoom.h"
+#include "calendar/event_manager.h"
 #include "economy/game_economy.h"
 #include "flow/game_session.h"
 #include "flow/home_board.h"
@@ -75,6 +76,8 @@ struct GameUIRefs {
     const PublisherKit& publisher;
     // The board's boosters: their wallet is the economy and their screen the boosters' screen.
     BoosterLinks boosters;
+    // The events page: its win panel, medals and ladder.
+    EventManager& events;
 };
 
 class GameUI : public GameScreen, public SecondChance {
@@ -180,6 +183,20 @@ class GameUI : public GameScreen, public SecondChance {
     void EndOfWinAnimation();
     void ShowWinGameDialog();
 
+    // Events (flow/game_ui_events.cpp): the announced event, its look, the level-won panel, the
+    // medal page's end, the events tab and the list's scrolling.
+    void EventStarted(const DateTime& endDate, std::string_view endDateCompare,
+                      EventAssetsManager::Events event);
+    void EventNotify() { events.EventNotify(); }
+    void EventAssets(EventAssetsManager::Events event);
+    void WinEventContinueButton();
+    void GoWinEventToEvents();
+    void GoMedalToHome();
+    void CheckEventComplete() { events.CheckComplete(); }
+    void TabEvents();
+    void UpdateEventScrollPos() { events.ScrollForHome(); }
+    const std::optional<DateTime>& EventEndDate() const { return events.EventEndDate(); }
+
     // The new-game dialog.
     void NewGame() { newGame.NewGame(); }
     void NewGameSelector(std::string_view difficulty) { newGame.NewGameSelector(difficulty); }
@@ -239,6 +256,7 @@ class GameUI : public GameScreen, public SecondChance {
     LoseDialog loseDialog;
     WinDialog winDialog;
     ui::Element eventGameBG;  // "game/eventBackground"
+    EventManager& events;
 
   private:
     friend class StandardPlay;
@@ -260,6 +278,7 @@ class GameUI : public GameScreen, public SecondChance {
     void ShowClock();
     void RegisterActions(Actions& actions);
     void RegisterResultActions(Actions& actions);
+    void RegisterEventActions(Actions& actions);
 
     PreferencesStore& prefs_;
     const Clock& clock_;

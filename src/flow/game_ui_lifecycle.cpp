@@ -275,6 +275,7 @@ void GameUI::GoGameToMenu() {
 void GameUI::GoDialogToHome() {
     SaveGame();
     SetUpHomePanel();
+    events.Initialise();
     navigator.Go("trans_dialog_home");
     loseDialog.Hide();
 }

@@ -80,7 +80,14 @@ class EventPlay : public PagePlay {
     void Won(GameUI& ui) const override {
         ui.analytics_.EventGameWon(ui.session.EventString, ui.session.currentEventLevel,
                                    ui.playTime);
+        ui.events.SetupWinPanel();
         ui.navigator.Go("trans_game_winevent");
+    }
+    // Back to the ladder, laid out again.
+    void Leave(GameUI& ui) const override {
+        PagePlay::Leave(ui);
+        ui.events.Initialise();
+        ui.events.Show(true);
     }
 };
 

@@ -3,6 +3,9 @@
 
 #include "board/game_manager.h"
 #include "board/new_player_games.h"
+#include "calendar/event_games.h"
+#include "calendar/event_manager.h"
+#include "calendar/remote_config_manager.h"
 #include "economy/game_economy.h"
 #include "flow/continue_dialog.h"
 #include "flow/game_booster_screen.h"
@@ -35,11 +38,21 @@ class StatsNewPlayerGames : public NewPlayerGames {
     const StatsManager& stats_;
 };
 
-// No events page is built yet, so no event level carries a medal: the event component's medal
-// reads "na" until one is won.
-class NoEventMedal : public EventMedal {
+// The events page starts and continues its levels' games through game flow.
+class FlowEventGames : public EventGames {
   public:
-    std::string Medal() const override { return "na"; }
+    explicit FlowEventGames(GameUI& ui) : ui_(ui) {}
+    void ContinueEventGame(int level) override { ui_.ContinueEventGame(level); }
+    void NewEventGame(int level) override { ui_.NewEventGame(level); }
+    bool OfferEventCoinMultiplier() override {
+        if (!ui_.SetUpCoinMultiplier()) return false;
+        ui_.gameType = "event";
+        return true;
+    }
+    void Go(std::string_view transition) override { ui_.navigator.Go(transition); }
+
+  private:
+    GameUI& ui_;
 };
 
 }  // namespace
@@ -61,6 +74,10 @@ struct Scene::Components {
           newPlayerGames(stats),
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
+          events(EventManagerRefs{s.platform_.prefs, s.platform_.clock, s.platform_.localisation,
+                                  s.elements_, s.scheduler_, economy, analytics, sound, music,
+                                  eventGames},
+                 s.actions_),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -83,14 +100,21 @@ struct Scene::Components {
                             leaderboards,
                             s.platform_.publisher,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
-                             s.tweener_, s.platform_.layout}},
+                             s.tweener_, s.platform_.layout},
+                            events},
                  s.actions_),
+          eventGames(gameUI),
+          remoteConfig(events.assets,
+                       [this](const DateTime& endDate, std::string_view text,
+                              EventAssetsManager::Events event) {
+                           gameUI.EventStarted(endDate, text, event);
+                       }),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
-                                  s.platform_.layout, s.elements_, gameUI, eventMedal},
+                                  s.platform_.layout, s.elements_, gameUI, events},
                   s.actions_),
           statsScreen(s.elements_, stats, gameUI, gameManager),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
@@ -107,11 +131,13 @@ struct Scene::Components {
     StatsNewPlayerGames newPlayerGames;
     DVR dvr;
     LeaderboardManager leaderboards;
+    EventManager events;
     GameUI gameUI;
+    FlowEventGames eventGames;
+    RemoteConfigManager remoteConfig;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
-    NoEventMedal eventMedal;
     GameEconomy economy;
     StatsScreen statsScreen;
     StoreNotice storeNotice;
@@ -155,12 +181,14 @@ Scene::Scene(const Platform& platform)
     languages_.AddLanguageChanged([&c] {
         c.gameUI.homeBoard.Relabel();
         c.gameUI.newGame.Relabel();
+        c.events.look.Relabel();
     });
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double) { c.themes.themer.Update(); });
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
+    OnFrame([&c](double dt) { c.events.Update(dt); });
 }
 
 Scene::~Scene() = default;
@@ -185,8 +213,12 @@ void Scene::Start() {
     c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());
     c.leaderboards.Start();
+    // The remote configuration reaches the device with the launch; an event it announces wipes
+    // the ladder before the list is first laid out.
+    c.remoteConfig.ApplyRemoteSettings(platform_.remoteConfig);
     // The controller's first restart loads the statistics; the screen's first fill comes after.
     c.gameUI.Start();
+    c.events.Initialise();
     c.stats.Start();
 }
 

@@ -143,6 +143,10 @@ void AnalyticsManager::EventGameLost(std::string_view eventName, int level) {
     Design("EventGame:Lost:" + Level(eventName, level));
 }
 
+void AnalyticsManager::EventGameComplete(std::string_view eventName) {
+    Design("EventGame:Complete:" + std::string(eventName));
+}
+
 void AnalyticsManager::DesignedBeginnerGameWon(int layout) {
     Design("DesignedBeginnerGame:Won:" + std::to_string(layout));
 }

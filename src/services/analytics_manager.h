@@ -44,6 +44,7 @@ class AnalyticsManager {
     void EventGameContinued(std::string_view eventName, int level);
     void EventGameWon(std::string_view eventName, int level, std::int32_t playTime);
     void EventGameLost(std::string_view eventName, int level);
+    void EventGameComplete(std::string_view eventName);
     void DesignedBeginnerGameWon(int layout);
     void DesignedBeginnerGameLost(int layout);
     // Games-played milestones, sent when a game ends with the count before it at 5, 10, 20, 30.
