@@ -7,7 +7,7 @@ namespace sapper {
 
 namespace {
 
-constexpr ui::ElementState kHidden{.active = false};
+const ui::ElementState kHidden{.active = false};
 
 }  // namespace
 
@@ -55,6 +55,7 @@ void EventLook::Apply(const EventAssetsManager& assets, EventAssetsManager::Even
     EventBottomImage.SetSprite(assets.GetBottomSprite(event));
     EventGameBottomImage.SetSprite(assets.GetBottomSprite(event));
     const auto fx = assets.GetEventParticleFX(event);
+    effect_ = fx;
     EventFireflies.SetActive(fx == EventAssetsManager::Fireflies);
     EventFog.SetActive(fx == EventAssetsManager::Fog);
     EventSnow.SetActive(fx == EventAssetsManager::Snow);

@@ -21,6 +21,7 @@ class EventLook {
     // The texts again in the current language.
     void Relabel();
     bool Running() const { return !EventDefaultPanel.active(); }
+    EventAssetsManager::particleFX Effect() const { return effect_; }
 
     ui::Element EventDefaultPanel;          // "event/default"
     ui::Element EventDefaultHeaderTextObj;  // "event/defaultHeader"
@@ -50,6 +51,7 @@ class EventLook {
 
   private:
     const Localisation& localisation_;
+    EventAssetsManager::particleFX effect_ = EventAssetsManager::None;
 };
 
 }  // namespace sapper

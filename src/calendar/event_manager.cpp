@@ -14,7 +14,7 @@ namespace sapper {
 
 namespace {
 
-constexpr ui::ElementState kHidden{.active = false};
+const ui::ElementState kHidden{.active = false};
 
 }  // namespace
 
@@ -23,6 +23,7 @@ EventManager::EventManager(const EventManagerRefs& refs, Actions& actions)
       winEventPanel(refs.elements),
       eventCompleteManager(refs.elements, refs.prefs),
       homeButton(refs.elements, refs.clock),
+      particles(refs.elements),
       eventsPanel(refs.elements, "event/page", kHidden),
       eventNotify(refs.elements, "event/notify", {.active = refs.prefs.GetInt("EventNotify") == 1}),
       timeUntil(refs.elements, "event/timeUntil"),
@@ -147,7 +148,10 @@ std::string EventManager::LevelText(std::string_view key, int level) const {
 
 void EventManager::StartOrContinueGame() {
     const EventDayButton* day = Current();
-    if (day && day->isPlayable) games_.ContinueEventGame(currentButton + 1);
+    if (day && day->isPlayable) {
+        games_.ContinueEventGame(currentButton + 1);
+        Show(false);
+    }
     music_.Focus(true);
 }
 
@@ -163,6 +167,7 @@ void EventManager::RestartButton() {
     games_.NewEventGame(currentButton + 1);
     games_.Go("trans_dialog_playrestart_game");
     playRestartDialog.SetActive(false);
+    Show(false);
     music_.Focus(true);
 }
 
@@ -201,6 +206,10 @@ void EventManager::Update(double dt) {
         timeUntil.SetText(DaysHoursText(*endMs_ - clock_.LocalMs()));
     }
     winEventPanel.Update(dt);
+    // Only the page that shows them moves its particles.
+    if (eventsPanel.active()) {
+        particles.Update(dt, look.Running() ? look.Effect() : EventAssetsManager::None);
+    }
 }
 
 void EventManager::RegisterActions(Actions& actions) {

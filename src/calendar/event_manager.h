@@ -16,6 +16,7 @@
 #include "calendar/event_complete_manager.h"
 #include "calendar/event_day_button.h"
 #include "calendar/event_look.h"
+#include "calendar/event_particles.h"
 #include "calendar/win_event_panel_manager.h"
 #include "economy/game_economy.h"
 #include "platform/clock.h"
@@ -104,6 +105,7 @@ class EventManager : public EventMedal {
     WinEventPanelManager winEventPanel;
     EventCompleteManager eventCompleteManager;
     EventButtonManager homeButton;
+    EventParticles particles;
     std::vector<std::unique_ptr<EventDayButton>> DaysArray;
 
     int currentButton = -1;

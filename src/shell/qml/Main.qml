@@ -40,6 +40,34 @@ Window {
         }
 
         OnDemand {
+            path: "event/page"
+            anchors.fill: parent
+            sourceComponent: EventsPage {}
+        }
+
+        OnDemand {
+            path: "event/win"
+            anchors.fill: parent
+            sourceComponent: EventWinPanel {}
+        }
+
+        OnDemand {
+            path: "event/medal"
+            anchors.fill: parent
+            sourceComponent: MedalPage {}
+        }
+
+        OnDemand {
+            path: "event/complete"
+            anchors.fill: parent
+            sourceComponent: EventSummary {}
+        }
+
+        EventDialogs {
+            anchors.fill: parent
+        }
+
+        OnDemand {
             path: "dialog/continue"
             anchors.fill: parent
             sourceComponent: ContinueDialog {}

@@ -63,4 +63,11 @@ Item {
         y: 350
         width: 360
     }
+
+    HomeEventButton {
+        anchors.right: parent.right
+        anchors.rightMargin: 40
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 60
+    }
 }
