@@ -22,12 +22,15 @@ void EventsPageFrame(benchmark::State& state) {
     scene.actions().Invoke("EventManager.HideWelcome");
     scene.Update(kFrame);
     scene.elements().TakeDirty();
+    double changes = 0;
     for (auto _ : state) {
         // An hour of the countdown every 60 frames, so its texts change as often as they can.
         fake.clock.SetLocalMs(fake.clock.LocalMs() + 60'000);
         scene.Update(kFrame);
-        benchmark::DoNotOptimize(scene.elements().TakeDirty().size());
+        changes += static_cast<double>(scene.elements().TakeDirty().size());
     }
+    // The elements the shell redraws each frame: the particles and, now and then, a countdown.
+    state.counters["changes"] = benchmark::Counter(changes, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(EventsPageFrame)->Unit(benchmark::kMicrosecond);
 

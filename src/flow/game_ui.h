@@ -273,7 +273,7 @@ class GameUI : public GameScreen, public SecondChance {
     void BuildStandard(std::string_view difficulty);
     // Restart's settings snapshot for analytics.
     void SendSettings();
-    // What a settled loss records, by type; nothing for events.
+    // What a settled loss records, by type.
     void RecordLoss();
     void ShowClock();
     void RegisterActions(Actions& actions);

@@ -124,5 +124,23 @@ TEST_F(EventScenario, FromWelcomeToGoldWithOneLostLevelAndThenANewEventStartsCle
     EXPECT_EQ(fake.prefs.GetInt("EventGoldMedals"), 2);
 }
 
+TEST_F(EventScenario, ALossLookedAtOnTheBoardBeforeItIsLeftCountsOneFail) {
+    Announce("20261231T23:59:59Z", "WildWest");
+    player.Launch();
+    player.Invoke("EventManager.ButtonPressed", "0");
+    player.FirstTap();
+    player.HitMine();
+    player.WaitForLoseDialog();
+    player.Invoke("GameUI.GoLoseToViewBoard");
+    player.Invoke("GameUI.GoViewBoardToContinue");
+    player.Invoke("GameUI.LoseEventHomeButton");
+    EXPECT_EQ(fake.prefs.GetInt("EventFails"), 1);
+    EXPECT_EQ(Count("EventGame:Lost:EVENT_WILDWEST:1"), 1);
+    // The lost level is open again, with no record.
+    EXPECT_FALSE(fake.prefs.HasKey("EventProgressParams_1"));
+    EXPECT_EQ(events().CurrentLevel(), 1);
+    EXPECT_EQ(events().Day(0).eventDayState, EventDayState::Unlocked);
+}
+
 }  // namespace
 }  // namespace sapper::testing
