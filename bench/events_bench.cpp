@@ -18,9 +18,10 @@ void EventsPageFrame(benchmark::State& state) {
     fake.remoteConfig.strings["Event"] = "WildWest";
     Scene scene(fake.platform());
     scene.Start();
-    scene.actions().Invoke("GameUI.TabEvents");
+    scene.actions().Invoke("Tabs.EventTab");
     scene.actions().Invoke("EventManager.HideWelcome");
-    scene.Update(kFrame);
+    // Past the row's slide, so only the page's own work is left.
+    for (int i = 0; i < 60; ++i) scene.Update(kFrame);
     scene.elements().TakeDirty();
     double changes = 0;
     for (auto _ : state) {

@@ -24,21 +24,19 @@ EventManager::EventManager(const EventManagerRefs& refs, Actions& actions)
       eventCompleteManager(refs.elements, refs.prefs),
       homeButton(refs.elements, refs.clock),
       particles(refs.elements),
-      eventsPanel(refs.elements, "event/page", kHidden),
-      eventNotify(refs.elements, "event/notify", {.active = refs.prefs.GetInt("EventNotify") == 1}),
       timeUntil(refs.elements, "event/timeUntil"),
       listScroll(refs.elements, "event/list", {.fill = 0.0f}),
       timePanelEventIDX(refs.elements, "game/topbar/timeEvent/level"),
       playRestartDialog(refs.elements, "dialog/eventPlayRestart", kHidden),
       playRestartLevel(refs.elements, "dialog/eventPlayRestart/level"),
       welcomeDialog(refs.elements, "dialog/eventWelcome", kHidden),
-      medalPanel(refs.elements, "event/medal", kHidden),
       medalAnimTitle(refs.elements, "event/medal/title"),
       medalAnimBody(refs.elements, "event/medal/body"),
       medalAnimImage(refs.elements, "event/medal/image"),
       prefs_(refs.prefs),
       clock_(refs.clock),
       localisation_(refs.localisation),
+      elements_(refs.elements),
       scheduler_(refs.scheduler),
       economy_(refs.economy),
       analytics_(refs.analytics),
@@ -78,7 +76,7 @@ void EventManager::EventStarted(const DateTime& endDate, std::string_view endDat
 }
 
 void EventManager::EventNotify() {
-    eventNotify.SetActive(true);
+    // The tab bar shows its badge from the key.
     prefs_.SetInt("EventNotify", 1);
 }
 
@@ -134,7 +132,6 @@ void EventManager::ButtonPressed(int index) {
         return;
     }
     playRestartLevel.SetText(LevelText("GAME_LEVEL", index + 1));
-    games_.Go("trans_event_playrestart");
     playRestartDialog.SetActive(true);
 }
 
@@ -148,10 +145,7 @@ std::string EventManager::LevelText(std::string_view key, int level) const {
 
 void EventManager::StartOrContinueGame() {
     const EventDayButton* day = Current();
-    if (day && day->isPlayable) {
-        games_.ContinueEventGame(currentButton + 1);
-        Show(false);
-    }
+    if (day && day->isPlayable) games_.ContinueEventGame(currentButton + 1);
     music_.Focus(true);
 }
 
@@ -167,7 +161,6 @@ void EventManager::RestartButton() {
     games_.NewEventGame(currentButton + 1);
     games_.Go("trans_dialog_playrestart_game");
     playRestartDialog.SetActive(false);
-    Show(false);
     music_.Focus(true);
 }
 
@@ -185,19 +178,9 @@ void EventManager::HideWelcome() {
     welcomeDialog.SetActive(false);
 }
 
-void EventManager::Show(bool show) {
-    eventsPanel.SetActive(show);
-}
-
-void EventManager::ScrollForTab() {
-    listScroll.SetFill(static_cast<float>(currentButton) / static_cast<float>(DayCount()));
-}
-
-void EventManager::ScrollForHome() {
-    float position = static_cast<float>(currentButton + 1) / static_cast<float>(DayCount());
-    if (currentButton == 0) position = 0.0f;
-    if (currentButton > 44) position = 1.0f;
-    listScroll.SetFill(position);
+bool EventManager::Shows(std::string_view path) const {
+    const ui::Element* panel = elements_.Find(path);
+    return panel && panel->active();
 }
 
 void EventManager::Update(double dt) {
@@ -205,9 +188,9 @@ void EventManager::Update(double dt) {
     if (endMs_ && !look.EventDefaultPanel.active()) {
         timeUntil.SetText(DaysHoursText(*endMs_ - clock_.LocalMs()));
     }
-    winEventPanel.Update(dt);
+    winEventPanel.Update(dt, Shows("page/eventWin"));
     // Only the page that shows them moves its particles.
-    if (eventsPanel.active()) {
+    if (Shows("home/page/events")) {
         particles.Update(dt, look.Running() ? look.Effect() : EventAssetsManager::None);
     }
 }

@@ -82,15 +82,8 @@ class EventManager : public EventMedal {
     void HideWelcome();
     void HideComplete();
     void ResetEvent();
-    void Show(bool show);
-    // The medal page, closed: what remains of the medal sequence is the completion check.
-    void HideMedal();
-    // The normalised vertical position of the list (0 shows level 1 at the bottom): for the
-    // tab, and for the home panel.
-    void ScrollForTab();
-    void ScrollForHome();
 
-    // Per frame: both countdowns and the win panel's rays.
+    // Per frame: both countdowns, the win panel's rays and, while the page shows, the particles.
     void Update(double dt);
 
     std::string Medal() const override { return eventMedal; }
@@ -113,15 +106,14 @@ class EventManager : public EventMedal {
     bool medalWon = false;
     std::optional<DateTime> eventEndDate;
 
-    ui::Element eventsPanel;        // "event/page"
-    ui::Element eventNotify;        // "event/notify", the tab's marker
     ui::Element timeUntil;          // "event/timeUntil"
-    ui::Element listScroll;         // "event/list", its fill the list's position
+    // "event/list": its fill is the list's normalised vertical position, 0 with level 1 at the
+    // bottom.
+    ui::Element listScroll;
     ui::Element timePanelEventIDX;  // "game/topbar/timeEvent/level"
     ui::Element playRestartDialog;  // "dialog/eventPlayRestart"
     ui::Element playRestartLevel;   // "dialog/eventPlayRestart/level"
     ui::Element welcomeDialog;      // "dialog/eventWelcome"
-    ui::Element medalPanel;         // "event/medal"
     ui::Element medalAnimTitle;     // "event/medal/title"
     ui::Element medalAnimBody;      // "event/medal/body"
     ui::Element medalAnimImage;     // "event/medal/image"
@@ -132,10 +124,13 @@ class EventManager : public EventMedal {
     std::string LevelText(std::string_view key, int level) const;
     void RegisterActions(Actions& actions);
     EventDayButton* Current();
+    // Whether the panel at path, which navigation owns, shows.
+    bool Shows(std::string_view path) const;
 
     PreferencesStore& prefs_;
     const Clock& clock_;
     const Localisation& localisation_;
+    const ui::ElementRegistry& elements_;
     Scheduler& scheduler_;
     GameEconomy& economy_;
     AnalyticsManager& analytics_;

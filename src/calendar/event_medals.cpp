@@ -60,7 +60,6 @@ void EventManager::SetupWinPanel() {
         eventMedal = "na";
     }
     winEventPanel.Initialise(day->eventMedal, LevelText("EVENT_NA", CurrentLevel()));
-    winEventPanel.Show(true);
     // The end is stamped by the first clear of the last level only.
     if (currentButton == DayCount() - 1 && !prefs_.HasKey("EventEndDate")) {
         prefs_.SetString("EventEndDate", StampText(clock_.Now()));
@@ -88,15 +87,7 @@ void EventManager::MedalScreen() {
     }
     medalWon = false;
     sound_.MedalAward();
-    medalPanel.SetActive(true);
     games_.Go("trans_home_medal");
-}
-
-void EventManager::HideMedal() {
-    if (!medalPanel.active()) return;
-    medalPanel.SetActive(false);
-    games_.Go("trans_medal_home");
-    CheckComplete();
 }
 
 void EventManager::CheckComplete() {

@@ -6,8 +6,7 @@
 namespace sapper {
 
 WinEventPanelManager::WinEventPanelManager(ui::ElementRegistry& registry)
-    : panel(registry, "event/win", {.active = false}),
-      medal(registry, "event/win/medal"),
+    : medal(registry, "event/win/medal"),
       congrats(registry, "event/win/congrats"),
       raysLeft(registry, "event/win/rays/0", {.sprite = "rays"}),
       raysRight(registry, "event/win/rays/1", {.sprite = "rays"}) {}
@@ -17,8 +16,8 @@ void WinEventPanelManager::Initialise(EventMedalKind, std::string_view congratsS
     congrats.SetText(congratsString);
 }
 
-void WinEventPanelManager::Update(double dt) {
-    if (!panel.active()) return;
+void WinEventPanelManager::Update(double dt, bool shown) {
+    if (!shown) return;
     const auto turn = static_cast<float>(kRaysDegreesPerSecond * dt);
     // Kept within a turn so the angle never loses precision in a long stay.
     raysLeft.SetRotation(std::fmod(raysLeft.rotation() - turn, 360.0f));

@@ -17,11 +17,9 @@ class WinEventPanelManager {
 
     // Every medal shows the theme's icon (medalNone); the medal itself waits for the medal page.
     void Initialise(EventMedalKind eventMedal, std::string_view congratsString);
-    void Show(bool show) { panel.SetActive(show); }
     // Per frame: the rays turn while the panel shows.
-    void Update(double dt);
+    void Update(double dt, bool shown);
 
-    ui::Element panel;     // "event/win"
     ui::Element medal;     // "event/win/medal"
     ui::Element congrats;  // "event/win/congrats"
     ui::Element raysLeft;  // "event/win/rays/0", turning back

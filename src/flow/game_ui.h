@@ -14,9 +14,11 @@
 #include "economy/game_economy.h"
 #include "flow/game_session.h"
 #include "flow/home_board.h"
+#include "flow/home_panel.h"
 #include "flow/lose_dialog.h"
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
+#include "flow/tabs.h"
 #include "flow/top_bar.h"
 #include "flow/win_dialog.h"
 #include "flow/zoom_animation.h"
@@ -41,6 +43,7 @@ class PlayMode;
 class NewPlayerGames;
 class PreferencesStore;
 class PublisherKit;
+class ScreenLinks;
 struct ProgressRecord;
 class Random;
 class Scheduler;
@@ -78,6 +81,8 @@ struct GameUIRefs {
     BoosterLinks boosters;
     // The events page: its win panel, medals and ladder.
     EventManager& events;
+    // The screens other folders own, as navigation reaches them.
+    ScreenLinks& screens;
 };
 
 class GameUI : public GameScreen, public SecondChance {
@@ -153,6 +158,10 @@ class GameUI : public GameScreen, public SecondChance {
     void UpdateTotalPlayTime() { session.UpdateTotalPlayTime(); }
     void SetUpHomeBoard();
     void SetUpHomePanel();
+    // The events list scrolled to the current level: the top for the first, the end above 44.
+    void UpdateEventScrollPos();
+    // The daily bonus starts when the day's has not been taken ("dayCompleted" missing).
+    void CheckDailyBonuShow();
     void GoDialogToHome();
     // The game screen's back button: saved, then home.
     void GoGameToMenu();
@@ -183,18 +192,13 @@ class GameUI : public GameScreen, public SecondChance {
     void EndOfWinAnimation();
     void ShowWinGameDialog();
 
-    // Events (flow/game_ui_events.cpp): the announced event, its look, the level-won panel, the
-    // medal page's end, the events tab and the list's scrolling.
+    // Events (flow/game_ui_events.cpp): the announced event and its look, and the medal page's
+    // end.
     void EventStarted(const DateTime& endDate, std::string_view endDateCompare,
                       EventAssetsManager::Events event);
     void EventNotify() { events.EventNotify(); }
     void EventAssets(EventAssetsManager::Events event);
-    void WinEventContinueButton();
-    void GoWinEventToEvents();
-    void GoMedalToHome();
     void CheckEventComplete() { events.CheckComplete(); }
-    void TabEvents();
-    void UpdateEventScrollPos() { events.ScrollForHome(); }
     const std::optional<DateTime>& EventEndDate() const { return events.EventEndDate(); }
 
     // The new-game dialog.
@@ -257,6 +261,11 @@ class GameUI : public GameScreen, public SecondChance {
     WinDialog winDialog;
     ui::Element eventGameBG;  // "game/eventBackground"
     EventManager& events;
+    // The home screen's row of pages and its tab bar.
+    HomePanel homeRow;
+    Tabs tabs;
+    // Set on the way home from a standard game: a board rebuilt meanwhile keeps its zoom.
+    bool homeTrans = false;
 
   private:
     friend class StandardPlay;
@@ -296,6 +305,7 @@ class GameUI : public GameScreen, public SecondChance {
     GameEconomy& economy_;
     LeaderboardManager& leaderboards_;
     const PublisherKit& publisher_;
+    ScreenLinks& screens_;
 };
 
 }  // namespace sapper

@@ -7,21 +7,28 @@
 #include "calendar/event_manager.h"
 #include "calendar/remote_config_manager.h"
 #include "economy/game_economy.h"
+#include "economy/spin_to_win.h"
+#include "economy/tap_to_multiply.h"
 #include "flow/continue_dialog.h"
 #include "flow/game_booster_screen.h"
 #include "flow/game_ui.h"
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
+#include "flow/navigation.h"
+#include "flow/screen_links.h"
 #include "flow/stats_screen.h"
+#include "flow/toast_layer.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
+#include "scene/reward_videos.h"
 #include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/leaderboard_manager.h"
+#include "stats/leaderboard_screen.h"
 #include "stats/stats_manager.h"
 
 namespace sapper {
@@ -55,6 +62,21 @@ class FlowEventGames : public EventGames {
     GameUI& ui_;
 };
 
+// The screens other folders own, as navigation reaches them; each answers here once it exists.
+class SceneScreenLinks : public ScreenLinks {
+  public:
+    explicit SceneScreenLinks(EventManager& events) : events_(events) {}
+
+    void InitEventsList() override { events_.Initialise(); }
+    void OfferEventWelcome() override { events_.EventWelcome(); }
+    int CurrentEventLevelIndex() const override { return events_.currentButton; }
+    int EventLevelCount() const override { return events_.DayCount(); }
+    void ScrollEventsList(float normalised) override { events_.listScroll.SetFill(normalised); }
+
+  private:
+    EventManager& events_;
+};
+
 }  // namespace
 
 // Members are built in declaration order. The game-flow controller, the economy and the boosters'
@@ -78,6 +100,8 @@ struct Scene::Components {
                                   s.elements_, s.scheduler_, economy, analytics, sound, music,
                                   eventGames},
                  s.actions_),
+          leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
+          screenLinks(events),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -101,7 +125,8 @@ struct Scene::Components {
                             s.platform_.publisher,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
                              s.tweener_, s.platform_.layout},
-                            events},
+                            events,
+                            screenLinks},
                  s.actions_),
           eventGames(gameUI),
           remoteConfig(events.assets,
@@ -109,6 +134,7 @@ struct Scene::Components {
                               EventAssetsManager::Events event) {
                            gameUI.EventStarted(endDate, text, event);
                        }),
+          toasts(s.elements_, gameUI.navigator, gameManager),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
@@ -116,7 +142,19 @@ struct Scene::Components {
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
                                   s.platform_.layout, s.elements_, gameUI, events},
                   s.actions_),
-          statsScreen(s.elements_, stats, gameUI, gameManager),
+          rewardVideos(s.platform_.publisher, soundSettings, economy, tapToMultiply),
+          spinWheel(
+              SpinToWinRefs{spinManager, economy, rewardVideos, sound, s.platform_.localisation,
+                            s.random_, s.tweener_, s.scheduler_, s.elements_},
+              s.actions_),
+          tapToMultiply(TapToMultiplyRefs{economy, rewardVideos, sound, s.tweener_, s.scheduler_,
+                                          s.elements_},
+                        s.actions_),
+          statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
+          navigation(
+              {s.elements_, s.scheduler_, s.platform_.prefs, s.platform_.clock, s.platform_.network,
+               s.platform_.localisation, sound, music, gameManager, toasts, screenLinks},
+              gameUI, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
 
@@ -132,14 +170,22 @@ struct Scene::Components {
     DVR dvr;
     LeaderboardManager leaderboards;
     EventManager events;
+    LeaderboardScreen leaderboardScreen;
+    SceneScreenLinks screenLinks;
     GameUI gameUI;
     FlowEventGames eventGames;
     RemoteConfigManager remoteConfig;
+    ToastLayer toasts;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
     GameEconomy economy;
+    SpinToWinManager spinManager;
+    RewardVideos rewardVideos;
+    SpinToWin spinWheel;
+    TapToMultiplyManager tapToMultiply;
     StatsScreen statsScreen;
+    Navigation navigation;
     StoreNotice storeNotice;
     // Last, so every element it themes exists.
     ThemedElements themes;
@@ -161,6 +207,10 @@ Scene::Scene(const Platform& platform)
     c.stats.RegisterActions(actions_);
     c.leaderboards.RegisterActions(actions_);
     c.statsScreen.RegisterActions(actions_);
+    // The level-won panel's button leaves it for the ladder.
+    actions_.Register("GameUI.WinEventContinueButton", std::function<void()>([&c] {
+                          if (c.navigation.eventWin.active()) c.navigation.GoWinEventToEvents();
+                      }));
     Provide(c.sound);
     Provide(c.music);
     Provide(c.analytics);
@@ -168,11 +218,15 @@ Scene::Scene(const Platform& platform)
     Provide(c.stats);
     Provide(c.dvr);
     Provide(c.leaderboards);
+    Provide(c.leaderboardScreen);
     Provide(c.gameUI);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.spinWheel);
+    Provide(c.tapToMultiply);
     Provide(c.themes.themer);
+    Provide(c.navigation);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
@@ -189,6 +243,12 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
     OnFrame([&c](double dt) { c.events.Update(dt); });
+    OnFrame([&c](double) { c.spinWheel.Update(); });
+    OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
+    OnFrame([&c](double dt) {
+        c.gameUI.homeRow.Update(dt);
+        c.gameUI.tabs.Update(dt);
+    });
 }
 
 Scene::~Scene() = default;
@@ -206,8 +266,7 @@ void Scene::Start() {
     languages_.Start();
     c.soundSettings.Apply();
     // The rewarded-video offers take these over when they arrive.
-    platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
-                                          .closed = [&c] { c.soundSettings.VideoEnded(); }});
+    c.rewardVideos.Subscribe();
     c.economy.Start();
     c.themes.themer.Start();
     c.storeNotice.Update();

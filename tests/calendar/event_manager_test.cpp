@@ -143,7 +143,7 @@ TEST_F(EventPage, WithoutAnEventTheDefaultPanelShowsAndNoWelcomeIsOffered) {
     EXPECT_TRUE(player.Element("event/default").active());
     EXPECT_FALSE(player.Element("event/header").active());
     EXPECT_EQ(player.Element("event/timeUntil").text(), "");
-    Invoke("GameUI.TabEvents");
+    Invoke("Tabs.EventTab");
     EXPECT_FALSE(player.Element("dialog/eventWelcome").active());
     EXPECT_FALSE(fake.prefs.HasKey("EventWelcomeSeen"));
     EXPECT_FALSE(fake.prefs.HasKey("endDateKey"));
@@ -153,6 +153,7 @@ TEST_F(EventPage, TheWinPanelsRaysTurnOppositeWaysWhileItShows) {
     Announce("20261231T23:59:59Z");
     StartScene();
     events().SetupWinPanel();
+    ui->navigator.Go("trans_game_winevent");
     Run(2.0);
     EXPECT_NEAR(player.Element("event/win/rays/0").rotation(), -20.0f, 0.5f);
     EXPECT_NEAR(player.Element("event/win/rays/1").rotation(), 20.0f, 0.5f);

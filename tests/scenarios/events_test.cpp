@@ -30,12 +30,15 @@ class EventScenario : public ::testing::Test {
         ASSERT_EQ(player.ui().mode().Kind(), GameKind::event);
         player.FirstTap();
         player.ClearBoard();
-        ASSERT_TRUE(player.Element("event/win").active()) << "level " << index + 1;
+        player.Run(0.1);
+        ASSERT_TRUE(player.Element("page/eventWin").active()) << "level " << index + 1;
         player.Invoke("GameUI.WinEventContinueButton");
+        player.Run(0.4);
         if (EventManager::kLadder[static_cast<std::size_t>(index)] != EventMedalKind::NA) {
-            player.Run(EventManager::kMedalDelay + 0.1);
-            ASSERT_TRUE(player.Element("event/medal").active()) << "level " << index + 1;
+            player.Run(EventManager::kMedalDelay);
+            ASSERT_TRUE(player.Element("page/medal").active()) << "level " << index + 1;
             player.Invoke("GameUI.GoMedalToHome");
+            player.Run(0.4);
         }
     }
     int Count(const std::string& name) {
@@ -53,14 +56,15 @@ TEST_F(EventScenario, FromWelcomeToGoldWithOneLostLevelAndThenANewEventStartsCle
     player.Launch();
     player.Run(1.0 / 60);
     EXPECT_EQ(fake.prefs.GetInt("EventNotify"), 1);
-    EXPECT_TRUE(player.Element("event/notify").active());
+    EXPECT_TRUE(player.Element("tabs/events/badge").active());
     EXPECT_FALSE(player.Element("event/default").active());
     EXPECT_EQ(player.Element("home/event/countdown").text(), "11d 13h");
 
-    player.Invoke("GameUI.TabEvents");
+    player.Invoke("Tabs.EventTab");
+    player.Run(0.5);
     EXPECT_TRUE(player.Element("dialog/eventWelcome").active());
     EXPECT_EQ(fake.prefs.GetInt("EventNotify"), 0);
-    EXPECT_FALSE(player.Element("event/notify").active());
+    EXPECT_FALSE(player.Element("tabs/events/badge").active());
     player.Invoke("EventManager.HideWelcome");
     const int coinsBefore = player.economy().Coins();
 
@@ -77,8 +81,10 @@ TEST_F(EventScenario, FromWelcomeToGoldWithOneLostLevelAndThenANewEventStartsCle
             EXPECT_EQ(fake.prefs.GetInt("EventFails"), 1);
             player.FirstTap();
             player.ClearBoard();
-            ASSERT_TRUE(player.Element("event/win").active());
+            player.Run(0.1);
+            ASSERT_TRUE(player.Element("page/eventWin").active());
             player.Invoke("GameUI.WinEventContinueButton");
+            player.Run(0.4);
             continue;
         }
         WinCurrentLevel();
@@ -91,8 +97,9 @@ TEST_F(EventScenario, FromWelcomeToGoldWithOneLostLevelAndThenANewEventStartsCle
     EXPECT_EQ(fake.prefs.GetInt("EventSilverMedals"), 0);
     EXPECT_EQ(fake.prefs.GetInt("EventGoldMedals"), 1);
 
-    EXPECT_FALSE(player.Element("event/complete").active());
+    EXPECT_FALSE(player.Element("panel/eventDialog").active());
     player.Run(EventManager::kCompleteDelay + 0.1);
+    EXPECT_TRUE(player.Element("panel/eventDialog").active());
     EXPECT_TRUE(player.Element("event/complete").active());
     EXPECT_EQ(Count("EventGame:Complete:EVENT_WILDWEST"), 1);
     // Thirty hours of levels from the first layout, plus the minutes of play.
@@ -100,7 +107,8 @@ TEST_F(EventScenario, FromWelcomeToGoldWithOneLostLevelAndThenANewEventStartsCle
     EXPECT_EQ(player.Element("event/complete/fails").text(), "1");
     EXPECT_EQ(player.Element("event/complete/title").text(), "Wild West complete!");
     player.Invoke("EventManager.HideComplete");
-    EXPECT_FALSE(player.Element("event/complete").active());
+    player.Run(0.4);
+    EXPECT_FALSE(player.Element("panel/eventDialog").active());
 
     // The next event: another end date, another theme.
     LaterBy(30 * 24 * kHourMs);

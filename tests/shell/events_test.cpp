@@ -77,13 +77,14 @@ class EventsTest : public ShellTest {
 TEST_F(EventsTest, FromTheHomeButtonThroughTheWelcomeToALevelWonOnTheLadder) {
     Announce(3);
     EXPECT_EQ(TextIn("home/event/countdown"), QStringLiteral("3d 5h"));
-    EXPECT_TRUE(Shows("event/notify"));
+    EXPECT_TRUE(Shows("tabs/events/badge"));
     Shots(QStringLiteral("home_event_button"));
 
     Tap("home/event");
-    ASSERT_TRUE(Shows("event/page"));
+    Frames(40);
+    ASSERT_TRUE(Shows("home/page/events"));
     ASSERT_TRUE(Shows("dialog/eventWelcome"));
-    EXPECT_FALSE(Shows("event/notify"));
+    EXPECT_FALSE(Shows("tabs/events/badge"));
     Shots(QStringLiteral("event_welcome"));
     Tap("dialog/eventWelcome/close");
     Frames(30);
@@ -93,24 +94,26 @@ TEST_F(EventsTest, FromTheHomeButtonThroughTheWelcomeToALevelWonOnTheLadder) {
     // A cleared level and a locked one do not start; the current one does.
     Tap("event/level/0");
     Tap("event/level/5");
-    EXPECT_TRUE(Shows("event/page"));
+    EXPECT_TRUE(Shows("home/page/events"));
     Tap("event/level/3");
     Frames(60);
     ASSERT_NE(BoardView(), nullptr);
     ClearBoard();
     Frames(30);
-    ASSERT_TRUE(Shows("event/win"));
+    ASSERT_TRUE(Shows("page/eventWin"));
     EXPECT_EQ(TextIn("event/win/congrats"), QStringLiteral("Level 4 cleared!"));
     Shots(QStringLiteral("event_win_panel"));
     Tap("event/win/continue");
-    EXPECT_TRUE(Shows("event/page"));
-    EXPECT_FALSE(Shows("event/win"));
+    Frames(30);
+    EXPECT_TRUE(Shows("home/page/events"));
+    EXPECT_FALSE(Shows("page/eventWin"));
     ExpectNoWarnings();
 }
 
 TEST_F(EventsTest, GoldShowsItsMedalPageThenTheSummary) {
     Announce(14);
-    Core().invoke(QStringLiteral("GameUI.TabEvents"));
+    Core().invoke(QStringLiteral("Tabs.EventTab"));
+    Frames(40);
     Core().invoke(QStringLiteral("EventManager.HideWelcome"));
     Frames(5);
     Tap("event/level/14");
@@ -119,15 +122,16 @@ TEST_F(EventsTest, GoldShowsItsMedalPageThenTheSummary) {
     Frames(30);
     Tap("event/win/continue");
     Frames(40);
-    ASSERT_TRUE(Shows("event/medal"));
+    ASSERT_TRUE(Shows("page/medal"));
     EXPECT_EQ(TextIn("event/medal/title"), QStringLiteral("Gold medal!"));
     Shots(QStringLiteral("event_medal_page"));
     Tap("event/medal/close");
-    Frames(100);
+    Frames(130);
     ASSERT_TRUE(Shows("event/complete"));
     EXPECT_EQ(TextIn("event/complete/fails"), QStringLiteral("2"));
     Shots(QStringLiteral("event_summary"));
     Tap("event/complete/close");
+    Frames(30);
     EXPECT_FALSE(Shows("event/complete"));
     ExpectNoWarnings();
 }

@@ -1,5 +1,7 @@
-// The window: the 1080 x 1920 reference canvas scaled to fit and centred, the screens on it; the
-// dialogs and the statistics are made when core first shows them.
+// The window: the 1080 x 1920 reference canvas scaled to fit and centred, the screens on it: the
+// game with the home screen's row over it, the pages and panels, the dialogs, then the toasts.
+// Screens, dialogs and toasts are made when core first shows them. Escape and the mouse's back
+// button go back one step.
 import QtQuick
 import Sapper
 
@@ -29,43 +31,35 @@ Window {
             anchors.fill: parent
         }
 
+        Mounts {
+            id: mounts
+        }
+
         GameScreen {
             anchors.fill: parent
+            homeShift: homeScreen.visible ? homeScreen.row.position.x + homeScreen.swipe : 0
         }
 
-        OnDemand {
-            path: "home/panel"
+        HomeScreen {
+            id: homeScreen
+
             anchors.fill: parent
-            sourceComponent: HomeScreen {}
+            mounts: mounts
         }
 
-        OnDemand {
-            path: "event/page"
-            anchors.fill: parent
-            sourceComponent: EventsPage {}
+        Repeater {
+            model: mounts.panels
+
+            delegate: Panel {
+                required property var modelData
+
+                path: modelData.path
+                source: modelData.file
+                width: canvas.width
+                height: canvas.height
+            }
         }
 
-        OnDemand {
-            path: "event/win"
-            anchors.fill: parent
-            sourceComponent: EventWinPanel {}
-        }
-
-        OnDemand {
-            path: "event/medal"
-            anchors.fill: parent
-            sourceComponent: MedalPage {}
-        }
-
-        OnDemand {
-            path: "event/complete"
-            anchors.fill: parent
-            sourceComponent: EventSummary {}
-        }
-
-        EventDialogs {
-            anchors.fill: parent
-        }
 
         OnDemand {
             path: "dialog/continue"
@@ -91,10 +85,13 @@ Window {
             sourceComponent: NewGameDialog {}
         }
 
-        OnDemand {
-            path: "toast/stats"
+        EventDialogs {
             anchors.fill: parent
-            sourceComponent: StatsScreen {}
+        }
+
+        ToastLayer {
+            anchors.fill: parent
+            mounts: mounts
         }
 
         CoinLayer {
@@ -117,5 +114,22 @@ Window {
         CoreShield {
             path: "game/clickShield"
         }
+
+        CoreShield {
+            path: "panel/touchShield"
+        }
+    }
+
+    // The platform's back gesture: a step back wherever one exists.
+    Item {
+        focus: true
+        Keys.onEscapePressed: Core.invoke("Navigation.Back")
+        Keys.onBackPressed: Core.invoke("Navigation.Back")
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        onClicked: Core.invoke("Navigation.Back")
     }
 }

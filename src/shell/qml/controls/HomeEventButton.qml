@@ -7,7 +7,7 @@ BevelButton {
     id: button
 
     objectName: "home/event"
-    action: "GameUI.TabEvents"
+    action: "Tabs.EventTab"
     width: 480
     height: 200
 
@@ -44,8 +44,7 @@ BevelButton {
     }
 
     Rectangle {
-        objectName: "event/notify"
-        visible: Core.element("event/notify").active
+        visible: Core.element("tabs/events/badge").active
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: -16

@@ -4,6 +4,7 @@ import Sapper
 
 DialogBox {
     path: "event/complete"
+    anchors.fill: parent
     title: Core.element("event/complete/title").text
     backdrop: Sprite {
         name: "rays"

@@ -6,11 +6,6 @@ import Sapper
 Item {
     id: panel
 
-    readonly property ElementProxy element: Core.element("event/win")
-
-    objectName: element.path
-    visible: element.active
-
     Rectangle {
         anchors.fill: parent
         color: Core.element("event/backgroundColour").color

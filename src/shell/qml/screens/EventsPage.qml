@@ -7,12 +7,8 @@ import Sapper
 Item {
     id: page
 
-    readonly property ElementProxy panel: Core.element("event/page")
     readonly property ElementProxy list: Core.element("event/list")
     readonly property int levels: Core.count("event/level/")
-
-    objectName: panel.path
-    visible: panel.active
 
     Rectangle {
         anchors.fill: parent

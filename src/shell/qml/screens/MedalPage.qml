@@ -3,13 +3,6 @@ import QtQuick
 import Sapper
 
 Item {
-    id: page
-
-    readonly property ElementProxy element: Core.element("event/medal")
-
-    objectName: element.path
-    visible: element.active
-
     Rectangle {
         anchors.fill: parent
         color: Core.palette.dim

@@ -1,0 +1,26 @@
+// Where every screen built by its own owner is mounted: the panel element navigation drives
+// (shown, slid, faded) and the file that fills it. An owner adds its one line here; its file is
+// plain content that fills the panel.
+//   pages:   the home row's side pages, one screen each
+//   toasts:  over home or a game on the toast layer; settings pages slide over the settings toast
+//   panels:  full-screen pages and panels over the game
+// Panel paths navigation owns and shows, for files still to come:
+//   home/page/calendar (calendar), home/page/collection,
+//   toast/settings and toast/settings/topbar (dialogs), toast/awards (calendar), toast/shop
+//   (shop), toast/settings/themes (shop), toast/settings/language and toast/settings/privacy
+//   (dialogs), page/leaderboard (rewards), panel/purchaseHints and panel/hintsPurchased (shop).
+import QtQuick
+
+QtObject {
+    readonly property var pages: [
+        {path: "home/page/events", file: Qt.resolvedUrl("EventsPage.qml")},
+    ]
+    readonly property var toasts: [
+        {path: "toast/stats", file: Qt.resolvedUrl("StatsScreen.qml")},
+    ]
+    readonly property var panels: [
+        {path: "page/eventWin", file: Qt.resolvedUrl("EventWinPanel.qml")},
+        {path: "page/medal", file: Qt.resolvedUrl("MedalPage.qml")},
+        {path: "panel/eventDialog", file: Qt.resolvedUrl("EventSummary.qml")},
+    ]
+}
