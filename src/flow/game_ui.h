@@ -19,6 +19,7 @@
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
 #include "flow/tabs.h"
+#include "flow/rating_prompt.h"
 #include "flow/top_bar.h"
 #include "flow/win_dialog.h"
 #include "flow/zoom_animation.h"
@@ -83,6 +84,8 @@ struct GameUIRefs {
     EventManager& events;
     // The screens other folders own, as navigation reaches them.
     ScreenLinks& screens;
+    // Asked at the end of a win's animation and on the very first board.
+    RatingPrompt& rating;
 };
 
 class GameUI : public GameScreen, public SecondChance {
@@ -306,6 +309,7 @@ class GameUI : public GameScreen, public SecondChance {
     LeaderboardManager& leaderboards_;
     const PublisherKit& publisher_;
     ScreenLinks& screens_;
+    RatingPrompt& rating_;
 };
 
 }  // namespace sapper

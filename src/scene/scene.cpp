@@ -7,6 +7,7 @@
 #include "calendar/event_manager.h"
 #include "calendar/remote_config_manager.h"
 #include "economy/game_economy.h"
+#include "economy/shop_manager.h"
 #include "economy/spin_to_win.h"
 #include "economy/tap_to_multiply.h"
 #include "flow/continue_dialog.h"
@@ -18,6 +19,7 @@
 #include "flow/screen_links.h"
 #include "flow/stats_screen.h"
 #include "flow/toast_layer.h"
+#include "guide/rate_prompt.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
@@ -45,6 +47,14 @@ class StatsNewPlayerGames : public NewPlayerGames {
     const StatsManager& stats_;
 };
 
+// The shop's free-coins row waits for the rewarded-video offers: until they are built no video is
+// offered, so none can be watched for nothing.
+class NoShopVideos : public ShopVideos {
+  public:
+    bool CheckRewarded() const override { return false; }
+    void FreeCoinsRequest() override {}
+};
+
 // The events page starts and continues its levels' games through game flow.
 class FlowEventGames : public EventGames {
   public:
@@ -65,16 +75,47 @@ class FlowEventGames : public EventGames {
 // The screens other folders own, as navigation reaches them; each answers here once it exists.
 class SceneScreenLinks : public ScreenLinks {
   public:
-    explicit SceneScreenLinks(EventManager& events) : events_(events) {}
+    // Built before the shop, which it only reaches once the scene runs.
+    SceneScreenLinks(EventManager& events, ShopManager* shop) : events_(events), shop_(*shop) {}
 
     void InitEventsList() override { events_.Initialise(); }
     void OfferEventWelcome() override { events_.EventWelcome(); }
     int CurrentEventLevelIndex() const override { return events_.currentButton; }
     int EventLevelCount() const override { return events_.DayCount(); }
     void ScrollEventsList(float normalised) override { events_.listScroll.SetFill(normalised); }
+    void OpenShop() override { shop_.Show(true); }
+    void CloseShop() override { shop_.Show(false); }
+    bool JustGotFreeCoins() const override { return shop_.justGotFreeCoins; }
+    void ClearJustGotFreeCoins() override { shop_.justGotFreeCoins = false; }
 
   private:
     EventManager& events_;
+    ShopManager& shop_;
+};
+
+// The shop's messages, unless a purchase was made from the purchase-hints panel over a game:
+// there a purchase moves on to the hints-purchased panel, and too few coins to the shop itself.
+class ShopMessages : public ShopPanel {
+  public:
+    // Built before the shop and the navigation, which it only reaches once the scene runs.
+    ShopMessages(ShopManager* shop, Navigation* navigation, const Board& board)
+        : shop_(*shop), navigation_(*navigation), board_(board) {}
+    void ShowDialog(std::string_view type) override {
+        if (!navigation_.purchaseHints.active()) return shop_.ShowDialog(type);
+        navigation_.purchaseHints.SetActive(false);
+        if (type == "success") {
+            navigation_.GoGameToHintsPurchased(board_.hintCount);
+        } else {
+            navigation_.GoHomeToShop();
+            shop_.ShowDialog(type);
+        }
+    }
+    void ThemePurchased(std::string_view theme) override { shop_.ThemePurchased(theme); }
+
+  private:
+    ShopManager& shop_;
+    Navigation& navigation_;
+    const Board& board_;
 };
 
 }  // namespace
@@ -101,7 +142,7 @@ struct Scene::Components {
                                   eventGames},
                  s.actions_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
-          screenLinks(events),
+          screenLinks(events, &shop),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -126,7 +167,8 @@ struct Scene::Components {
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
                              s.tweener_, s.platform_.layout},
                             events,
-                            screenLinks},
+                            screenLinks,
+                            ratePrompt},
                  s.actions_),
           eventGames(gameUI),
           remoteConfig(events.assets,
@@ -135,13 +177,21 @@ struct Scene::Components {
                            gameUI.EventStarted(endDate, text, event);
                        }),
           toasts(s.elements_, gameUI.navigator, gameManager),
+          ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
+                                    s.scheduler_, s.tweener_, s.elements_, gameUI},
+                     s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
-          boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
-          economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
-                                  gameUI.board, s.tweener_, s.scheduler_, s.random_,
-                                  s.platform_.layout, s.elements_, gameUI, events},
-                  s.actions_),
+          boosterScreen(gameUI, continueDialog, navigation, s.animator_, s.elements_),
+          shopMessages(&shop, &navigation, gameUI.board),
+          economy(
+              GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
+                              gameUI.board, s.tweener_, s.scheduler_, s.random_, s.platform_.layout,
+                              s.elements_, gameUI, events, shopMessages},
+              s.actions_),
+          shop(ShopRefs{dvr, s.platform_.network, analytics, themes.themer, shopVideos, s.elements_,
+                        s.actions_, s.tweener_, s.platform_.log},
+               s.actions_),
           rewardVideos(s.platform_.publisher, soundSettings, economy, tapToMultiply),
           spinWheel(
               SpinToWinRefs{spinManager, economy, rewardVideos, sound, s.platform_.localisation,
@@ -176,10 +226,14 @@ struct Scene::Components {
     FlowEventGames eventGames;
     RemoteConfigManager remoteConfig;
     ToastLayer toasts;
+    RatePrompt ratePrompt;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
+    ShopMessages shopMessages;
     GameEconomy economy;
+    NoShopVideos shopVideos;
+    ShopManager shop;
     SpinToWinManager spinManager;
     RewardVideos rewardVideos;
     SpinToWin spinWheel;
@@ -220,9 +274,11 @@ Scene::Scene(const Platform& platform)
     Provide(c.leaderboards);
     Provide(c.leaderboardScreen);
     Provide(c.gameUI);
+    Provide(c.ratePrompt);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.shop);
     Provide(c.spinWheel);
     Provide(c.tapToMultiply);
     Provide(c.themes.themer);
@@ -239,11 +295,13 @@ Scene::Scene(const Platform& platform)
     });
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double) { c.themes.themer.Update(); });
+    OnFrame([&c](double) { c.shop.Update(); });
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
     OnFrame([&c](double dt) { c.events.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
+    OnFrame([&c, this](double dt) { c.analytics.Update(dt, platform_.prefs); });
     OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
     OnFrame([&c](double dt) {
         c.gameUI.homeRow.Update(dt);
@@ -266,8 +324,12 @@ void Scene::Start() {
     languages_.Start();
     c.soundSettings.Apply();
     // The rewarded-video offers take these over when they arrive.
+    platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
+                                          .closed = [&c] { c.soundSettings.VideoEnded(); }});
+    c.shop.Start();
     c.rewardVideos.Subscribe();
     c.economy.Start();
+    c.analytics.Start(platform_.prefs, platform_.clock);
     c.themes.themer.Start();
     c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());
