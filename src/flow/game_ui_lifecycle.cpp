@@ -222,10 +222,7 @@ void GameUI::EndGame() {
 }
 
 void GameUI::EndLoseEvent() {
-    if (!session.viewedBoard) {
-        analytics_.EventGameLost(session.EventString, session.currentEventLevel);
-        session.CountEventFail();
-    }
+    if (!session.viewedBoard) RecordLoss();
     UpdateGamesPlayed();
     UpdateTotalPlayTime();
 }

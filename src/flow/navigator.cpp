@@ -144,7 +144,12 @@ Timeline TransitionTimeline(std::string_view name) {
                 .calls = {Call(0, "CalendarPanelOn"), Call(kSlide, "CollectionPanelOff")}};
     }
     if (name == "trans_home_medal") return PanelUp("page/medal");
-    if (name == "trans_medal_home") return PanelDown("page/medal");
+    if (name == "trans_medal_home") {
+        // The medal page's end is where a gold medal leads on to the event's summary.
+        Timeline t = PanelDown("page/medal");
+        t.calls.push_back(Call(kSlide, "CheckEventComplete"));
+        return t;
+    }
     if (name == "touchShield_on") {
         return {.tracks = {Fade("panel/touchShield", 0.0f, 1.0f, 0.0, 0.2)},
                 .shows = {{.path = "panel/touchShield", .active = true}}};

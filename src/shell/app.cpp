@@ -10,6 +10,7 @@
 
 #include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
+#include "kit/local_remote_config.h"
 #include "kit/strings_table.h"
 #include "kit/system_clock.h"
 #include "kit/table_localisation.h"
@@ -76,7 +77,7 @@ struct App::World {
     QtAudio audio{QString::fromLatin1(kSoundFolder), log};
     LoggedHaptics haptics{log};
     DesktopLinks links{log};
-    DefaultRemoteConfig remoteConfig;
+    LocalRemoteConfig remoteConfig{publisher};
     LoggedReview review{log};
     // The default locale is the system's unless a test pins another.
     TableLocalisation localisation{StringsTable(), QLocale().bcp47Name().toStdString(), log};

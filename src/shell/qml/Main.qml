@@ -59,6 +59,7 @@ Window {
             }
         }
 
+
         OnDemand {
             path: "dialog/continue"
             anchors.fill: parent
@@ -81,6 +82,10 @@ Window {
             path: "newgame/dialog"
             anchors.fill: parent
             sourceComponent: NewGameDialog {}
+        }
+
+        EventDialogs {
+            anchors.fill: parent
         }
 
         ToastLayer {

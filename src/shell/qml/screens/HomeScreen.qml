@@ -114,6 +114,13 @@ Item {
                 y: 350
                 width: 360
             }
+
+            HomeEventButton {
+                anchors.right: parent.right
+                anchors.rightMargin: 40
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: tabBar.height + 30
+            }
         }
 
         // The side pages, each a screen to the left or right of home, over a page's ground.

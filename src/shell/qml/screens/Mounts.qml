@@ -5,11 +5,10 @@
 //   toasts:  over home or a game on the toast layer; settings pages slide over the settings toast
 //   panels:  full-screen pages and panels over the game
 // Panel paths navigation owns and shows, for files still to come:
-//   home/page/calendar (calendar), home/page/collection, home/page/events (events),
+//   home/page/calendar (calendar), home/page/collection,
 //   toast/settings and toast/settings/topbar (dialogs), toast/awards (calendar), toast/shop
 //   (shop), toast/settings/themes (shop), toast/settings/language and toast/settings/privacy
-//   (dialogs), page/medal and page/eventWin (events), page/leaderboard (rewards),
-//   panel/purchaseHints and panel/hintsPurchased (shop), panel/eventDialog (events).
+//   (dialogs), page/leaderboard (rewards), panel/purchaseHints and panel/hintsPurchased (shop).
 import QtQuick
 
 QtObject {
@@ -20,6 +19,7 @@ QtObject {
     }
 
     readonly property var pages: [
+        {path: "home/page/events", file: Qt.resolvedUrl("EventsPage.qml")},
     ]
     readonly property var toasts: [
         {path: "toast/stats", file: Qt.resolvedUrl("StatsScreen.qml")},
@@ -28,6 +28,9 @@ QtObject {
     ]
     readonly property var panels: [
         {path: "panel/help", file: Qt.resolvedUrl("HelpDialog.qml")},
+        {path: "page/eventWin", file: Qt.resolvedUrl("EventWinPanel.qml")},
+        {path: "page/medal", file: Qt.resolvedUrl("MedalPage.qml")},
+        {path: "panel/eventDialog", file: Qt.resolvedUrl("EventSummary.qml")},
         {path: "panel/purchaseHints", file: Qt.resolvedUrl("../shop/PurchaseHintsPanel.qml")},
         {path: "panel/hintsPurchased", file: Qt.resolvedUrl("../shop/HintsPurchasedPanel.qml")},
     ]
