@@ -123,6 +123,35 @@ TEST_F(NavigationTest, LeavingADailyGameReturnsToTheCalendarPage) {
     EXPECT_EQ(RowX(), 0.0f);
 }
 
+TEST_F(NavigationTest, EachWayBackFromAResultLandsOnItsPage) {
+    const struct {
+        const char* way;
+        HomePage page;
+        std::vector<std::string> screen;
+    } ways[] = {
+        {"GameUI.GoWinStandardToHome", HomePage::home, {"home/panel", "home/page/home", "tabs"}},
+        {"GameUI.GoDialogToHome", HomePage::home, {"home/panel", "home/page/home", "tabs"}},
+        {"GameUI.GoWinDailyToCalendar",
+         HomePage::daily,
+         {"home/panel", "home/page/calendar", "tabs"}},
+        {"GameUI.GoWinMonthToAwards",
+         HomePage::daily,
+         {"home/panel", "home/page/calendar", "tabs", "toast/layer", "toast/awards"}},
+        {"GameUI.GoWinEventToEvents", HomePage::events, {"home/panel", "home/page/events", "tabs"}},
+    };
+    for (const auto& w : ways) {
+        Invoke("GameUI.NewDailyGame");
+        Run(1.0);
+        Invoke(w.way);
+        Run(1.0);
+        EXPECT_FALSE(ui->IsInGame()) << w.way;
+        EXPECT_EQ(ui->tabs.current(), w.page) << w.way;
+        EXPECT_EQ(Screen(), w.screen) << w.way;
+        if (Shows("toast/awards")) Invoke("GameUI.GoAwardsToHome");
+        Run(0.5);
+    }
+}
+
 TEST_F(NavigationTest, ToastsOverAGameHoldItsClockUntilTheyClose) {
     Invoke("GameUI.TapToStart");
     Run(1.0);
