@@ -58,6 +58,21 @@ TEST_F(NavigationTest, ATabSlidesTheRowThereOnceAndTheCurrentTabDoesNothing) {
     EXPECT_EQ(ui->tabs.highlight.position().x, 720.0f);
 }
 
+// Once a slide has landed nothing on the home screen changes, so the window draws nothing.
+TEST_F(NavigationTest, AHomeScreenAtRestChangesNoElement) {
+    for (const char* tab : {"Tabs.HomeTab", "Tabs.DailyTab", "Tabs.EventTab"}) {
+        Invoke(tab);
+        Run(2.0);
+        scene->elements().TakeDirty();
+        Run(1.0 / 60);
+        std::vector<std::string> changed;
+        for (const ui::Element* e : scene->elements().TakeDirty()) {
+            if (e) changed.push_back(e->path());
+        }
+        EXPECT_TRUE(changed.empty()) << tab << ": " << ::testing::PrintToString(changed);
+    }
+}
+
 TEST_F(NavigationTest, ASwipePastAFifthOfThePageMovesToItsNeighbourAndAShorterOneSpringsBack) {
     struct Case {
         const char* startTab;
