@@ -84,6 +84,7 @@ void GameUI::Start() {
     LoadCustomSettings();
     tabs.SetUp();
     SetUpHomeBoard();
+    homeRow.SetInitialBoardScale();
 }
 
 const PlayMode& GameUI::Play() const {

@@ -252,6 +252,7 @@ void GameUI::SetUpHomeBoard() {
                             : std::nullopt;
     record ? homeBoard.ShowContinue(*record) : homeBoard.ShowStart();
     homeRow.SetUpPanels();
+    homeRow.SetGamePanelMiddleScale(zoom.View());
 }
 
 void GameUI::SetUpHomePanel() {

@@ -16,6 +16,7 @@
 #include "kit/table_localisation.h"
 #include "platform/log.h"
 #include "scene/scene.h"
+#include "shell/back_gesture.h"
 #include "shell/bridge.h"
 #include "shell/build_info.h"
 #include "shell/desktop_links.h"
@@ -128,6 +129,8 @@ bool App::Load() {
 
     router_ = std::make_unique<PointerRouter>(scene_->input(), world_->layout);
     window_->installEventFilter(router_.get());
+    back_ = std::make_unique<BackGesture>(*bridge_);
+    window_->installEventFilter(back_.get());
 
     scene_->Start();
     bridge_->Sync();

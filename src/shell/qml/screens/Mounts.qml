@@ -12,6 +12,12 @@
 import QtQuick
 
 QtObject {
+    // The file listed for a panel, or none.
+    function fileFor(list, path) {
+        const found = list.find(entry => entry.path === path);
+        return found ? found.file : "";
+    }
+
     readonly property var pages: [
         {path: "home/page/events", file: Qt.resolvedUrl("EventsPage.qml")},
     ]
