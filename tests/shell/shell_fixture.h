@@ -108,6 +108,16 @@ class ShellTest : public ::testing::Test {
         return image;
     }
 
+    // The same look at the reference size and on a taller phone, 1080 x 2400 ("<name>_2400").
+    QImage ScreenshotBothHeights(const QString& name) {
+        Resize(1080, 2400);
+        const QString folder = QStringLiteral(SCREENSHOT_DIR "/") + Renderer();
+        QDir().mkpath(folder);
+        app_->window()->grabWindow().save(folder + QLatin1Char('/') + name +
+                                          QStringLiteral("_2400.png"));
+        return Screenshot(name);
+    }
+
     QString Renderer() const {
         switch (app_->window()->rendererInterface()->graphicsApi()) {
             case QSGRendererInterface::Software:
