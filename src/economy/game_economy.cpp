@@ -241,9 +241,9 @@ Vec2 GameEconomy::CanvasPosition(const ui::Element& element) const {
 }
 
 void GameEconomy::StartCoinCounter(int amount, const ui::Element& startPos, ui::Element& targetPos,
-                                   ui::Element& coinText, float countSpeed) {
+                                   ui::Element& coinText, float countSpeed, Owed owed) {
     if (amount <= 0) return;
-    AddPending(amount);
+    if (owed == Owed::Now) AddPending(amount);
     const Vec2 start = CanvasPosition(startPos);
     const Vec2 target = CanvasPosition(targetPos);
     countFreq = CoinValue(amount);

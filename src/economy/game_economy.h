@@ -100,10 +100,16 @@ class GameEconomy : public BoosterWallet, public StateReport {
     // floats, then rounded half to even: 25 gives 75 at 1.5 and 62 at 1.25.
     int MultiplyReward(int base) const;
 
+    // Whether a credit's coins are owed from its start (Now) or were owed earlier (Already), as
+    // when a claim and what it pays are saved together before the coins fly.
+    enum class Owed { Now, Already };
     // Credits `amount` when the last of its flying coins lands on targetPos; coinText counts up
     // meanwhile. Positions come from the layout, else from the elements themselves.
     void StartCoinCounter(int amount, const ui::Element& startPos, ui::Element& targetPos,
-                          ui::Element& coinText, float countSpeed);
+                          ui::Element& coinText, float countSpeed, Owed owed = Owed::Now);
+    // Coins the player is owed ahead of their credit: pending, so a run that ends first pays
+    // them at the next start.
+    void OweCoins(int amount) { AddPending(amount); }
 
     // The lose dialog's coin-paid second chance: nothing unless it is on offer and the balance
     // covers it.

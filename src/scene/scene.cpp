@@ -3,6 +3,7 @@
 
 #include "board/game_manager.h"
 #include "board/new_player_games.h"
+#include "economy/daily_bonus.h"
 #include "economy/game_economy.h"
 #include "flow/continue_dialog.h"
 #include "flow/game_booster_screen.h"
@@ -10,11 +11,13 @@
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
 #include "flow/stats_screen.h"
+#include "guide/ads_controller.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
+#include "presentation/themer_manager.h"
 #include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
@@ -40,6 +43,46 @@ class StatsNewPlayerGames : public NewPlayerGames {
 class NoEventMedal : public EventMedal {
   public:
     std::string Medal() const override { return "na"; }
+};
+
+// The daily bonus opens only over the home screen.
+class GameUIHome : public DailyBonusHost {
+  public:
+    explicit GameUIHome(const GameUI& ui) : ui_(ui) {}
+    bool HomeShowing() const override { return !ui_.IsInGame(); }
+
+  private:
+    const GameUI& ui_;
+};
+
+// The win multipliers' videos: the wheel's reward is the economy's multiplied win; the bar and
+// the wheel's panel have no component yet, so their closing does nothing.
+class EconomyMultipliers : public RewardedMultipliers {
+  public:
+    explicit EconomyMultipliers(GameEconomy& economy) : economy_(economy) {}
+    void SpinToMultiplyReward() override { economy_.CoinMultiplier(); }
+    void TapToMultiplyCounter() override { economy_.CoinMultiplier(); }
+    void HideTapToMultiply() override {}
+    void CloseSpinPanel() override {}
+
+  private:
+    GameEconomy& economy_;
+};
+
+// An epic theme earned by videos: owned from its key, unlocked in the theme settings.
+class ThemeOwnership : public EpicThemeUnlock {
+  public:
+    ThemeOwnership(PreferencesStore& prefs, ThemerManager& themer)
+        : prefs_(prefs), themer_(themer) {}
+    bool Owned(std::string_view theme) const override { return themer_.Owned(theme); }
+    void Unlock(std::string_view theme) override {
+        prefs_.SetInt("themes" + std::string(theme), 1);
+        themer_.UnlockSettingsTheme(theme);
+    }
+
+  private:
+    PreferencesStore& prefs_;
+    ThemerManager& themer_;
 };
 
 }  // namespace
@@ -94,7 +137,19 @@ struct Scene::Components {
                   s.actions_),
           statsScreen(s.elements_, stats, gameUI, gameManager),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
-          themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
+          themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_),
+          homeShowing(gameUI),
+          dailyBonus(DailyBonusRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, dvr,
+                                    s.platform_.network, s.platform_.localisation, economy, ads,
+                                    sound, s.scheduler_, s.tweener_, s.platform_.layout,
+                                    s.elements_, homeShowing},
+                     s.actions_),
+          multipliers(economy),
+          themeOwnership(s.platform_.prefs, themes.themer),
+          ads(AdsControllerRefs{s.platform_.publisher, s.platform_.prefs, dvr, s.platform_.log,
+                                analytics, sound, soundSettings, gameManager, gameUI, economy,
+                                gameUI, dailyBonus, multipliers, themeOwnership, s.elements_},
+              s.actions_) {}
 
     LoadingScreen loading;
     SoundManager sound;
@@ -115,8 +170,14 @@ struct Scene::Components {
     GameEconomy economy;
     StatsScreen statsScreen;
     StoreNotice storeNotice;
-    // Last, so every element it themes exists.
+    // Last but the offers, so every element it themes exists.
     ThemedElements themes;
+    GameUIHome homeShowing;
+    DailyBonusManager dailyBonus;
+    EconomyMultipliers multipliers;
+    ThemeOwnership themeOwnership;
+    AdsController ads;
+    bool wasInGame = false;
 };
 
 Scene::Scene(const Platform& platform)
@@ -147,6 +208,8 @@ Scene::Scene(const Platform& platform)
     Provide(c.gameUI.board);
     Provide(c.economy);
     Provide(c.themes.themer);
+    Provide(c.ads);
+    Provide(c.dailyBonus);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
@@ -161,6 +224,12 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
+    // Coming back from a game to the home screen may offer the daily bonus.
+    OnFrame([&c](double) {
+        const bool inGame = c.gameUI.IsInGame();
+        if (c.wasInGame && !inGame) c.dailyBonus.ReturnedHome();
+        c.wasInGame = inGame;
+    });
 }
 
 Scene::~Scene() = default;
@@ -177,10 +246,8 @@ void Scene::Start() {
     Components& c = *components_;
     languages_.Start();
     c.soundSettings.Apply();
-    // The rewarded-video offers take these over when they arrive.
-    platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
-                                          .closed = [&c] { c.soundSettings.VideoEnded(); }});
     c.economy.Start();
+    c.ads.Start();
     c.themes.themer.Start();
     c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());
@@ -188,6 +255,7 @@ void Scene::Start() {
     // The controller's first restart loads the statistics; the screen's first fill comes after.
     c.gameUI.Start();
     c.stats.Start();
+    c.dailyBonus.Start();
 }
 
 void Scene::Quit() {

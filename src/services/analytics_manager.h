@@ -59,6 +59,20 @@ class AnalyticsManager {
     void SettingsBatterySaver(bool on);
     // A rewarded-video offer is shown; location is the game type.
     void RewardedSuggested(std::string_view location, std::string_view placement);
+    // The steps of one rewarded video (services/analytics_rewarded.cpp): asked for, started,
+    // failed to show, reward granted, closed ("AddHint" closes are attributed too); the first
+    // video of the installation and of the run; the counts of closed videos 2, 5, 10 and 20.
+    void RewardedTriggered(std::string_view location, std::string_view placement);
+    void RewardedOpened(std::string_view location, std::string_view placement);
+    void RewardedFailed(std::string_view location, std::string_view placement);
+    void RewardedTaken(std::string_view location, std::string_view placement);
+    void RewardedClosed(std::string_view location, std::string_view placement);
+    void FirstTakenRewardedEver(std::string_view location, std::string_view placement);
+    void FirstTakenRewardedSession(std::string_view location, std::string_view placement);
+    void WatchedRewardedVideo2();
+    void WatchedRewardedVideo5();
+    void WatchedRewardedVideo10();
+    void WatchedRewardedVideo20();
 
   private:
     void Design(const std::string& name, float value = 0.0f);
@@ -71,6 +85,9 @@ class AnalyticsManager {
     static const char* OnOff(bool on) { return on ? "On" : "Off"; }
     // "width:height:mines"
     static std::string CustomSize(int width, int height, int mines);
+    // "Rewarded:<step>:<location>:<placement>"
+    static std::string Rewarded(std::string_view step, std::string_view location,
+                                std::string_view placement);
 
     PublisherKit& kit_;
 };

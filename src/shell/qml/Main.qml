@@ -69,6 +69,18 @@ Window {
             sourceComponent: StatsScreen {}
         }
 
+        OnDemand {
+            path: "dialog/dailyBonus"
+            anchors.fill: parent
+            sourceComponent: DailyBonusDialog {}
+        }
+
+        OnDemand {
+            path: "dialog/freeCoins"
+            anchors.fill: parent
+            sourceComponent: FreeCoinsDialog {}
+        }
+
         CoinLayer {
             anchors.fill: parent
         }
@@ -88,6 +100,13 @@ Window {
         // While core shields input (covers growing, a dialog on its way), presses go nowhere.
         CoreShield {
             path: "game/clickShield"
+        }
+
+        // The publisher's video plays over everything.
+        OnDemand {
+            path: "kit/video"
+            anchors.fill: parent
+            sourceComponent: VideoPlayer {}
         }
     }
 }
