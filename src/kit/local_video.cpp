@@ -8,6 +8,13 @@ namespace sapper {
 
 using Handlers = PublisherKit::VideoHandlers;
 
+namespace {
+
+// Frame times summed to a whole second fall short of it by rounding; a microsecond is enough.
+constexpr double kSlack = 1e-6;
+
+}  // namespace
+
 void LocalVideo::Show(std::string_view placement) {
     // One video at a time: the first one's outcome is still owed to the game.
     if (playing_) {
@@ -30,8 +37,7 @@ void LocalVideo::Advance(double dt) {
     Deliver();
     if (!playing_ || rewarded_ || delivering_) return;
     elapsed_ += dt > 0 ? dt : 0;
-    // Frame times summed to the length fall short of it by rounding; a microsecond is enough.
-    if (elapsed_ + 1e-6 < seconds_) return;
+    if (elapsed_ + kSlack < seconds_) return;
     rewarded_ = true;
     Queue(&Handlers::rewardGranted);
     Deliver();
@@ -76,7 +82,7 @@ void LocalVideo::Deliver() {
 
 int LocalVideo::SecondsLeft() const {
     if (!playing_ || rewarded_) return 0;
-    return static_cast<int>(std::ceil(seconds_ - elapsed_));
+    return static_cast<int>(std::ceil(seconds_ - elapsed_ - kSlack));
 }
 
 double LocalVideo::Progress() const {

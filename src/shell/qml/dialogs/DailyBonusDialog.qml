@@ -7,9 +7,8 @@ Item {
     id: bonus
 
     readonly property string base: "dialog/dailyBonus"
-    // The bar's widths are given for a track of this many units, drawn this many times larger.
+    // The bar's widths are given for a track of this many units, drawn to the track's width.
     readonly property real trackUnits: 338
-    readonly property real trackScale: 2.5
 
     DialogBox {
         id: dialog
@@ -22,7 +21,7 @@ Item {
         CoreGroup {
             path: bonus.base + "/content"
             width: parent.width
-            height: week.height + track.height + 60
+            height: week.height + track.height + 280
 
             Row {
                 id: week
@@ -45,9 +44,11 @@ Item {
             Item {
                 id: track
 
+                readonly property real unit: width / bonus.trackUnits
+
                 y: week.height + 60
-                x: (parent.width - width) / 2
-                width: bonus.trackUnits * bonus.trackScale
+                x: 40
+                width: parent.width - 110
                 height: 120
 
                 Rectangle {
@@ -63,7 +64,7 @@ Item {
 
                     objectName: bar.path
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(parent.width, bar.size.x * bonus.trackScale)
+                    width: Math.min(parent.width, bar.size.width * track.unit)
                     height: 34
                     radius: 17
                     color: Core.palette.gold
@@ -81,7 +82,7 @@ Item {
                         readonly property ElementProxy tick: Core.element(path + "/tick")
 
                         objectName: path
-                        x: modelData * bonus.trackScale - width / 2
+                        x: modelData * track.unit - width / 2
                         y: -30
                         width: 110
                         height: 170
@@ -113,23 +114,24 @@ Item {
                     }
                 }
             }
-        }
 
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 40
+            Row {
+                y: track.y + track.height + 70
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 40
 
-            ClaimButton {
-                path: bonus.base + "/claim"
-                action: "DailyBonusManager.ClaimButton"
-                caption: "DAILY_CLAIM"
-            }
+                ClaimButton {
+                    path: bonus.base + "/claim"
+                    action: "DailyBonusManager.ClaimButton"
+                    caption: "DAILY_CLAIM"
+                }
 
-            ClaimButton {
-                path: bonus.base + "/claimX2"
-                action: "DailyBonusManager.ClaimX2Button"
-                caption: "DAILY_CLAIMX2"
-                icon: "play"
+                ClaimButton {
+                    path: bonus.base + "/claimX2"
+                    action: "DailyBonusManager.ClaimX2Button"
+                    caption: "DAILY_CLAIMX2"
+                    icon: "play"
+                }
             }
         }
     }
@@ -151,7 +153,7 @@ Item {
         objectName: holder.path
         visible: dialog.visible
         anchors.horizontalCenter: parent.horizontalCenter
-        y: dialog.box.y - height - 40
+        y: dialog.box.y + dialog.box.height + 40
         width: 340
         height: 110
         scale: holder.scale.x
