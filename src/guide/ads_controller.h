@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "economy/video_offer.h"
 #include "guide/ads_epic_themes.h"
 #include "guide/ads_free_coins_dialog.h"
 #include "services/rewarded_videos.h"
@@ -58,7 +59,9 @@ struct AdsControllerRefs {
     ui::ElementRegistry& elements;
 };
 
-class AdsController : public RewardedVideos {
+// The reward panels of the economy ask through VideoOffer, every other offer through
+// RewardedVideos; both reach the same request.
+class AdsController : public RewardedVideos, public VideoOffer {
   public:
     // The kit's four notifications are taken when the controller starts. Registers the
     // requests of every placement under their owners' names: "Board.TriggerAdHint",

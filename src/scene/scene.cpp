@@ -5,6 +5,8 @@
 #include "board/new_player_games.h"
 #include "economy/daily_bonus.h"
 #include "economy/game_economy.h"
+#include "economy/spin_to_win.h"
+#include "economy/tap_to_multiply.h"
 #include "flow/continue_dialog.h"
 #include "flow/game_booster_screen.h"
 #include "flow/game_ui.h"
@@ -22,6 +24,7 @@
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/leaderboard_manager.h"
+#include "stats/leaderboard_screen.h"
 #include "stats/stats_manager.h"
 
 namespace sapper {
@@ -55,18 +58,21 @@ class GameUIHome : public DailyBonusHost {
     const GameUI& ui_;
 };
 
-// The win multipliers' videos: the wheel's reward is the economy's multiplied win; the bar and
-// the wheel's panel have no component yet, so their closing does nothing.
+// The win multipliers' videos: the wheel's reward is the economy's multiplied win, the bar's its
+// counter.
 class EconomyMultipliers : public RewardedMultipliers {
   public:
-    explicit EconomyMultipliers(GameEconomy& economy) : economy_(economy) {}
+    EconomyMultipliers(GameEconomy& economy, SpinToWin& spinWheel, TapToMultiplyManager& bar)
+        : economy_(economy), spinWheel_(spinWheel), bar_(bar) {}
     void SpinToMultiplyReward() override { economy_.CoinMultiplier(); }
-    void TapToMultiplyCounter() override { economy_.CoinMultiplier(); }
-    void HideTapToMultiply() override {}
-    void CloseSpinPanel() override {}
+    void TapToMultiplyCounter() override { bar_.TapToMultiplyCounter(); }
+    void HideTapToMultiply() override { bar_.Hide(); }
+    void CloseSpinPanel() override { spinWheel_.ClosePanel(); }
 
   private:
     GameEconomy& economy_;
+    SpinToWin& spinWheel_;
+    TapToMultiplyManager& bar_;
 };
 
 // An epic theme earned by videos: owned from its key, unlocked in the theme settings.
@@ -104,6 +110,7 @@ struct Scene::Components {
           newPlayerGames(stats),
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
+          leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -135,6 +142,13 @@ struct Scene::Components {
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
                                   s.platform_.layout, s.elements_, gameUI, eventMedal},
                   s.actions_),
+          spinWheel(
+              SpinToWinRefs{spinManager, economy, ads, sound, s.platform_.localisation,
+                            s.random_, s.tweener_, s.scheduler_, s.elements_},
+              s.actions_),
+          tapToMultiply(TapToMultiplyRefs{economy, ads, sound, s.tweener_, s.scheduler_,
+                                          s.elements_},
+                        s.actions_),
           statsScreen(s.elements_, stats, gameUI, gameManager),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_),
@@ -144,7 +158,7 @@ struct Scene::Components {
                                     sound, s.scheduler_, s.tweener_, s.platform_.layout,
                                     s.elements_, homeShowing},
                      s.actions_),
-          multipliers(economy),
+          multipliers(economy, spinWheel, tapToMultiply),
           themeOwnership(s.platform_.prefs, themes.themer),
           ads(AdsControllerRefs{s.platform_.publisher, s.platform_.prefs, dvr, s.platform_.log,
                                 analytics, sound, soundSettings, gameManager, gameUI, economy,
@@ -162,12 +176,16 @@ struct Scene::Components {
     StatsNewPlayerGames newPlayerGames;
     DVR dvr;
     LeaderboardManager leaderboards;
+    LeaderboardScreen leaderboardScreen;
     GameUI gameUI;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
     NoEventMedal eventMedal;
     GameEconomy economy;
+    SpinToWinManager spinManager;
+    SpinToWin spinWheel;
+    TapToMultiplyManager tapToMultiply;
     StatsScreen statsScreen;
     StoreNotice storeNotice;
     // Last but the offers, so every element it themes exists.
@@ -203,10 +221,13 @@ Scene::Scene(const Platform& platform)
     Provide(c.stats);
     Provide(c.dvr);
     Provide(c.leaderboards);
+    Provide(c.leaderboardScreen);
     Provide(c.gameUI);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.spinWheel);
+    Provide(c.tapToMultiply);
     Provide(c.themes.themer);
     Provide(c.ads);
     Provide(c.dailyBonus);
@@ -224,6 +245,8 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
+    OnFrame([&c](double) { c.spinWheel.Update(); });
+    OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
     // Coming back from a game to the home screen may offer the daily bonus.
     OnFrame([&c](double) {
         const bool inGame = c.gameUI.IsInGame();
