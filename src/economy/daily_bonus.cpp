@@ -202,7 +202,7 @@ void DailyBonusManager::SetButtonsUsable(bool usable) {
 }
 
 void DailyBonusManager::Show() {
-    claimX2.SetActive(videos_.CheckRewarded());
+    claimX2.SetActive(videos_.SetUpRewarded("DailyBonus"));
     dialogScalerCG.SetAlpha(1.0f);
     rewardText.SetActive(false);
     clickShield.SetActive(false);

@@ -76,6 +76,12 @@ bool AdsController::CheckRewarded() const {
     return kit_.IsRewardedVideoAvailable();
 }
 
+bool AdsController::SetUpRewarded(std::string_view placement) {
+    if (!CheckRewarded()) return false;
+    analytics_.RewardedSuggested(GameType(), placement);
+    return true;
+}
+
 void AdsController::ShowRewarded(std::string_view placement) {
     // While a video plays its outcome belongs to the placement that asked for it.
     if (video_ == Video::Playing) return;

@@ -74,6 +74,8 @@ class AdsController : public RewardedVideos, public VideoOffer {
     void Start();
 
     bool CheckRewarded() const override;
+    // Reported with the game type, as every dialog's offer is.
+    bool SetUpRewarded(std::string_view placement) override;
     void ShowRewarded(std::string_view placement) override;
     // Asks the kit for a video under rewardType, without testing availability.
     void ShowRewarded();

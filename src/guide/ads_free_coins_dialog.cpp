@@ -16,7 +16,7 @@ FreeCoinsDialog::FreeCoinsDialog(const DVR& dvr, RewardedVideos& videos,
       videos_(videos) {}
 
 void FreeCoinsDialog::Show() {
-    if (!videos_.CheckRewarded()) return;
+    if (!videos_.SetUpRewarded("FreeCoins")) return;
     amount.SetText("+" + std::to_string(dvr_.REWARDED_OBTAIN_COIN()));
     dialog.SetActive(true);
 }

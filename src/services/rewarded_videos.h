@@ -11,6 +11,8 @@ class RewardedVideos {
     virtual ~RewardedVideos() = default;
     // A video can be shown now; offers are visible only while this holds.
     virtual bool CheckRewarded() const = 0;
+    // An offer about to be shown: whether a video is ready, and if so the offer reported.
+    virtual bool SetUpRewarded(std::string_view placement) = 0;
     // Remembers the placement ("FreeCoins", "AddHint", "DailyBonus", ...) and asks for a video.
     virtual void ShowRewarded(std::string_view placement) = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -288,6 +289,9 @@ class DoubledClaimTest : public AdsTest {
         player.Launch();
         player.Run(3.7);
         ASSERT_TRUE(bonus().dialog.active());
+        const Events sent = player.EventNames();
+        EXPECT_NE(std::find(sent.begin(), sent.end(), "Rewarded:Suggested:standard:DailyBonus"),
+                  sent.end());
         coins = Coins();
         player.Invoke("DailyBonusManager.ClaimX2Button");
         EXPECT_EQ(player.Element("dialog/dailyBonus/day/3/coins").text(), "40");
