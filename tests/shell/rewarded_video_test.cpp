@@ -1,5 +1,5 @@
 // The window with videos offered: the daily bonus on the first day and on the seventh with its
-// gift, and the kit's full-screen player, cut short and watched to the end.
+// gift, the free-coins dialog, and the kit's full-screen player, cut short and watched to the end.
 #include "economy/daily_bonus.h"
 #include "shell_fixture.h"
 
@@ -74,7 +74,13 @@ TEST_F(RewardedVideoTest, TheVideoPlaysFullScreenAndPaysOnlyWhenWatched) {
     app_->scene().prefs().SetInt("dayCompleted", 0);
     Seconds(1.0);
     const int coins = Coins();
-    ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.FreeCoins")));
+    ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.ShowFreeCoinsDialog")));
+    Frames(2);
+    ASSERT_TRUE(Shows("dialog/freeCoins"));
+    EXPECT_EQ(TextIn("dialog/freeCoins/amount"), QStringLiteral("+150"));
+    Screenshots(QStringLiteral("free_coins_dialog"));
+    Tap("FreeCoinsDialog.ClaimButton");
+    EXPECT_FALSE(Shows("dialog/freeCoins"));
     Seconds(2.0);
     ASSERT_TRUE(Shows("kit/video"));
     EXPECT_EQ(TextIn("kit/video/countdown"), QStringLiteral("Reward in 3 s"));
