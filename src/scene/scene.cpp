@@ -12,7 +12,10 @@
 #include "flow/game_ui.h"
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
+#include "flow/navigation.h"
+#include "flow/screen_links.h"
 #include "flow/stats_screen.h"
+#include "flow/toast_layer.h"
 #include "guide/ads_controller.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
@@ -91,6 +94,25 @@ class ThemeOwnership : public EpicThemeUnlock {
     ThemerManager& themer_;
 };
 
+// The screens other folders own, as navigation reaches them; each answers here once it exists.
+class SceneScreenLinks : public ScreenLinks {
+  public:
+    SceneScreenLinks(AdsController& ads, DailyBonusManager& dailyBonus)
+        : ads_(ads), dailyBonus_(dailyBonus) {}
+    bool JustGotFreeCoins() const override { return justGotFreeCoins_; }
+    void ClearJustGotFreeCoins() override { justGotFreeCoins_ = false; }
+    void ShowFreeCoinsDialog() override {
+        justGotFreeCoins_ = false;
+        ads_.freeCoinsDialog.Show();
+    }
+    void StartDailyBonus() override { dailyBonus_.ReturnedHome(); }
+
+  private:
+    AdsController& ads_;
+    DailyBonusManager& dailyBonus_;
+    bool justGotFreeCoins_ = false;
+};
+
 }  // namespace
 
 // Members are built in declaration order. The game-flow controller, the economy and the boosters'
@@ -111,6 +133,7 @@ struct Scene::Components {
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
+          screenLinks(ads, dailyBonus),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -133,8 +156,10 @@ struct Scene::Components {
                             leaderboards,
                             s.platform_.publisher,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
-                             s.tweener_, s.platform_.layout}},
+                             s.tweener_, s.platform_.layout},
+                            screenLinks},
                  s.actions_),
+          toasts(s.elements_, gameUI.navigator, gameManager),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
@@ -149,7 +174,11 @@ struct Scene::Components {
           tapToMultiply(TapToMultiplyRefs{economy, ads, sound, s.tweener_, s.scheduler_,
                                           s.elements_},
                         s.actions_),
-          statsScreen(s.elements_, stats, gameUI, gameManager),
+          statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
+          navigation(
+              {s.elements_, s.scheduler_, s.platform_.prefs, s.platform_.clock, s.platform_.network,
+               s.platform_.localisation, sound, music, gameManager, toasts, screenLinks},
+              gameUI, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_),
           homeShowing(gameUI),
@@ -177,7 +206,9 @@ struct Scene::Components {
     DVR dvr;
     LeaderboardManager leaderboards;
     LeaderboardScreen leaderboardScreen;
+    SceneScreenLinks screenLinks;
     GameUI gameUI;
+    ToastLayer toasts;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
@@ -187,6 +218,7 @@ struct Scene::Components {
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
     StatsScreen statsScreen;
+    Navigation navigation;
     StoreNotice storeNotice;
     // Last but the offers, so every element it themes exists.
     ThemedElements themes;
@@ -195,7 +227,6 @@ struct Scene::Components {
     EconomyMultipliers multipliers;
     ThemeOwnership themeOwnership;
     AdsController ads;
-    bool wasInGame = false;
 };
 
 Scene::Scene(const Platform& platform)
@@ -231,6 +262,7 @@ Scene::Scene(const Platform& platform)
     Provide(c.themes.themer);
     Provide(c.ads);
     Provide(c.dailyBonus);
+    Provide(c.navigation);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
@@ -247,11 +279,9 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
     OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
-    // Coming back from a game to the home screen may offer the daily bonus.
-    OnFrame([&c](double) {
-        const bool inGame = c.gameUI.IsInGame();
-        if (c.wasInGame && !inGame) c.dailyBonus.ReturnedHome();
-        c.wasInGame = inGame;
+    OnFrame([&c](double dt) {
+        c.gameUI.homeRow.Update(dt);
+        c.gameUI.tabs.Update(dt);
     });
 }
 

@@ -333,6 +333,16 @@ TEST_F(DoubledClaimTest, AVideoThatCannotShowLeavesBothClaimsUsable) {
     EXPECT_EQ(Coins(), coins + 20);
 }
 
+TEST_F(AdsTest, LeavingTheShopOffersFreeCoinsHalfASecondLater) {
+    player.Invoke("GameUI.GoHomeToShop");
+    player.Run(0.5);
+    player.Invoke("GameUI.GoShopToHome");
+    player.Run(0.45);
+    EXPECT_FALSE(player.Element("dialog/freeCoins").active());
+    player.Run(0.1);
+    EXPECT_TRUE(player.Element("dialog/freeCoins").active());
+}
+
 TEST_F(AdsTest, TheFreeCoinsDialogOffersOnlyWhatAVideoCanPay) {
     kit().videoAvailable = false;
     player.Invoke("GameUI.ShowFreeCoinsDialog");
