@@ -177,7 +177,8 @@ void DailyBonusManager::ReturnedHome() {
 
 void DailyBonusManager::Init() {
     initPending_ = false;
-    if (!host_.HomeShowing() || dialog.active()) return;
+    // A wait for a video may outlast the day's bonus, given up or claimed meanwhile.
+    if (!host_.HomeShowing() || dialog.active() || !Due()) return;
     if (network_.IsReachable()) {
         if (!videos_.CheckRewarded()) {
             if (tries > kMostRetries) return;

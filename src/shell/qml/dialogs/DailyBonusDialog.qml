@@ -185,20 +185,22 @@ Item {
             visible: gift.active && dialog.visible
             opacity: gift.alpha
             scale: gift.scale.x
+            // The picture is centred on core's position, its label under it.
             width: modelData[2]
-            height: width
+            height: width + 60
             x: gift.position.x - width / 2
-            y: gift.position.y - height / 2
+            y: gift.position.y - width / 2
 
             Sprite {
                 name: parent.modelData[1]
-                anchors.fill: parent
+                width: parent.width
+                height: parent.width
             }
 
             CoreText {
                 path: parent.gift.path + "/text"
                 visible: text !== ""
-                anchors.top: parent.bottom
+                anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
                 color: Core.palette.gold
                 style: Text.Outline
