@@ -5,6 +5,7 @@
 #include "board/new_player_games.h"
 #include "economy/daily_bonus.h"
 #include "economy/game_economy.h"
+#include "economy/shop_manager.h"
 #include "economy/spin_to_win.h"
 #include "economy/tap_to_multiply.h"
 #include "flow/continue_dialog.h"
@@ -16,6 +17,7 @@
 #include "flow/screen_links.h"
 #include "flow/stats_screen.h"
 #include "flow/toast_layer.h"
+#include "guide/rate_prompt.h"
 #include "guide/ads_controller.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
@@ -42,6 +44,18 @@ class StatsNewPlayerGames : public NewPlayerGames {
 
   private:
     const StatsManager& stats_;
+};
+
+// The shop's free-coins row and its video, from the rewarded-video offers.
+class AdsShopVideos : public ShopVideos {
+  public:
+    // Built before the offers, which it only reaches once the scene runs.
+    explicit AdsShopVideos(AdsController* ads) : ads_(*ads) {}
+    bool CheckRewarded() const override { return ads_.CheckRewarded(); }
+    void FreeCoinsRequest() override { ads_.ShowRewarded("FreeCoins"); }
+
+  private:
+    AdsController& ads_;
 };
 
 // No events page is built yet, so no event level carries a medal: the event component's medal
@@ -78,39 +92,65 @@ class EconomyMultipliers : public RewardedMultipliers {
     TapToMultiplyManager& bar_;
 };
 
-// An epic theme earned by videos: owned from its key, unlocked in the theme settings.
+// An epic theme earned by videos: granted by the shop's epic unlock, which spends nothing.
 class ThemeOwnership : public EpicThemeUnlock {
   public:
-    ThemeOwnership(PreferencesStore& prefs, ThemerManager& themer)
-        : prefs_(prefs), themer_(themer) {}
-    bool Owned(std::string_view theme) const override { return themer_.Owned(theme); }
+    explicit ThemeOwnership(GameEconomy& economy) : economy_(economy) {}
+    bool Owned(std::string_view theme) const override { return economy_.ThemeOwned(theme); }
     void Unlock(std::string_view theme) override {
-        prefs_.SetInt("themes" + std::string(theme), 1);
-        themer_.UnlockSettingsTheme(theme);
+        if (theme == "Halloween") economy_.PurchaseThemeHalloween();
+        if (theme == "Retro") economy_.PurchaseThemeRetro();
     }
 
   private:
-    PreferencesStore& prefs_;
-    ThemerManager& themer_;
+    GameEconomy& economy_;
 };
 
 // The screens other folders own, as navigation reaches them; each answers here once it exists.
 class SceneScreenLinks : public ScreenLinks {
   public:
-    SceneScreenLinks(AdsController& ads, DailyBonusManager& dailyBonus)
-        : ads_(ads), dailyBonus_(dailyBonus) {}
-    bool JustGotFreeCoins() const override { return justGotFreeCoins_; }
-    void ClearJustGotFreeCoins() override { justGotFreeCoins_ = false; }
+    // Built before the shop, the offers and the bonus, which it only reaches once the scene runs.
+    SceneScreenLinks(ShopManager* shop, AdsController* ads, DailyBonusManager* dailyBonus)
+        : shop_(*shop), ads_(*ads), dailyBonus_(*dailyBonus) {}
+    void OpenShop() override { shop_.Show(true); }
+    void CloseShop() override { shop_.Show(false); }
+    bool JustGotFreeCoins() const override { return shop_.justGotFreeCoins; }
+    void ClearJustGotFreeCoins() override { shop_.justGotFreeCoins = false; }
     void ShowFreeCoinsDialog() override {
-        justGotFreeCoins_ = false;
+        shop_.justGotFreeCoins = false;
         ads_.freeCoinsDialog.Show();
     }
     void StartDailyBonus() override { dailyBonus_.ReturnedHome(); }
 
   private:
+    ShopManager& shop_;
     AdsController& ads_;
     DailyBonusManager& dailyBonus_;
-    bool justGotFreeCoins_ = false;
+};
+
+// The shop's messages, unless a purchase was made from the purchase-hints panel over a game:
+// there a purchase moves on to the hints-purchased panel, and too few coins to the shop itself.
+class ShopMessages : public ShopPanel {
+  public:
+    // Built before the shop and the navigation, which it only reaches once the scene runs.
+    ShopMessages(ShopManager* shop, Navigation* navigation, const Board& board)
+        : shop_(*shop), navigation_(*navigation), board_(board) {}
+    void ShowDialog(std::string_view type) override {
+        if (!navigation_.purchaseHints.active()) return shop_.ShowDialog(type);
+        navigation_.purchaseHints.SetActive(false);
+        if (type == "success") {
+            navigation_.GoGameToHintsPurchased(board_.hintCount);
+        } else {
+            navigation_.GoHomeToShop();
+            shop_.ShowDialog(type);
+        }
+    }
+    void ThemePurchased(std::string_view theme) override { shop_.ThemePurchased(theme); }
+
+  private:
+    ShopManager& shop_;
+    Navigation& navigation_;
+    const Board& board_;
 };
 
 }  // namespace
@@ -133,7 +173,7 @@ struct Scene::Components {
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
-          screenLinks(ads, dailyBonus),
+          screenLinks(&shop, &ads, &dailyBonus),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -157,16 +197,26 @@ struct Scene::Components {
                             s.platform_.publisher,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
                              s.tweener_, s.platform_.layout},
-                            screenLinks},
+                            screenLinks,
+                            ratePrompt},
                  s.actions_),
           toasts(s.elements_, gameUI.navigator, gameManager),
+          ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
+                                    s.scheduler_, s.tweener_, s.elements_, gameUI},
+                     s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
-          boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
-          economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
-                                  gameUI.board, s.tweener_, s.scheduler_, s.random_,
-                                  s.platform_.layout, s.elements_, gameUI, eventMedal},
-                  s.actions_),
+          boosterScreen(gameUI, continueDialog, navigation, s.animator_, s.elements_),
+          shopMessages(&shop, &navigation, gameUI.board),
+          economy(
+              GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
+                              gameUI.board, s.tweener_, s.scheduler_, s.random_, s.platform_.layout,
+                              s.elements_, gameUI, eventMedal, shopMessages},
+              s.actions_),
+          shopVideos(&ads),
+          shop(ShopRefs{dvr, s.platform_.network, analytics, themes.themer, shopVideos, s.elements_,
+                        s.actions_, s.tweener_, s.platform_.log},
+               s.actions_),
           spinWheel(
               SpinToWinRefs{spinManager, economy, ads, sound, s.platform_.localisation,
                             s.random_, s.tweener_, s.scheduler_, s.elements_},
@@ -188,7 +238,7 @@ struct Scene::Components {
                                     s.elements_, homeShowing},
                      s.actions_),
           multipliers(economy, spinWheel, tapToMultiply),
-          themeOwnership(s.platform_.prefs, themes.themer),
+          themeOwnership(economy),
           ads(AdsControllerRefs{s.platform_.publisher, s.platform_.prefs, dvr, s.platform_.log,
                                 analytics, sound, soundSettings, gameManager, gameUI, economy,
                                 gameUI, dailyBonus, multipliers, themeOwnership, s.elements_},
@@ -209,11 +259,15 @@ struct Scene::Components {
     SceneScreenLinks screenLinks;
     GameUI gameUI;
     ToastLayer toasts;
+    RatePrompt ratePrompt;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
     NoEventMedal eventMedal;
+    ShopMessages shopMessages;
     GameEconomy economy;
+    AdsShopVideos shopVideos;
+    ShopManager shop;
     SpinToWinManager spinManager;
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
@@ -254,9 +308,11 @@ Scene::Scene(const Platform& platform)
     Provide(c.leaderboards);
     Provide(c.leaderboardScreen);
     Provide(c.gameUI);
+    Provide(c.ratePrompt);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.shop);
     Provide(c.spinWheel);
     Provide(c.tapToMultiply);
     Provide(c.themes.themer);
@@ -274,10 +330,12 @@ Scene::Scene(const Platform& platform)
     });
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double) { c.themes.themer.Update(); });
+    OnFrame([&c](double) { c.shop.Update(); });
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
+    OnFrame([&c, this](double dt) { c.analytics.Update(dt, platform_.prefs); });
     OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
     OnFrame([&c](double dt) {
         c.gameUI.homeRow.Update(dt);
@@ -299,8 +357,10 @@ void Scene::Start() {
     Components& c = *components_;
     languages_.Start();
     c.soundSettings.Apply();
+    c.shop.Start();
     c.economy.Start();
     c.ads.Start();
+    c.analytics.Start(platform_.prefs, platform_.clock);
     c.themes.themer.Start();
     c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());
