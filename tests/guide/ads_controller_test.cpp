@@ -343,6 +343,25 @@ TEST_F(AdsTest, LeavingTheShopOffersFreeCoinsHalfASecondLater) {
     EXPECT_TRUE(player.Element("dialog/freeCoins").active());
 }
 
+TEST_F(AdsTest, TheShopsFreeCoinsRowFollowsTheVideoAndItsVideoSkipsTheDialog) {
+    player.Invoke("GameUI.GoHomeToShop");
+    player.Run(0.5);
+    for (bool ready : {true, false, true}) {
+        kit().videoAvailable = ready;
+        player.Run(1.0 / 60);
+        EXPECT_EQ(player.Element("shop/freeCoins").active(), ready);
+    }
+    const int coins = Coins();
+    player.Invoke("ShopManager.FreeCoinsButton");
+    EXPECT_EQ(kit().placements.back(), "FreeCoins");
+    kit().DeliverStarted();
+    kit().DeliverWatched();
+    EXPECT_EQ(Coins(), coins + 150);
+    player.Invoke("GameUI.GoShopToHome");
+    player.Run(1.0);
+    EXPECT_FALSE(player.Element("dialog/freeCoins").active());
+}
+
 TEST_F(AdsTest, TheFreeCoinsDialogOffersOnlyWhatAVideoCanPay) {
     kit().videoAvailable = false;
     player.Invoke("GameUI.ShowFreeCoinsDialog");
