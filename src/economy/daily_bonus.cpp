@@ -100,10 +100,10 @@ DailyBonusManager::DailyBonusManager(const DailyBonusRefs& refs, Actions& action
       economy_(refs.economy),
       videos_(refs.videos),
       sound_(refs.sound),
-      scheduler_(refs.scheduler),
       tweener_(refs.tweener),
       layout_(refs.layout),
-      host_(refs.host) {
+      host_(refs.host),
+      later_(refs.scheduler) {
     for (int i = 0; i < kDaysPerWeek; ++i) {
         boxes.push_back(
             std::make_unique<Box>(refs.elements, "dialog/dailyBonus/day/" + std::to_string(i)));
@@ -120,22 +120,11 @@ DailyBonusManager::DailyBonusManager(const DailyBonusRefs& refs, Actions& action
 }
 
 DailyBonusManager::~DailyBonusManager() {
-    CancelSteps();
     for (ui::Element* element :
          {&weeklyGift.image, &coinGift.image, &hintGift.image, &rewardText, &dialogScalerCG}) {
         tweener_.KillTarget(element);
     }
     for (auto& box : boxes) tweener_.KillTarget(&box->gift);
-}
-
-void DailyBonusManager::Later(double delay, std::function<void()> step) {
-    std::erase_if(steps_, [this](Scheduler::Handle h) { return !scheduler_.IsPending(h); });
-    steps_.push_back(scheduler_.After(delay, std::move(step)));
-}
-
-void DailyBonusManager::CancelSteps() {
-    for (Scheduler::Handle step : steps_) scheduler_.Cancel(step);
-    steps_.clear();
 }
 
 void DailyBonusManager::ReadStartDate() {
@@ -166,7 +155,7 @@ void DailyBonusManager::Start() {
     GetDay();
     // Until the tutorial exists every player counts as having completed it.
     if (!Due()) return;
-    Later(kStartDelay, [this] { Init(); });
+    later_.After(kStartDelay, [this] { Init(); });
 }
 
 void DailyBonusManager::ReturnedHome() {
@@ -184,14 +173,14 @@ void DailyBonusManager::Init() {
             if (tries > kMostRetries) return;
             ++tries;
             initPending_ = true;
-            Later(kRetryDelay, [this] { Init(); });
+            later_.After(kRetryDelay, [this] { Init(); });
             return;
         }
         SetButtonsUsable(false);
-        Later(kShowDelay, [this] { SetButtonsUsable(true); });
+        later_.After(kShowDelay, [this] { SetButtonsUsable(true); });
     }
     initPending_ = true;
-    Later(kShowDelay, [this] {
+    later_.After(kShowDelay, [this] {
         initPending_ = false;
         if (host_.HomeShowing()) Show();
     });
@@ -209,7 +198,7 @@ void DailyBonusManager::Show() {
     clickShield.SetActive(false);
     dialog.SetActive(true);
     sound_.DialogShow();
-    Later(kFillDelay, [this] {
+    later_.After(kFillDelay, [this] {
         GetDay();
         SetData(false);
         SetProgressBar();
@@ -311,11 +300,11 @@ void DailyBonusManager::Claim(bool shield) {
     tweener_.Play(std::move(shake));
 
     const int amount = dailyCoins;
-    Later(kCoinsDelay, [this, amount, &box] {
+    later_.After(kCoinsDelay, [this, amount, &box] {
         economy_.StartCoinCounter(amount, box.gift, coinHolderPos, economy_.dialogCoins,
                                   kCountSpeed, GameEconomy::Owed::Already);
     });
-    Later(kWeeklyDelay, [this] { HideOrWeeklyGift(); });
+    later_.After(kWeeklyDelay, [this] { HideOrWeeklyGift(); });
 }
 
 void DailyBonusManager::HideOrWeeklyGift() {
@@ -353,7 +342,7 @@ void DailyBonusManager::WeeklyAnim(Vec2 startPos, Vec2 targetPos) {
 }
 
 void DailyBonusManager::ExplodeWeeklyGifts(double waitDuration, int coins, int hints) {
-    Later(waitDuration, [this, coins, hints] {
+    later_.After(waitDuration, [this, coins, hints] {
         const Vec2 centre = weeklyGift.image.position();
         weeklyGift.image.SetActive(false);
         for (auto [gift, label, dx] : {std::tuple{&coinGift, coins, kGiftSpread},
@@ -376,7 +365,7 @@ void DailyBonusManager::ExplodeWeeklyGifts(double waitDuration, int coins, int h
             }
             tweener_.Play(std::move(grow));
         }
-        Later(kGiftsShown, [this] { Hide(); });
+        later_.After(kGiftsShown, [this] { Hide(); });
     });
 }
 
@@ -387,7 +376,7 @@ void DailyBonusManager::Hide() {
     }
     dialog.SetActive(false);
     clickShield.SetActive(false);
-    Later(kRemoveDelay, [this] {
+    later_.After(kRemoveDelay, [this] {
         for (Gift* gift : {&weeklyGift, &coinGift, &hintGift}) {
             tweener_.KillTarget(&gift->image);
             gift->image.SetActive(false);

@@ -144,8 +144,6 @@ class DailyBonusManager {
     bool LastDayOfWeek() const { return day == kDaysPerWeek * week + kDaysPerWeek - 1; }
     void WeeklyAnim(Vec2 startPos, Vec2 targetPos);
     void ExplodeWeeklyGifts(double waitDuration, int coins, int hints);
-    void Later(double delay, std::function<void()> step);
-    void CancelSteps();
     Vec2 CanvasPosition(const ui::Element& element) const;
     void SetButtonsUsable(bool usable);
 
@@ -158,12 +156,12 @@ class DailyBonusManager {
     GameEconomy& economy_;
     RewardedVideos& videos_;
     SoundManager& sound_;
-    Scheduler& scheduler_;
     Tweener& tweener_;
     const Layout& layout_;
     const DailyBonusHost& host_;
-    std::vector<Scheduler::Handle> steps_;
     bool initPending_ = false;
+    // Last, so its steps are cancelled before anything they use goes.
+    ScheduledSteps later_;
 };
 
 }  // namespace sapper
