@@ -23,7 +23,7 @@ ui::Element Hidden(ui::ElementRegistry& registry, const char* path) {
 
 // The panels `print screen` names, in the order it names them; a page or toast counts only
 // while its parent shows.
-constexpr std::array<std::string_view, 31> kPanels{
+constexpr std::array<std::string_view, 33> kPanels{
     "home/panel",
     "home/page/calendar",
     "home/page/collection",
@@ -39,6 +39,8 @@ constexpr std::array<std::string_view, 31> kPanels{
     "dialog/continue",
     "dialog/lose",
     "dialog/win",
+    "dialog/dailyBonus",
+    "dialog/freeCoins",
     "panel/purchaseHints",
     "panel/hintsPurchased",
     "panel/eventDialog",
