@@ -11,8 +11,11 @@
 #include "flow/game_ui.h"
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
+#include "flow/navigation.h"
+#include "flow/screen_links.h"
 #include "flow/stats_screen.h"
 #include "guide/rate_prompt.h"
+#include "flow/toast_layer.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
@@ -47,6 +50,9 @@ class NoEventMedal : public EventMedal {
     std::string Medal() const override { return "na"; }
 };
 
+// The screens other folders own, as navigation reaches them; each answers here once it exists.
+class SceneScreenLinks : public ScreenLinks {};
+
 }  // namespace
 
 // Members are built in declaration order. The game-flow controller, the economy and the boosters'
@@ -67,6 +73,7 @@ struct Scene::Components {
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
+          screenLinks(),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -90,11 +97,13 @@ struct Scene::Components {
                             s.platform_.publisher,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
                              s.tweener_, s.platform_.layout},
+                            screenLinks,
                             ratePrompt},
                  s.actions_),
           ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
                                     s.scheduler_, s.tweener_, s.elements_, gameUI},
                      s.actions_),
+          toasts(s.elements_, gameUI.navigator, gameManager),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
@@ -110,7 +119,11 @@ struct Scene::Components {
           tapToMultiply(TapToMultiplyRefs{economy, rewardVideos, sound, s.tweener_, s.scheduler_,
                                           s.elements_},
                         s.actions_),
-          statsScreen(s.elements_, stats, gameUI, gameManager),
+          statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
+          navigation(
+              {s.elements_, s.scheduler_, s.platform_.prefs, s.platform_.clock, s.platform_.network,
+               s.platform_.localisation, sound, music, gameManager, toasts, screenLinks},
+              gameUI, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
 
@@ -126,8 +139,10 @@ struct Scene::Components {
     DVR dvr;
     LeaderboardManager leaderboards;
     LeaderboardScreen leaderboardScreen;
+    SceneScreenLinks screenLinks;
     GameUI gameUI;
     RatePrompt ratePrompt;
+    ToastLayer toasts;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
@@ -138,6 +153,7 @@ struct Scene::Components {
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
     StatsScreen statsScreen;
+    Navigation navigation;
     StoreNotice storeNotice;
     // Last, so every element it themes exists.
     ThemedElements themes;
@@ -175,6 +191,7 @@ Scene::Scene(const Platform& platform)
     Provide(c.spinWheel);
     Provide(c.tapToMultiply);
     Provide(c.themes.themer);
+    Provide(c.navigation);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
@@ -192,6 +209,10 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double) { c.spinWheel.Update(); });
     OnFrame([&c, this](double dt) { c.analytics.Update(dt, platform_.prefs); });
     OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
+    OnFrame([&c](double dt) {
+        c.gameUI.homeRow.Update(dt);
+        c.gameUI.tabs.Update(dt);
+    });
 }
 
 Scene::~Scene() = default;
