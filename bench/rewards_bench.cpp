@@ -17,16 +17,19 @@ void WheelSpinningFrame(benchmark::State& state) {
     Scene scene(fake.platform());
     scene.Start();
     const SpinToWin& wheel = *scene.Instance<SpinToWin>();
+    int spins = 0;
     for (auto _ : state) {
         if (!wheel.spinning) {
             state.PauseTiming();
             scene.actions().Invoke("SpinToWin.Show");
             for (int i = 0; i < 30; ++i) scene.Update(kFrame);
             scene.actions().Invoke("SpinToWin.Spin");
+            ++spins;
             state.ResumeTiming();
         }
         scene.Update(kFrame);
     }
+    state.counters["frames a spin"] = static_cast<double>(state.iterations()) / spins;
 }
 BENCHMARK(WheelSpinningFrame)->Unit(benchmark::kMicrosecond);
 
