@@ -81,7 +81,7 @@ struct GameUIRefs {
     BoosterLinks boosters;
     // The screens other folders own, as navigation reaches them.
     ScreenLinks& screens;
-    // Asked at the end of a win's animation and on the very first board.
+    // Asked at the end of a win's animation.
     RatingPrompt& rating;
 };
 
