@@ -4,6 +4,7 @@
 #include "board/game_manager.h"
 #include "board/new_player_games.h"
 #include "economy/game_economy.h"
+#include "economy/shop_manager.h"
 #include "economy/spin_to_win.h"
 #include "economy/tap_to_multiply.h"
 #include "flow/continue_dialog.h"
@@ -14,8 +15,8 @@
 #include "flow/navigation.h"
 #include "flow/screen_links.h"
 #include "flow/stats_screen.h"
-#include "guide/rate_prompt.h"
 #include "flow/toast_layer.h"
+#include "guide/rate_prompt.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
@@ -43,6 +44,14 @@ class StatsNewPlayerGames : public NewPlayerGames {
     const StatsManager& stats_;
 };
 
+// The shop's free-coins row waits for the rewarded-video offers: until they are built no video is
+// offered, so none can be watched for nothing.
+class NoShopVideos : public ShopVideos {
+  public:
+    bool CheckRewarded() const override { return false; }
+    void FreeCoinsRequest() override {}
+};
+
 // No events page is built yet, so no event level carries a medal: the event component's medal
 // reads "na" until one is won.
 class NoEventMedal : public EventMedal {
@@ -51,7 +60,43 @@ class NoEventMedal : public EventMedal {
 };
 
 // The screens other folders own, as navigation reaches them; each answers here once it exists.
-class SceneScreenLinks : public ScreenLinks {};
+class SceneScreenLinks : public ScreenLinks {
+  public:
+    // Built before the shop, which it only reaches once the scene runs.
+    explicit SceneScreenLinks(ShopManager* shop) : shop_(*shop) {}
+    void OpenShop() override { shop_.Show(true); }
+    void CloseShop() override { shop_.Show(false); }
+    bool JustGotFreeCoins() const override { return shop_.justGotFreeCoins; }
+    void ClearJustGotFreeCoins() override { shop_.justGotFreeCoins = false; }
+
+  private:
+    ShopManager& shop_;
+};
+
+// The shop's messages, unless a purchase was made from the purchase-hints panel over a game:
+// there a purchase moves on to the hints-purchased panel, and too few coins to the shop itself.
+class ShopMessages : public ShopPanel {
+  public:
+    // Built before the shop and the navigation, which it only reaches once the scene runs.
+    ShopMessages(ShopManager* shop, Navigation* navigation, const Board& board)
+        : shop_(*shop), navigation_(*navigation), board_(board) {}
+    void ShowDialog(std::string_view type) override {
+        if (!navigation_.purchaseHints.active()) return shop_.ShowDialog(type);
+        navigation_.purchaseHints.SetActive(false);
+        if (type == "success") {
+            navigation_.GoGameToHintsPurchased(board_.hintCount);
+        } else {
+            navigation_.GoHomeToShop();
+            shop_.ShowDialog(type);
+        }
+    }
+    void ThemePurchased(std::string_view theme) override { shop_.ThemePurchased(theme); }
+
+  private:
+    ShopManager& shop_;
+    Navigation& navigation_;
+    const Board& board_;
+};
 
 }  // namespace
 
@@ -73,7 +118,7 @@ struct Scene::Components {
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
-          screenLinks(),
+          screenLinks(&shop),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -100,17 +145,22 @@ struct Scene::Components {
                             screenLinks,
                             ratePrompt},
                  s.actions_),
+          toasts(s.elements_, gameUI.navigator, gameManager),
           ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
                                     s.scheduler_, s.tweener_, s.elements_, gameUI},
                      s.actions_),
-          toasts(s.elements_, gameUI.navigator, gameManager),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
-          boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
-          economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
-                                  gameUI.board, s.tweener_, s.scheduler_, s.random_,
-                                  s.platform_.layout, s.elements_, gameUI, eventMedal},
-                  s.actions_),
+          boosterScreen(gameUI, continueDialog, navigation, s.animator_, s.elements_),
+          shopMessages(&shop, &navigation, gameUI.board),
+          economy(
+              GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
+                              gameUI.board, s.tweener_, s.scheduler_, s.random_, s.platform_.layout,
+                              s.elements_, gameUI, eventMedal, shopMessages},
+              s.actions_),
+          shop(ShopRefs{dvr, s.platform_.network, analytics, themes.themer, shopVideos, s.elements_,
+                        s.actions_, s.tweener_, s.platform_.log},
+               s.actions_),
           rewardVideos(s.platform_.publisher, soundSettings, economy, tapToMultiply),
           spinWheel(
               SpinToWinRefs{spinManager, economy, rewardVideos, sound, s.platform_.localisation,
@@ -141,13 +191,16 @@ struct Scene::Components {
     LeaderboardScreen leaderboardScreen;
     SceneScreenLinks screenLinks;
     GameUI gameUI;
-    RatePrompt ratePrompt;
     ToastLayer toasts;
+    RatePrompt ratePrompt;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
     NoEventMedal eventMedal;
+    ShopMessages shopMessages;
     GameEconomy economy;
+    NoShopVideos shopVideos;
+    ShopManager shop;
     SpinToWinManager spinManager;
     RewardVideos rewardVideos;
     SpinToWin spinWheel;
@@ -188,6 +241,7 @@ Scene::Scene(const Platform& platform)
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.shop);
     Provide(c.spinWheel);
     Provide(c.tapToMultiply);
     Provide(c.themes.themer);
@@ -203,6 +257,7 @@ Scene::Scene(const Platform& platform)
     });
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double) { c.themes.themer.Update(); });
+    OnFrame([&c](double) { c.shop.Update(); });
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
@@ -230,6 +285,9 @@ void Scene::Start() {
     languages_.Start();
     c.soundSettings.Apply();
     // The rewarded-video offers take these over when they arrive.
+    platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
+                                          .closed = [&c] { c.soundSettings.VideoEnded(); }});
+    c.shop.Start();
     c.rewardVideos.Subscribe();
     c.economy.Start();
     c.analytics.Start(platform_.prefs, platform_.clock);
