@@ -88,5 +88,39 @@ TEST_F(AnalyticsScenario, PurchasesAndTheCoinsSpentMilestone) {
     EXPECT_EQ(player.fake.prefs.GetInt("lifetimeSpend"), 3300);
 }
 
+TEST_F(AnalyticsScenario, EventLevelLostThenWon) {
+    player.fake.remoteConfig.bools["EventStarted"] = true;
+    player.fake.remoteConfig.strings["EndDate"] = "20261231T23:59:59Z";
+    player.fake.remoteConfig.strings["Event"] = "WildWest";
+    player.Launch();
+    player.Invoke("Tabs.EventTab");
+    player.Run(0.5);
+    player.Invoke("EventManager.HideWelcome");
+    Take();
+    player.Invoke("EventManager.ButtonPressed", "0");
+    player.FirstTap();
+    player.HitMine();
+    player.WaitForLoseDialog();
+    player.Invoke("GameUI.LoseEventNewGameButton");
+    player.FirstTap();
+    player.Run(20);
+    player.ClearBoard();
+    const float seconds = static_cast<float>(player.ui().playTime / 1000);
+    player.Run(0.1);
+    player.Invoke("GameUI.WinEventContinueButton");
+    player.Run(0.5);
+    const auto events = Take();
+    EXPECT_EQ(events, Join({Settings(),
+                            {D("EventGame:Started:EVENT_WILDWEST:1")},
+                            // The lose dialog's new game restarts the level unannounced.
+                            {D("EventGame:Lost:EVENT_WILDWEST:1")},
+                            Settings(),
+                            // No attribution for an event win; back on the events page the home
+                            // board is set up again.
+                            {D("EventGame:Won:EVENT_WILDWEST:1", seconds)},
+                            Settings()}))
+        << Dump(events);
+}
+
 }  // namespace
 }  // namespace sapper::testing
