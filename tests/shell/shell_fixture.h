@@ -42,8 +42,6 @@ class ShellTest : public ::testing::Test {
         ASSERT_TRUE(data_.isValid());
         app_ = std::make_unique<App>(Options());
         ASSERT_TRUE(app_->Load()) << g_messages.join('\n').toStdString();
-        // A fresh installation's first board asks for a rating; it would stand over every board.
-        app_->scene().prefs().SetInt("UserHasRated", 1);
     }
 
     // No rewarded video is offered unless a test asks for one, so the daily bonus and the video
