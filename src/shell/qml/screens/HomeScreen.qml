@@ -119,7 +119,7 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: 40
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: tabBar.height + 30
+                anchors.bottomMargin: tabBar.height + 14
             }
         }
 
