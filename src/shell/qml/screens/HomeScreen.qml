@@ -88,6 +88,16 @@ Item {
                 }
             }
 
+            DialogButton {
+                objectName: "home/button/help"
+                action: "HelpDialog.Show"
+                sprite: "help"
+                x: 40
+                y: 1590
+                width: 120
+                height: 120
+            }
+
             // The window the waiting board is fitted into, between the coins and the version.
             Item {
                 objectName: "home/window"
