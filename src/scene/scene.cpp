@@ -14,6 +14,7 @@
 #include "flow/continue_dialog.h"
 #include "flow/game_booster_screen.h"
 #include "flow/game_ui.h"
+#include "flow/help_dialog.h"
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
 #include "flow/navigation.h"
@@ -261,6 +262,7 @@ struct Scene::Components {
               {s.elements_, s.scheduler_, s.platform_.prefs, s.platform_.clock, s.platform_.network,
                s.platform_.localisation, sound, music, gameManager, toasts, screenLinks},
               gameUI, s.actions_),
+          help(s.elements_, s.platform_.layout, s.scheduler_, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_),
           homeShowing(gameUI),
@@ -307,6 +309,7 @@ struct Scene::Components {
     TapToMultiplyManager tapToMultiply;
     StatsScreen statsScreen;
     Navigation navigation;
+    HelpDialog help;
     StoreNotice storeNotice;
     // Last but the offers, so every element it themes exists.
     ThemedElements themes;
@@ -357,6 +360,7 @@ Scene::Scene(const Platform& platform)
     Provide(c.ads);
     Provide(c.dailyBonus);
     Provide(c.navigation);
+    Provide(c.help);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
@@ -380,6 +384,7 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) {
         c.gameUI.homeRow.Update(dt);
         c.gameUI.tabs.Update(dt);
+        c.help.Update(dt);
     });
 }
 
