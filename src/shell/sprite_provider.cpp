@@ -285,6 +285,21 @@ void Coin(QPainter& p, const Colours& c) {
     p.drawPolygon(QPolygonF({{128, 78}, {176, 128}, {128, 178}, {80, 128}}));
 }
 
+// The daily bonus's gift: a box in the alert colour with a gold ribbon and bow.
+void Gift(QPainter& p, const Colours& c) {
+    const QPen outline(ToQColor(c.spriteOutline), 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(outline);
+    p.setBrush(ToQColor(c.gold));
+    p.drawEllipse(QRectF(58, 22, 72, 56));
+    p.drawEllipse(QRectF(126, 22, 72, 56));
+    p.setBrush(ToQColor(c.alert));
+    p.drawRect(QRectF(40, 118, 176, 116));
+    p.drawRect(QRectF(26, 76, 204, 48));
+    p.setBrush(ToQColor(c.gold));
+    p.drawRect(QRectF(110, 76, 36, 158));
+    p.drawEllipse(QRectF(108, 58, 40, 36));
+}
+
 // The hint: a lit bulb.
 void Bulb(QPainter& p, const Colours& c) {
     p.setPen(QPen(ToQColor(c.bulbRim), 9));
@@ -490,6 +505,7 @@ const std::map<QString, Painter>& Sprites() {
             {QStringLiteral("tick"), Tick},
             {QStringLiteral("newgame"), NewGame},
             {QStringLiteral("coin"), Coin},
+            {QStringLiteral("gift"), Gift},
             {QStringLiteral("hint"), Bulb},
             {QStringLiteral("bullseye"), Bullseye},
             {QStringLiteral("skip"), Skip},

@@ -40,10 +40,14 @@ class ShellTest : public ::testing::Test {
         g_messages.clear();
         previous_ = qInstallMessageHandler(Collect);
         ASSERT_TRUE(data_.isValid());
-        app_ = std::make_unique<App>(ShellOptions{.dataFolder = data_.path().toStdString()});
+        app_ = std::make_unique<App>(Options());
         ASSERT_TRUE(app_->Load()) << g_messages.join('\n').toStdString();
-        // A fresh installation's first board asks for a rating; it would stand over every board.
-        app_->scene().prefs().SetInt("UserHasRated", 1);
+    }
+
+    // No rewarded video is offered unless a test asks for one, so the daily bonus and the video
+    // offers stay out of screens that are not about them.
+    virtual ShellOptions Options() const {
+        return {.dataFolder = data_.path().toStdString(), .video = LocalVideo::Offer::None};
     }
 
     void TearDown() override {

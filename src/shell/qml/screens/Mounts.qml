@@ -8,7 +8,7 @@
 //   home/page/calendar (calendar), home/page/collection,
 //   toast/settings and toast/settings/topbar (dialogs), toast/awards (calendar), toast/shop
 //   (shop), toast/settings/themes (shop), toast/settings/language and toast/settings/privacy
-//   (dialogs), page/leaderboard (rewards), panel/purchaseHints and panel/hintsPurchased (shop).
+//   (dialogs), panel/purchaseHints and panel/hintsPurchased (shop).
 import QtQuick
 
 QtObject {
@@ -23,6 +23,7 @@ QtObject {
     ]
     readonly property var toasts: [
         {path: "toast/stats", file: Qt.resolvedUrl("StatsScreen.qml")},
+        {path: "toast/leaderboard", file: Qt.resolvedUrl("LeaderboardScreen.qml")},
         {path: "toast/shop", file: Qt.resolvedUrl("ShopToast.qml")},
         {path: "toast/settings/themes", file: Qt.resolvedUrl("ThemesPage.qml")},
     ]
