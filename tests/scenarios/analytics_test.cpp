@@ -105,6 +105,20 @@ TEST_F(AnalyticsScenario, DailyWin) {
         << Dump(events);
 }
 
+TEST_F(AnalyticsScenario, SettingsChangeShowsInTheNextRestartsSnapshot) {
+    player.Launch();
+    player.Invoke("GameUI.TapToStart");
+    Take();
+    player.Invoke("LanguageManager.ChangeLanguage", "DE");
+    player.Invoke("GameUI.SmileyRestart");
+    const auto events = Take();
+    EXPECT_EQ(events,
+              (std::vector<Event>{D("Settings:Theme:Classic"), D("Settings:Language:DE"),
+                                  D("Settings:QuestionMark:On"), D("Settings:Sound:On"),
+                                  D("Settings:BatterySaver:Off"), D("StandardGame:Started:easy")}))
+        << Dump(events);
+}
+
 TEST_F(AnalyticsScenario, EventLevelLostThenWon) {
     player.fake.remoteConfig.bools["EventStarted"] = true;
     player.fake.remoteConfig.strings["EndDate"] = "20261231T23:59:59Z";
