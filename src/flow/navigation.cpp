@@ -23,7 +23,7 @@ ui::Element Hidden(ui::ElementRegistry& registry, const char* path) {
 
 // The panels `print screen` names, in the order it names them; a page or toast counts only
 // while its parent shows.
-constexpr std::array<std::string_view, 33> kPanels{
+constexpr std::array<std::string_view, 36> kPanels{
     "home/panel",
     "home/page/calendar",
     "home/page/collection",
@@ -38,6 +38,8 @@ constexpr std::array<std::string_view, 33> kPanels{
     "dialog/continue",
     "dialog/lose",
     "dialog/win",
+    "dialog/dailyBonus",
+    "dialog/freeCoins",
     "spinWheel/panel",
     "tapToMultiply/panel",
     "dialog/rate",
@@ -46,6 +48,7 @@ constexpr std::array<std::string_view, 33> kPanels{
     "panel/eventDialog",
     "panel/eventComplete",
     "panel/connecting",
+    "panel/help",
     "toast/layer",
     "toast/settings",
     "toast/settings/themes",
@@ -150,6 +153,7 @@ void Navigation::Back() {
         {"page/medal", "GameUI.GoMedalToHome"},
         {"panel/purchaseHints", "GameUI.GoPurchaseHintsToGame"},
         {"panel/hintsPurchased", "GameUI.GoHintsPurchasedToGame"},
+        {"panel/help", "HelpDialog.Hide"},
         {"newgame/dialog", "GameUI.CancelGame"},
         {"dialog/continue", "GameUI.GoContinueDialogToGame"},
     };

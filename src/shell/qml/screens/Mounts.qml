@@ -28,6 +28,7 @@ QtObject {
         {path: "toast/settings/themes", file: Qt.resolvedUrl("ThemesPage.qml")},
     ]
     readonly property var panels: [
+        {path: "panel/help", file: Qt.resolvedUrl("HelpDialog.qml")},
         {path: "page/eventWin", file: Qt.resolvedUrl("EventWinPanel.qml")},
         {path: "page/medal", file: Qt.resolvedUrl("MedalPage.qml")},
         {path: "panel/eventDialog", file: Qt.resolvedUrl("EventSummary.qml")},
