@@ -7,6 +7,7 @@
 
 #include "board/difficulties.h"
 #include "board/game_manager.h"
+#include "flow/dialog_manager.h"
 #include "flow/play_modes.h"
 #include "platform/actions.h"
 #include "platform/animator.h"
@@ -35,8 +36,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       zoom(refs.elements, refs.layout, board),
       zoomAnimation(zoom, refs.clock, refs.sound),
       homeBoard(refs.elements, refs.localisation),
-      loseDialog(refs.elements, refs.scheduler, clickShield),
-      winDialog(refs.elements, refs.scheduler, clickShield, actions, refs.tweener, refs.log),
+      winDialog(refs.elements),
       eventGameBG(refs.elements, "game/eventBackground", {.active = false}),
       prefs_(refs.prefs),
       clock_(refs.clock),
@@ -53,7 +53,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       tweener_(refs.tweener),
       economy_(refs.economy),
       leaderboards_(refs.leaderboards),
-      publisher_(refs.publisher) {
+      dialogs_(refs.dialogs) {
     gameManager_.IsFlagMode = false;
     gameManager_.IsGameOver = false;
     gameManager_.IsFirstClick = true;
@@ -87,7 +87,6 @@ bool GameUI::IsInGame() const {
 }
 
 void GameUI::Restart() {
-    loseDialog.Hide();
     SetTopBarDetails();
     clickShield.SetActive(true);
     SendSettings();
@@ -114,6 +113,8 @@ void GameUI::Restart() {
     zoom.zoomScale = zoom.zoomOutMax;
     zoom.Apply();
     StartZoomIn();
+    // A dialog still over the board, or one on its way, leaves for the new game.
+    dialogs_.Hide();
 }
 
 void GameUI::CustomGame() {
@@ -136,12 +137,12 @@ void GameUI::BuildStandard(std::string_view difficulty) {
 }
 
 void GameUI::NewStandardGame(std::string_view difficulty) {
+    // Asked before the restart, which sends the dialog on its way out.
+    const bool dialogOpen = dialogs_.IsOpen();
     BuildStandard(difficulty);
-    const bool dialogOpen = newGame.IsOpen();
     if (!IsInGame()) {
         navigator.Go(dialogOpen ? "trans_dialog_home_game" : "trans_menu_game");
     }
-    if (dialogOpen) newGame.Close();
 }
 
 void GameUI::SetUpHomeStandardGame(std::string_view difficulty) {
@@ -217,12 +218,6 @@ void GameUI::ShakeBoard() {
                              random_));
 }
 
-void GameUI::PlayNewGameButton() {
-    NewStandardGame(newGame.newGameDifficulty);
-    StandardGameEvent(false);
-    music_.Focus(true);
-}
-
 void GameUI::RegisterActions(Actions& actions) {
     RegisterResultActions(actions);
     // The bare size presets are steps of the new-game operations, not actions: alone they would
@@ -236,9 +231,6 @@ void GameUI::RegisterActions(Actions& actions) {
         {"FlagModeOn", &GameUI::FlagModeOn},
         {"FlagModeOff", &GameUI::FlagModeOff},
         {"SecondChanceReward", &GameUI::SecondChanceReward},
-        {"NewGame", &GameUI::NewGame},
-        {"PlayNewGameButton", &GameUI::PlayNewGameButton},
-        {"NewGameCancelButton", &GameUI::NewGameCancelButton},
         {"ContinueDailyGameFromHomePanel", &GameUI::ContinueDailyGameFromHomePanel},
         {"GoGameToMenu", &GameUI::GoGameToMenu},
         {"LoseStandardNewGameButton", &GameUI::LoseNewGameButton},
@@ -257,7 +249,6 @@ void GameUI::RegisterActions(Actions& actions) {
     const std::pair<const char*, void (GameUI::*)(std::string_view)> texts[] = {
         {"NewStandardGame", &GameUI::NewStandardGame},
         {"SetUpHomeStandardGame", &GameUI::SetUpHomeStandardGame},
-        {"NewGameSelector", &GameUI::NewGameSelector},
         {"Smiley", &GameUI::Smiley},
     };
     for (const auto& [name, op] : texts) {

@@ -13,7 +13,6 @@
 #include "economy/game_economy.h"
 #include "flow/game_session.h"
 #include "flow/home_board.h"
-#include "flow/lose_dialog.h"
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
 #include "flow/top_bar.h"
@@ -28,6 +27,7 @@ namespace sapper {
 class Actions;
 class AnalyticsManager;
 class Animator;
+class DialogManager;
 class DVR;
 class GameEconomy;
 class GameManager;
@@ -39,7 +39,6 @@ class Log;
 class PlayMode;
 class NewPlayerGames;
 class PreferencesStore;
-class PublisherKit;
 struct ProgressRecord;
 class Random;
 class Scheduler;
@@ -68,11 +67,12 @@ struct GameUIRefs {
     const Layout& layout;
     ui::ElementRegistry& elements;
     Scheduler& scheduler;
-    // The economy pays wins and the coin-paid revive; the leaderboards take standard times; the
-    // publisher says whether a rewarded video is ready to be offered.
+    // The economy pays wins and the coin-paid revive; the leaderboards take standard times.
     GameEconomy& economy;
     LeaderboardManager& leaderboards;
-    const PublisherKit& publisher;
+    // The dialog window, built after the controller: kept for later, never called while the
+    // scene is being built.
+    DialogManager& dialogs;
     // The board's boosters: their wallet is the economy and their screen the boosters' screen.
     BoosterLinks boosters;
 };
@@ -86,7 +86,7 @@ class GameUI : public GameScreen, public SecondChance {
     // The start-phase steps: difficulty, opening transition, custom settings, the home board.
     void Start();
     // Per frame: the clock and the zoom animations.
-    void Update(double dt);
+    void Update();
 
     // Game modes and presets.
     // The first boards of a new player.
@@ -160,6 +160,8 @@ class GameUI : public GameScreen, public SecondChance {
     void LoseHomeButton();
     void GoLoseToViewBoard();
     void GoViewBoardToContinue();
+    // The running game's lose kind shows and takes touches.
+    bool LoseDialogAccepts() const;
     // The application loses (false) or regains (true) focus: the clock pauses or resumes.
     void OnApplicationFocus(bool focus);
 
@@ -174,17 +176,13 @@ class GameUI : public GameScreen, public SecondChance {
     // `difficulty` is the label key.
     void UpdateDifficultyAndBestTime(std::string_view difficulty, std::int32_t bestTime);
     void WinStandard();
-    // A rewarded video for the multiplied reward can be offered; the offer is reported.
-    bool SetUpCoinMultiplier();
     void WinJingle();
     void EndOfWinAnimation();
     void ShowWinGameDialog();
 
-    // The new-game dialog.
-    void NewGame() { newGame.NewGame(); }
-    void NewGameSelector(std::string_view difficulty) { newGame.NewGameSelector(difficulty); }
-    void PlayNewGameButton();
-    void NewGameCancelButton() { newGame.NewGameCancelButton(); }
+    // The started or continued standard game's analytics event: the custom size for "custom",
+    // else the difficulty.
+    void StandardGameEvent(bool continued);
 
     // Clock.
     void updateStartTime() override { session.updateStartTime(); }
@@ -236,7 +234,6 @@ class GameUI : public GameScreen, public SecondChance {
     Zoom zoom;
     ZoomAnimation zoomAnimation;
     HomeBoard homeBoard;
-    LoseDialog loseDialog;
     WinDialog winDialog;
     ui::Element eventGameBG;  // "game/eventBackground"
 
@@ -250,8 +247,6 @@ class GameUI : public GameScreen, public SecondChance {
     const PlayMode& Play() const;
 
     bool ApplyStandard(std::string_view difficulty);
-    // The started or continued event: the custom size for "custom", else the difficulty.
-    void StandardGameEvent(bool continued);
     void BuildStandard(std::string_view difficulty);
     // Restart's settings snapshot for analytics.
     void SendSettings();
@@ -276,7 +271,7 @@ class GameUI : public GameScreen, public SecondChance {
     Tweener& tweener_;
     GameEconomy& economy_;
     LeaderboardManager& leaderboards_;
-    const PublisherKit& publisher_;
+    DialogManager& dialogs_;
 };
 
 }  // namespace sapper

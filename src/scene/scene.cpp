@@ -5,6 +5,7 @@
 #include "board/new_player_games.h"
 #include "economy/game_economy.h"
 #include "flow/continue_dialog.h"
+#include "flow/dialog_manager.h"
 #include "flow/game_booster_screen.h"
 #include "flow/game_ui.h"
 #include "flow/info_overlay_manager.h"
@@ -33,6 +34,12 @@ class StatsNewPlayerGames : public NewPlayerGames {
 
   private:
     const StatsManager& stats_;
+};
+
+// The prize wheel is not built yet: its button opens nothing.
+class NoSpinWheel : public SpinWheel {
+  public:
+    void Show() override {}
 };
 
 // No events page is built yet, so no event level carries a medal: the event component's medal
@@ -81,17 +88,21 @@ struct Scene::Components {
                             s.scheduler_,
                             economy,
                             leaderboards,
-                            s.platform_.publisher,
+                            dialogs,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
                              s.tweener_, s.platform_.layout}},
                  s.actions_),
-          infoOverlay(gameUI, gameUI.winDialog, s.actions_),
-          continueDialog(s.elements_, s.actions_, sound, music),
+          infoOverlay(gameUI, dialogs, s.actions_),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
                                   s.platform_.layout, s.elements_, gameUI, eventMedal},
                   s.actions_),
+          dialogs(DialogManagerRefs{s.elements_, s.scheduler_, s.tweener_, s.platform_.log,
+                                    s.platform_.localisation, music, analytics,
+                                    s.platform_.publisher, dvr, economy, gameUI, spinWheel},
+                  s.actions_),
+          continueDialog(dialogs, s.elements_, s.actions_, sound),
           statsScreen(s.elements_, stats, gameUI, gameManager),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
@@ -109,10 +120,13 @@ struct Scene::Components {
     LeaderboardManager leaderboards;
     GameUI gameUI;
     InfoOverlayManager infoOverlay;
-    ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
     NoEventMedal eventMedal;
     GameEconomy economy;
+    NoSpinWheel spinWheel;
+    // After the economy, whose reward buttons its win kinds show.
+    DialogManager dialogs;
+    ContinueDialog continueDialog;
     StatsScreen statsScreen;
     StoreNotice storeNotice;
     // Last, so every element it themes exists.
@@ -146,6 +160,7 @@ Scene::Scene(const Platform& platform)
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.dialogs);
     Provide(c.themes.themer);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
@@ -155,10 +170,12 @@ Scene::Scene(const Platform& platform)
     languages_.AddLanguageChanged([&c] {
         c.gameUI.homeBoard.Relabel();
         c.gameUI.newGame.Relabel();
+        c.dialogs.RewardedMultiplierText();
     });
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double) { c.themes.themer.Update(); });
-    OnFrame([&c](double dt) { c.gameUI.Update(dt); });
+    OnFrame([&c](double) { c.gameUI.Update(); });
+    OnFrame([&c](double dt) { c.dialogs.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
 }
@@ -181,6 +198,7 @@ void Scene::Start() {
     platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
                                           .closed = [&c] { c.soundSettings.VideoEnded(); }});
     c.economy.Start();
+    c.dialogs.Start();
     c.themes.themer.Start();
     c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());

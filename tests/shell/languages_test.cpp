@@ -139,16 +139,20 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     Tap("stats/close");
     Frames(30);
 
-    Core().invoke(QStringLiteral("GameUI.NewGame"));
-    Core().invoke(QStringLiteral("GameUI.NewGameSelector"), QStringLiteral("custom"));
+    Core().invoke(QStringLiteral("DialogManager.NewGame"));
+    Core().invoke(QStringLiteral("DialogManager.NewGameSelector"), QStringLiteral("custom"));
+    Frames(20);
     CheckTexts("new game");
-    Core().invoke(QStringLiteral("GameUI.NewGameCancelButton"));
+    Core().invoke(QStringLiteral("DialogManager.NewGameCancelButton"));
+    Frames(15);
 
     EnterGame();
     Tap("game/button/hint");
     ASSERT_TRUE(Shows("dialog/continue"));
+    Frames(20);
     CheckTexts("hint before the first tap");
     Tap("dialog/continue/ok");
+    Frames(15);
     Click(4, 4);
     GameEconomy& economy = *app_->scene().Instance<GameEconomy>();
     economy.ResetHintCount();
@@ -161,9 +165,9 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
 
     HitAMine();
     Frames(90);
-    ASSERT_TRUE(Shows("dialog/lose"));
+    ASSERT_TRUE(Shows("dialog/window"));
     CheckTexts("lose");
-    Tap("dialog/lose/newGame");
+    Tap("dialog/loseStandard/11");
     Frames(60);
     Tap("game/button/back");
     Frames(30);
@@ -174,7 +178,7 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     Frames(60);
     ClearBoard();
     Frames(120);
-    ASSERT_TRUE(Shows("dialog/win"));
+    ASSERT_TRUE(Shows("dialog/window"));
     CheckTexts("win");
     Screenshot(QStringLiteral("win_") + Code());
     ExpectNoWarnings();

@@ -49,7 +49,7 @@ Item {
 
             DialogButton {
                 objectName: "home/button/newGame"
-                action: "GameUI.NewGame"
+                action: "DialogManager.NewGame"
                 sprite: "newgame"
                 width: 170
                 height: 170
