@@ -114,7 +114,7 @@ void DialogManager::PlayNewGameButton() {
 }
 
 void DialogManager::NewGameCancelButton() {
-    if (newGame.Showing()) Hide();
+    if (Accepts(newGame)) Hide();
 }
 
 }  // namespace sapper
