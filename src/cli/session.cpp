@@ -7,6 +7,7 @@
 
 #include "cli/sound_journal.h"
 #include "fakes/fakes.h"
+#include "kit/link_config.h"
 #include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
 #include "kit/strings_table.h"
@@ -46,6 +47,7 @@ struct Session::World {
     SoundJournal sounds;
     FakeNetwork network;
     FakeLinks links;
+    FakeDisplay display;
     LocalPublisherKit publisher;
     FakeRemoteConfig remoteConfig;
     FakeReview review;
@@ -61,6 +63,7 @@ Session::Session(StoreOpener openStore, const Log& log, const SessionOptions& op
       clock_(options.startLocalMs),
       world_(std::make_unique<World>(log, options)) {
     world_->appInfo.version = SAPPER_VERSION;
+    world_->appInfo.addresses = LinkConfig();
     prefs_ = openStore_();
     StartScene();
 }
@@ -85,6 +88,7 @@ void Session::StartScene() {
         .review = world_->review,
         .layout = world_->layout,
         .localisation = world_->localisation,
+        .display = world_->display,
     });
     scene_->Instance<MusicManager>()->onFocus = [this](bool focus) { world_->sounds.Focus(focus); };
     if (options_.seed) scene_->random().InitState(*options_.seed);

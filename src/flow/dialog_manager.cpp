@@ -196,16 +196,11 @@ void DialogManager::CancelAppear() {
 }
 
 void DialogManager::RegisterActions(Actions& actions) {
-    const std::pair<const char*, void (DialogManager::*)()> plain[] = {
-        {"NewGame", &DialogManager::NewGame},
-        {"PlayNewGameButton", &DialogManager::PlayNewGameButton},
-        {"NewGameCancelButton", &DialogManager::NewGameCancelButton},
-        {"ShowSpinWheel", &DialogManager::ShowSpinWheel},
-    };
-    for (const auto& [name, op] : plain) {
-        actions.Register(std::string("DialogManager.") + name,
-                         std::function<void()>([this, op = op] { (this->*op)(); }));
-    }
+    RegisterOperations(actions, "DialogManager", *this,
+                       {{"NewGame", &DialogManager::NewGame},
+                        {"PlayNewGameButton", &DialogManager::PlayNewGameButton},
+                        {"NewGameCancelButton", &DialogManager::NewGameCancelButton},
+                        {"ShowSpinWheel", &DialogManager::ShowSpinWheel}});
     actions.Register("DialogManager.NewGameSelector",
                      [this](const ActionArg& arg) { NewGameSelector(arg.text); });
 }

@@ -57,9 +57,6 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
     gameManager_.IsFlagMode = false;
     gameManager_.IsGameOver = false;
     gameManager_.IsFirstClick = true;
-    // "questionmark" is 0 for on, 1 for off.
-    if (!prefs_.HasKey("questionmark")) prefs_.SetInt("questionmark", 0);
-    questionmark = prefs_.GetInt("questionmark") != 1;
     RegisterActions(actions);
 }
 

@@ -19,14 +19,26 @@ constexpr std::pair<std::string_view, std::string_view> kDeviceLanguages[] = {
 
 }  // namespace
 
-LanguageManager::LanguageManager(PreferencesStore& prefs, Localisation& localisation)
-    : prefs_(prefs), localisation_(localisation) {}
+LanguageManager::LanguageManager(PreferencesStore& prefs, Localisation& localisation,
+                                 ui::ElementRegistry& registry)
+    : LanguageIcon(registry, "settings/languageIcon"), prefs_(prefs), localisation_(localisation) {
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        const std::string code(kLanguages[i]);
+        rows[i] = std::make_unique<ui::Element>(
+            registry, "settings/language/row/" + std::to_string(i), ui::ElementState{.text = code});
+        ticks[i] = std::make_unique<ui::Element>(
+            registry, "settings/language/tick/" + code,
+            ui::ElementState{.active = false, .text = "LANGUAGE_" + code});
+    }
+}
 
 void LanguageManager::RegisterActions(Actions& actions) {
     actions.Register("LanguageManager.ChangeLanguage",
                      [this](const ActionArg& arg) { ChangeLanguage(arg.text); });
     actions.Register("LanguageManager.SetLanguage",
                      [this](const ActionArg& arg) { SetLanguage(arg.text); });
+    actions.Register("LanguageManager.LanguageButtonPressed",
+                     [this](const ActionArg& arg) { LanguageButtonPressed(arg.text); });
 }
 
 void LanguageManager::ReportState(StateFields& out) const {
@@ -45,8 +57,14 @@ void LanguageManager::Start() {
 
 void LanguageManager::ChangeLanguage(std::string_view lang) {
     if (ArtworkIndex(lang) < 0) return;
+    SetTick(lang);
     SetLanguage(lang);
     prefs_.SetString(kLanguageKey, lang);
+    LanguageIcon.SetSprite(lang);
+}
+
+void LanguageManager::SetTick(std::string_view lang) {
+    for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i]->SetActive(kLanguages[i] == lang);
 }
 
 void LanguageManager::SetLanguage(std::string_view lang) {

@@ -7,9 +7,11 @@
 #include "flow/continue_dialog.h"
 #include "flow/dialog_manager.h"
 #include "flow/game_booster_screen.h"
+#include "flow/game_settings.h"
 #include "flow/game_ui.h"
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
+#include "flow/settings_manager.h"
 #include "flow/stats_screen.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
@@ -60,7 +62,7 @@ struct Scene::Components {
         : loading(s.elements_),
           sound(s.platform_.audio, s.platform_.haptics),
           music(s.platform_.audio, s.scheduler_, s.tweener_),
-          soundSettings(s.platform_.prefs, sound, music),
+          soundSettings(s.platform_.prefs, sound),
           animationSfx(sound, s.actions_),
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
@@ -92,6 +94,13 @@ struct Scene::Components {
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
                              s.tweener_, s.platform_.layout}},
                  s.actions_),
+          gameSettings(
+              GameSettingsRefs{s.platform_.prefs, s.scheduler_, s.tweener_, sound,
+                               s.platform_.links, s.platform_.appInfo, s.platform_.localisation,
+                               s.platform_.display, gameUI, s.elements_},
+              s.actions_),
+          settings(s.platform_.prefs, sound, music, s.tweener_, s.elements_, s.actions_),
+          settingsTopBar(s.elements_, s.actions_),
           infoOverlay(gameUI, dialogs, s.actions_),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
@@ -119,6 +128,10 @@ struct Scene::Components {
     DVR dvr;
     LeaderboardManager leaderboards;
     GameUI gameUI;
+    // The controller's switches, applied as it is created.
+    GameSettings gameSettings;
+    SettingsManager settings;
+    SettingsTopBar settingsTopBar;
     InfoOverlayManager infoOverlay;
     GameBoosterScreen boosterScreen;
     NoEventMedal eventMedal;
@@ -135,7 +148,7 @@ struct Scene::Components {
 
 Scene::Scene(const Platform& platform)
     : platform_(platform),
-      languages_(platform_.prefs, platform_.localisation),
+      languages_(platform_.prefs, platform_.localisation, elements_),
       random_(static_cast<std::int32_t>(platform_.clock.LocalMs())),
       captions_(languages_, platform_.localisation, elements_),
       actions_(platform_.log),
@@ -166,6 +179,7 @@ Scene::Scene(const Platform& platform)
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
     ReportsState(languages_);
+    ReportsState(c.gameSettings);
     // Texts the game flow looked up itself follow a switch too.
     languages_.AddLanguageChanged([&c] {
         c.gameUI.homeBoard.Relabel();
@@ -193,7 +207,7 @@ void Scene::Start() {
     started_ = true;
     Components& c = *components_;
     languages_.Start();
-    c.soundSettings.Apply();
+    c.settings.LoadSettings();
     // The rewarded-video offers take these over when they arrive.
     platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
                                           .closed = [&c] { c.soundSettings.VideoEnded(); }});

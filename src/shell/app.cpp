@@ -79,6 +79,7 @@ struct App::World {
     LoggedReview review{log};
     // The default locale is the system's unless a test pins another.
     TableLocalisation localisation{StringsTable(), QLocale().bcp47Name().toStdString(), log};
+    FramePacing pacing;
 };
 
 App::App(const ShellOptions& options) : world_(std::make_unique<World>(options)) {
@@ -98,6 +99,7 @@ App::App(const ShellOptions& options) : world_(std::make_unique<World>(options))
         .review = w.review,
         .layout = w.layout,
         .localisation = w.localisation,
+        .display = w.pacing,
     });
     bridge_ = std::make_unique<Bridge>(*scene_);
 }
@@ -141,7 +143,8 @@ bool App::Load() {
 
 void App::Run() {
     if (!window_ || driver_) return;
-    driver_ = std::make_unique<FrameDriver>(*window_, [this](double dt) { Frame(dt); });
+    driver_ =
+        std::make_unique<FrameDriver>(*window_, world_->pacing, [this](double dt) { Frame(dt); });
 }
 
 void App::Frame(double dt) {
