@@ -151,6 +151,8 @@ void DialogManager::ResetDialog() {
 void DialogManager::TurnOffDialog() {
     rewardText.SetActive(false);
     confetti.SetActive(false);
+    // A closed window shows no kind.
+    for (const auto& group : groups_) group->HideAll();
 }
 
 void DialogManager::SetPaddings(float top, float bottom) {

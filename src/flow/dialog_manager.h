@@ -103,7 +103,7 @@ class DialogManager {
 
     // The window. Show: the music leaves the game, the window pops open and takes touches
     // kShowShield later. Hide: input shielded while it fades out, then it is off with the reward
-    // text and confetti; the music goes back into a game that shows. A kind still waiting to
+    // text, confetti and every kind (TurnOffDialog); the music goes back into a game that shows. A kind still waiting to
     // appear is called off.
     void Show();
     void Hide();

@@ -13,8 +13,10 @@
 #include "economy/game_economy.h"
 #include "flow/game_session.h"
 #include "flow/home_board.h"
+#include "flow/home_panel.h"
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
+#include "flow/tabs.h"
 #include "flow/top_bar.h"
 #include "flow/win_dialog.h"
 #include "flow/zoom_animation.h"
@@ -39,6 +41,7 @@ class Log;
 class PlayMode;
 class NewPlayerGames;
 class PreferencesStore;
+class ScreenLinks;
 struct ProgressRecord;
 class Random;
 class Scheduler;
@@ -75,6 +78,8 @@ struct GameUIRefs {
     DialogManager& dialogs;
     // The board's boosters: their wallet is the economy and their screen the boosters' screen.
     BoosterLinks boosters;
+    // The screens other folders own, as navigation reaches them.
+    ScreenLinks& screens;
 };
 
 class GameUI : public GameScreen, public SecondChance {
@@ -150,6 +155,10 @@ class GameUI : public GameScreen, public SecondChance {
     void UpdateTotalPlayTime() { session.UpdateTotalPlayTime(); }
     void SetUpHomeBoard();
     void SetUpHomePanel();
+    // The events list scrolled to the current level: the top for the first, the end above 44.
+    void UpdateEventScrollPos();
+    // The daily bonus starts when the day's has not been taken ("dayCompleted" missing).
+    void CheckDailyBonuShow();
     void GoDialogToHome();
     // The game screen's back button: saved, then home.
     void GoGameToMenu();
@@ -162,6 +171,7 @@ class GameUI : public GameScreen, public SecondChance {
     void GoViewBoardToContinue();
     // The running game's lose kind shows and takes touches.
     bool LoseDialogAccepts() const;
+    DialogManager& dialogs() { return dialogs_; }
     // The application loses (false) or regains (true) focus: the clock pauses or resumes.
     void OnApplicationFocus(bool focus);
 
@@ -236,6 +246,11 @@ class GameUI : public GameScreen, public SecondChance {
     HomeBoard homeBoard;
     WinDialog winDialog;
     ui::Element eventGameBG;  // "game/eventBackground"
+    // The home screen's row of pages and its tab bar.
+    HomePanel homeRow;
+    Tabs tabs;
+    // Set on the way home from a standard game: a board rebuilt meanwhile keeps its zoom.
+    bool homeTrans = false;
 
   private:
     friend class StandardPlay;
@@ -272,6 +287,7 @@ class GameUI : public GameScreen, public SecondChance {
     GameEconomy& economy_;
     LeaderboardManager& leaderboards_;
     DialogManager& dialogs_;
+    ScreenLinks& screens_;
 };
 
 }  // namespace sapper

@@ -4,6 +4,8 @@
 #include "board/game_manager.h"
 #include "board/new_player_games.h"
 #include "economy/game_economy.h"
+#include "economy/spin_to_win.h"
+#include "economy/tap_to_multiply.h"
 #include "flow/continue_dialog.h"
 #include "flow/dialog_manager.h"
 #include "flow/game_booster_screen.h"
@@ -11,17 +13,22 @@
 #include "flow/game_ui.h"
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
+#include "flow/navigation.h"
+#include "flow/screen_links.h"
 #include "flow/settings_manager.h"
 #include "flow/stats_screen.h"
+#include "flow/toast_layer.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
+#include "scene/reward_videos.h"
 #include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/leaderboard_manager.h"
+#include "stats/leaderboard_screen.h"
 #include "stats/stats_manager.h"
 
 namespace sapper {
@@ -38,10 +45,14 @@ class StatsNewPlayerGames : public NewPlayerGames {
     const StatsManager& stats_;
 };
 
-// The prize wheel is not built yet: its button opens nothing.
-class NoSpinWheel : public SpinWheel {
+// The win dialogs' reward button opens the economy's prize wheel.
+class EconomySpinWheel : public SpinWheel {
   public:
-    void Show() override {}
+    explicit EconomySpinWheel(SpinToWin& wheel) : wheel_(wheel) {}
+    void Show() override { wheel_.Show(); }
+
+  private:
+    SpinToWin& wheel_;
 };
 
 // No events page is built yet, so no event level carries a medal: the event component's medal
@@ -49,6 +60,18 @@ class NoSpinWheel : public SpinWheel {
 class NoEventMedal : public EventMedal {
   public:
     std::string Medal() const override { return "na"; }
+};
+
+// The screens other folders own, as navigation reaches them; each answers here once it exists.
+class SceneScreenLinks : public ScreenLinks {
+  public:
+    explicit SceneScreenLinks(SettingsTopBar& topBar) : topBar_(topBar) {}
+    void SettingsHeading() override { topBar_.SettingsHeading(); }
+    void ThemesHeading() override { topBar_.ThemesHeading(); }
+    void LanguageHeading() override { topBar_.LanguageHeading(); }
+
+  private:
+    SettingsTopBar& topBar_;
 };
 
 }  // namespace
@@ -70,6 +93,9 @@ struct Scene::Components {
           newPlayerGames(stats),
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
+          leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
+          settingsTopBar(s.elements_, s.actions_),
+          screenLinks(settingsTopBar),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -92,7 +118,8 @@ struct Scene::Components {
                             leaderboards,
                             dialogs,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
-                             s.tweener_, s.platform_.layout}},
+                             s.tweener_, s.platform_.layout},
+                            screenLinks},
                  s.actions_),
           gameSettings(
               GameSettingsRefs{s.platform_.prefs, s.scheduler_, s.tweener_, sound,
@@ -100,19 +127,32 @@ struct Scene::Components {
                                s.platform_.display, gameUI, s.elements_},
               s.actions_),
           settings(s.platform_.prefs, sound, music, s.tweener_, s.elements_, s.actions_),
-          settingsTopBar(s.elements_, s.actions_),
+          toasts(s.elements_, gameUI.navigator, gameManager),
           infoOverlay(gameUI, dialogs, s.actions_),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
                                   s.platform_.layout, s.elements_, gameUI, eventMedal},
                   s.actions_),
+          rewardVideos(s.platform_.publisher, soundSettings, economy, tapToMultiply),
+          spinWheel(
+              SpinToWinRefs{spinManager, economy, rewardVideos, sound, s.platform_.localisation,
+                            s.random_, s.tweener_, s.scheduler_, s.elements_},
+              s.actions_),
+          tapToMultiply(TapToMultiplyRefs{economy, rewardVideos, sound, s.tweener_, s.scheduler_,
+                                          s.elements_},
+                        s.actions_),
+          wheelForDialogs(spinWheel),
           dialogs(DialogManagerRefs{s.elements_, s.scheduler_, s.tweener_, s.platform_.log,
                                     s.platform_.localisation, music, analytics,
-                                    s.platform_.publisher, dvr, economy, gameUI, spinWheel},
+                                    s.platform_.publisher, dvr, economy, gameUI, wheelForDialogs},
                   s.actions_),
           continueDialog(dialogs, s.elements_, s.actions_, sound),
-          statsScreen(s.elements_, stats, gameUI, gameManager),
+          statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
+          navigation(
+              {s.elements_, s.scheduler_, s.platform_.prefs, s.platform_.clock, s.platform_.network,
+               s.platform_.localisation, sound, music, gameManager, toasts, screenLinks},
+              gameUI, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
 
@@ -127,20 +167,28 @@ struct Scene::Components {
     StatsNewPlayerGames newPlayerGames;
     DVR dvr;
     LeaderboardManager leaderboards;
+    LeaderboardScreen leaderboardScreen;
+    SettingsTopBar settingsTopBar;
+    SceneScreenLinks screenLinks;
     GameUI gameUI;
     // The controller's switches, applied as it is created.
     GameSettings gameSettings;
     SettingsManager settings;
-    SettingsTopBar settingsTopBar;
+    ToastLayer toasts;
     InfoOverlayManager infoOverlay;
     GameBoosterScreen boosterScreen;
     NoEventMedal eventMedal;
     GameEconomy economy;
-    NoSpinWheel spinWheel;
+    SpinToWinManager spinManager;
+    RewardVideos rewardVideos;
+    SpinToWin spinWheel;
+    TapToMultiplyManager tapToMultiply;
+    EconomySpinWheel wheelForDialogs;
     // After the economy, whose reward buttons its win kinds show.
     DialogManager dialogs;
     ContinueDialog continueDialog;
     StatsScreen statsScreen;
+    Navigation navigation;
     StoreNotice storeNotice;
     // Last, so every element it themes exists.
     ThemedElements themes;
@@ -169,12 +217,16 @@ Scene::Scene(const Platform& platform)
     Provide(c.stats);
     Provide(c.dvr);
     Provide(c.leaderboards);
+    Provide(c.leaderboardScreen);
     Provide(c.gameUI);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
     Provide(c.dialogs);
+    Provide(c.spinWheel);
+    Provide(c.tapToMultiply);
     Provide(c.themes.themer);
+    Provide(c.navigation);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
@@ -192,6 +244,12 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) { c.dialogs.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
+    OnFrame([&c](double) { c.spinWheel.Update(); });
+    OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
+    OnFrame([&c](double dt) {
+        c.gameUI.homeRow.Update(dt);
+        c.gameUI.tabs.Update(dt);
+    });
 }
 
 Scene::~Scene() = default;
@@ -209,8 +267,7 @@ void Scene::Start() {
     languages_.Start();
     c.settings.LoadSettings();
     // The rewarded-video offers take these over when they arrive.
-    platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
-                                          .closed = [&c] { c.soundSettings.VideoEnded(); }});
+    c.rewardVideos.Subscribe();
     c.economy.Start();
     c.dialogs.Start();
     c.themes.themer.Start();

@@ -182,7 +182,7 @@ Column {
             DialogButton {
                 objectName: "newgame/cancel"
                 sprite: "close"
-                action: "DialogManager.NewGameCancelButton"
+                action: "GameUI.CancelGame"
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
             }
