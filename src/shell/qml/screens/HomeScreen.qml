@@ -63,6 +63,14 @@ Item {
                     spacing: 30
 
                     DialogButton {
+                        objectName: "home/button/settings"
+                        action: "GameUI.GoHomeToSettings"
+                        sprite: "settings"
+                        width: 170
+                        height: 170
+                    }
+
+                    DialogButton {
                         objectName: "home/button/stats"
                         action: "GameUI.GoHomeToStats"
                         sprite: "stats"

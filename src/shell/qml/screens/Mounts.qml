@@ -15,8 +15,14 @@ import QtQuick
 QtObject {
     readonly property var pages: [
     ]
+    // Later lines lie over earlier ones: the settings pages over the toast, the top bar over
+    // the pages it heads, the privacy page (with its own heading) over everything.
     readonly property var toasts: [
         {path: "toast/stats", file: Qt.resolvedUrl("StatsScreen.qml")},
+        {path: "toast/settings", file: Qt.resolvedUrl("SettingsToast.qml")},
+        {path: "toast/settings/language", file: Qt.resolvedUrl("LanguagePage.qml")},
+        {path: "toast/settings/topbar", file: Qt.resolvedUrl("SettingsTopBar.qml")},
+        {path: "toast/settings/privacy", file: Qt.resolvedUrl("PrivacyPage.qml")},
     ]
     readonly property var panels: [
     ]
