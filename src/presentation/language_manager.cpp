@@ -28,7 +28,8 @@ LanguageManager::LanguageManager(PreferencesStore& prefs, Localisation& localisa
             registry, "settings/language/row/" + std::to_string(i), ui::ElementState{.text = code});
         ticks[i] = std::make_unique<ui::Element>(
             registry, "settings/language/tick/" + code,
-            ui::ElementState{.active = false, .text = "LANGUAGE_" + code});
+            ui::ElementState{
+                .active = false, .text = "LANGUAGE_" + code, .font = FontOf(code, false)});
     }
 }
 
@@ -105,8 +106,7 @@ int LanguageManager::ArtworkIndex(std::string_view lang) {
     return it == kLanguages.end() ? -1 : static_cast<int>(it - kLanguages.begin());
 }
 
-const std::string& LanguageManager::Font(bool bold) const {
-    const std::string lang = localisation_.Language();
+const std::string& LanguageManager::FontOf(std::string_view lang, bool bold) const {
     if (lang == "KO") return bold ? fontKoBold : fontKo;
     if (lang == "ZH") return bold ? fontZhBold : fontZh;
     if (lang == "JA") return bold ? fontJaBold : fontJa;

@@ -52,7 +52,9 @@ class LanguageManager : public StateReport {
     static int ArtworkIndex(std::string_view lang);
 
     // The font of the current language's script, in its bold cut when bold.
-    const std::string& Font(bool bold) const;
+    const std::string& Font(bool bold) const { return FontOf(localisation_.Language(), bold); }
+    // The font of a language's script.
+    const std::string& FontOf(std::string_view lang, bool bold) const;
 
     // Handlers run after every switch, in registration order; the id removes one.
     int AddLanguageChanged(std::function<void()> handler);
@@ -73,7 +75,7 @@ class LanguageManager : public StateReport {
 
     // The settings language page, a row per language in artwork-index order:
     // "settings/language/row/<i>" carries the code, "settings/language/tick/<code>" (active while
-    // chosen) the localisation key of the language's own name.
+    // chosen) the localisation key of the language's own name and the font of its script.
     std::array<std::unique_ptr<ui::Element>, kLanguages.size()> rows;
     std::array<std::unique_ptr<ui::Element>, kLanguages.size()> ticks;
     ui::Element LanguageIcon;  // "settings/languageIcon": its sprite is the current code

@@ -140,6 +140,22 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     Tap("stats/close");
     Frames(30);
 
+    Tap("home/button/settings");
+    Frames(40);
+    CheckTexts("settings");
+    Tap("settings/row/language");
+    Frames(40);
+    CheckTexts("settings language page");
+    Tap("settings/topbar/back");
+    Frames(40);
+    Tap("settings/row/privacy");
+    Frames(40);
+    CheckTexts("settings privacy page");
+    Tap("settings/privacy/back");
+    Frames(40);
+    Tap("settings/topbar/back");
+    Frames(40);
+
     Core().invoke(QStringLiteral("DialogManager.NewGame"));
     Core().invoke(QStringLiteral("DialogManager.NewGameSelector"), QStringLiteral("custom"));
     Frames(20);

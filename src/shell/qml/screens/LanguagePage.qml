@@ -50,6 +50,8 @@ Item {
                     text: Core.caption(language.tick.text).text
                     color: Core.palette.ink
                     bold: language.tick.active
+                    // Each language's name in its own script's font.
+                    font.family: language.tick.font
                     font.pixelSize: 52
                 }
 
