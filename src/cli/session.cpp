@@ -10,6 +10,7 @@
 #include "kit/link_config.h"
 #include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
+#include "kit/local_remote_config.h"
 #include "kit/strings_table.h"
 #include "kit/table_localisation.h"
 #include "presentation/music_manager.h"
@@ -49,7 +50,7 @@ struct Session::World {
     FakeLinks links;
     FakeDisplay display;
     LocalPublisherKit publisher;
-    FakeRemoteConfig remoteConfig;
+    LocalRemoteConfig remoteConfig{publisher};
     FakeReview review;
     FixedLayout layout;
     // A script's run speaks the language it chooses, whatever the machine's locale.

@@ -38,6 +38,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       homeBoard(refs.elements, refs.localisation),
       winDialog(refs.elements),
       eventGameBG(refs.elements, "game/eventBackground", {.active = false}),
+      events(refs.events),
       homeRow(refs.elements, refs.layout),
       tabs({refs.elements, actions, refs.tweener, refs.log, refs.layout, refs.prefs, refs.clock,
             refs.sound, refs.screens},
@@ -58,7 +59,8 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       economy_(refs.economy),
       leaderboards_(refs.leaderboards),
       dialogs_(refs.dialogs),
-      screens_(refs.screens) {
+      screens_(refs.screens),
+      rating_(refs.rating) {
     gameManager_.IsFlagMode = false;
     gameManager_.IsGameOver = false;
     gameManager_.IsFirstClick = true;
@@ -79,6 +81,7 @@ void GameUI::Start() {
     LoadCustomSettings();
     tabs.SetUp();
     SetUpHomeBoard();
+    homeRow.SetInitialBoardScale();
 }
 
 const PlayMode& GameUI::Play() const {
@@ -203,6 +206,7 @@ void GameUI::TapToStart() {
         pauseTime = 0;
     }
     navigator.Go("trans_menu_game");
+    if (gameManager_.IsFirstClick) rating_.ShowOnFirstBoard();
 }
 
 void GameUI::BubbleFade() {
@@ -225,6 +229,7 @@ void GameUI::ShakeBoard() {
 
 void GameUI::RegisterActions(Actions& actions) {
     RegisterResultActions(actions);
+    RegisterEventActions(actions);
     // The bare size presets are steps of the new-game operations, not actions: alone they would
     // resize the board model under a grid laid out for the old size.
     const std::pair<const char*, void (GameUI::*)()> plain[] = {

@@ -10,6 +10,7 @@
 #include "board/board.h"
 #include "board/game_screen.h"
 #include "board/zoom.h"
+#include "calendar/event_manager.h"
 #include "economy/game_economy.h"
 #include "flow/game_session.h"
 #include "flow/home_board.h"
@@ -17,6 +18,7 @@
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
 #include "flow/tabs.h"
+#include "flow/rating_prompt.h"
 #include "flow/top_bar.h"
 #include "flow/win_dialog.h"
 #include "flow/zoom_animation.h"
@@ -78,8 +80,12 @@ struct GameUIRefs {
     DialogManager& dialogs;
     // The board's boosters: their wallet is the economy and their screen the boosters' screen.
     BoosterLinks boosters;
+    // The events page: its win panel, medals and ladder.
+    EventManager& events;
     // The screens other folders own, as navigation reaches them.
     ScreenLinks& screens;
+    // Asked at the end of a win's animation and on the very first board.
+    RatingPrompt& rating;
 };
 
 class GameUI : public GameScreen, public SecondChance {
@@ -194,6 +200,15 @@ class GameUI : public GameScreen, public SecondChance {
     // else the difficulty.
     void StandardGameEvent(bool continued);
 
+    // Events (flow/game_ui_events.cpp): the announced event and its look, and the medal page's
+    // end.
+    void EventStarted(const DateTime& endDate, std::string_view endDateCompare,
+                      EventAssetsManager::Events event);
+    void EventNotify() { events.EventNotify(); }
+    void EventAssets(EventAssetsManager::Events event);
+    void CheckEventComplete() { events.CheckComplete(); }
+    const std::optional<DateTime>& EventEndDate() const { return events.EventEndDate(); }
+
     // Clock.
     void updateStartTime() override { session.updateStartTime(); }
     void UpdateTime() { session.UpdateTime(); }
@@ -246,6 +261,7 @@ class GameUI : public GameScreen, public SecondChance {
     HomeBoard homeBoard;
     WinDialog winDialog;
     ui::Element eventGameBG;  // "game/eventBackground"
+    EventManager& events;
     // The home screen's row of pages and its tab bar.
     HomePanel homeRow;
     Tabs tabs;
@@ -265,11 +281,12 @@ class GameUI : public GameScreen, public SecondChance {
     void BuildStandard(std::string_view difficulty);
     // Restart's settings snapshot for analytics.
     void SendSettings();
-    // What a settled loss records, by type; nothing for events.
+    // What a settled loss records, by type.
     void RecordLoss();
     void ShowClock();
     void RegisterActions(Actions& actions);
     void RegisterResultActions(Actions& actions);
+    void RegisterEventActions(Actions& actions);
 
     PreferencesStore& prefs_;
     const Clock& clock_;
@@ -288,6 +305,7 @@ class GameUI : public GameScreen, public SecondChance {
     LeaderboardManager& leaderboards_;
     DialogManager& dialogs_;
     ScreenLinks& screens_;
+    RatingPrompt& rating_;
 };
 
 }  // namespace sapper

@@ -3,7 +3,11 @@
 
 #include "board/game_manager.h"
 #include "board/new_player_games.h"
+#include "calendar/event_games.h"
+#include "calendar/event_manager.h"
+#include "calendar/remote_config_manager.h"
 #include "economy/game_economy.h"
+#include "economy/shop_manager.h"
 #include "economy/spin_to_win.h"
 #include "economy/tap_to_multiply.h"
 #include "flow/continue_dialog.h"
@@ -18,6 +22,7 @@
 #include "flow/settings_manager.h"
 #include "flow/stats_screen.h"
 #include "flow/toast_layer.h"
+#include "guide/rate_prompt.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
@@ -45,6 +50,31 @@ class StatsNewPlayerGames : public NewPlayerGames {
     const StatsManager& stats_;
 };
 
+// The shop's free-coins row waits for the rewarded-video offers: until they are built no video is
+// offered, so none can be watched for nothing.
+class NoShopVideos : public ShopVideos {
+  public:
+    bool CheckRewarded() const override { return false; }
+    void FreeCoinsRequest() override {}
+};
+
+// The events page starts and continues its levels' games through game flow.
+class FlowEventGames : public EventGames {
+  public:
+    explicit FlowEventGames(GameUI& ui) : ui_(ui) {}
+    void ContinueEventGame(int level) override { ui_.ContinueEventGame(level); }
+    void NewEventGame(int level) override { ui_.NewEventGame(level); }
+    bool OfferEventCoinMultiplier() override {
+        if (!ui_.dialogs().SetUpCoinMultiplier()) return false;
+        ui_.gameType = "event";
+        return true;
+    }
+    void Go(std::string_view transition) override { ui_.navigator.Go(transition); }
+
+  private:
+    GameUI& ui_;
+};
+
 // The win dialogs' reward button opens the economy's prize wheel.
 class EconomySpinWheel : public SpinWheel {
   public:
@@ -55,23 +85,55 @@ class EconomySpinWheel : public SpinWheel {
     SpinToWin& wheel_;
 };
 
-// No events page is built yet, so no event level carries a medal: the event component's medal
-// reads "na" until one is won.
-class NoEventMedal : public EventMedal {
-  public:
-    std::string Medal() const override { return "na"; }
-};
-
 // The screens other folders own, as navigation reaches them; each answers here once it exists.
 class SceneScreenLinks : public ScreenLinks {
   public:
-    explicit SceneScreenLinks(SettingsTopBar& topBar) : topBar_(topBar) {}
+    // Built before the shop, which it only reaches once the scene runs.
+    SceneScreenLinks(EventManager& events, ShopManager* shop, SettingsTopBar& topBar)
+        : events_(events), shop_(*shop), topBar_(topBar) {}
+
+    void InitEventsList() override { events_.Initialise(); }
+    void OfferEventWelcome() override { events_.EventWelcome(); }
+    int CurrentEventLevelIndex() const override { return events_.currentButton; }
+    int EventLevelCount() const override { return events_.DayCount(); }
+    void ScrollEventsList(float normalised) override { events_.listScroll.SetFill(normalised); }
+    void OpenShop() override { shop_.Show(true); }
+    void CloseShop() override { shop_.Show(false); }
+    bool JustGotFreeCoins() const override { return shop_.justGotFreeCoins; }
+    void ClearJustGotFreeCoins() override { shop_.justGotFreeCoins = false; }
     void SettingsHeading() override { topBar_.SettingsHeading(); }
     void ThemesHeading() override { topBar_.ThemesHeading(); }
     void LanguageHeading() override { topBar_.LanguageHeading(); }
 
   private:
+    EventManager& events_;
+    ShopManager& shop_;
     SettingsTopBar& topBar_;
+};
+
+// The shop's messages, unless a purchase was made from the purchase-hints panel over a game:
+// there a purchase moves on to the hints-purchased panel, and too few coins to the shop itself.
+class ShopMessages : public ShopPanel {
+  public:
+    // Built before the shop and the navigation, which it only reaches once the scene runs.
+    ShopMessages(ShopManager* shop, Navigation* navigation, const Board& board)
+        : shop_(*shop), navigation_(*navigation), board_(board) {}
+    void ShowDialog(std::string_view type) override {
+        if (!navigation_.purchaseHints.active()) return shop_.ShowDialog(type);
+        navigation_.purchaseHints.SetActive(false);
+        if (type == "success") {
+            navigation_.GoGameToHintsPurchased(board_.hintCount);
+        } else {
+            navigation_.GoHomeToShop();
+            shop_.ShowDialog(type);
+        }
+    }
+    void ThemePurchased(std::string_view theme) override { shop_.ThemePurchased(theme); }
+
+  private:
+    ShopManager& shop_;
+    Navigation& navigation_;
+    const Board& board_;
 };
 
 }  // namespace
@@ -93,9 +155,13 @@ struct Scene::Components {
           newPlayerGames(stats),
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
+          events(EventManagerRefs{s.platform_.prefs, s.platform_.clock, s.platform_.localisation,
+                                  s.elements_, s.scheduler_, economy, analytics, sound, music,
+                                  eventGames},
+                 s.actions_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
           settingsTopBar(s.elements_, s.actions_),
-          screenLinks(settingsTopBar),
+          screenLinks(events, &shop, settingsTopBar),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -119,7 +185,9 @@ struct Scene::Components {
                             dialogs,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
                              s.tweener_, s.platform_.layout},
-                            screenLinks},
+                            events,
+                            screenLinks,
+                            ratePrompt},
                  s.actions_),
           gameSettings(
               GameSettingsRefs{s.platform_.prefs, s.scheduler_, s.tweener_, sound,
@@ -127,13 +195,26 @@ struct Scene::Components {
                                s.platform_.display, gameUI, s.elements_},
               s.actions_),
           settings(s.platform_.prefs, sound, music, s.tweener_, s.elements_, s.actions_),
+          eventGames(gameUI),
+          remoteConfig(events.assets,
+                       [this](const DateTime& endDate, std::string_view text,
+                              EventAssetsManager::Events event) {
+                           gameUI.EventStarted(endDate, text, event);
+                       }),
           toasts(s.elements_, gameUI.navigator, gameManager),
+          ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
+                                    s.scheduler_, s.tweener_, s.elements_, gameUI},
+                     s.actions_),
           infoOverlay(gameUI, dialogs, s.actions_),
-          boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
+          boosterScreen(gameUI, continueDialog, navigation, s.animator_, s.elements_),
+          shopMessages(&shop, &navigation, gameUI.board),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
-                                  s.platform_.layout, s.elements_, gameUI, eventMedal},
+                                  s.platform_.layout, s.elements_, gameUI, events, shopMessages},
                   s.actions_),
+          shop(ShopRefs{dvr, s.platform_.network, analytics, themes.themer, shopVideos, s.elements_,
+                        s.actions_, s.tweener_, s.platform_.log},
+               s.actions_),
           rewardVideos(s.platform_.publisher, soundSettings, economy, tapToMultiply),
           spinWheel(
               SpinToWinRefs{spinManager, economy, rewardVideos, sound, s.platform_.localisation,
@@ -167,6 +248,7 @@ struct Scene::Components {
     StatsNewPlayerGames newPlayerGames;
     DVR dvr;
     LeaderboardManager leaderboards;
+    EventManager events;
     LeaderboardScreen leaderboardScreen;
     SettingsTopBar settingsTopBar;
     SceneScreenLinks screenLinks;
@@ -174,11 +256,16 @@ struct Scene::Components {
     // The controller's switches, applied as it is created.
     GameSettings gameSettings;
     SettingsManager settings;
+    FlowEventGames eventGames;
+    RemoteConfigManager remoteConfig;
     ToastLayer toasts;
+    RatePrompt ratePrompt;
     InfoOverlayManager infoOverlay;
     GameBoosterScreen boosterScreen;
-    NoEventMedal eventMedal;
+    ShopMessages shopMessages;
     GameEconomy economy;
+    NoShopVideos shopVideos;
+    ShopManager shop;
     SpinToWinManager spinManager;
     RewardVideos rewardVideos;
     SpinToWin spinWheel;
@@ -210,6 +297,10 @@ Scene::Scene(const Platform& platform)
     c.stats.RegisterActions(actions_);
     c.leaderboards.RegisterActions(actions_);
     c.statsScreen.RegisterActions(actions_);
+    // The level-won panel's button leaves it for the ladder.
+    actions_.Register("GameUI.WinEventContinueButton", std::function<void()>([&c] {
+                          if (c.navigation.eventWin.active()) c.navigation.GoWinEventToEvents();
+                      }));
     Provide(c.sound);
     Provide(c.music);
     Provide(c.analytics);
@@ -219,10 +310,12 @@ Scene::Scene(const Platform& platform)
     Provide(c.leaderboards);
     Provide(c.leaderboardScreen);
     Provide(c.gameUI);
+    Provide(c.ratePrompt);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
     Provide(c.dialogs);
+    Provide(c.shop);
     Provide(c.spinWheel);
     Provide(c.tapToMultiply);
     Provide(c.themes.themer);
@@ -237,14 +330,18 @@ Scene::Scene(const Platform& platform)
         c.gameUI.homeBoard.Relabel();
         c.gameUI.newGame.Relabel();
         c.dialogs.RewardedMultiplierText();
+        c.events.look.Relabel();
     });
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double) { c.themes.themer.Update(); });
+    OnFrame([&c](double) { c.shop.Update(); });
     OnFrame([&c](double) { c.gameUI.Update(); });
     OnFrame([&c](double dt) { c.dialogs.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
+    OnFrame([&c](double dt) { c.events.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
+    OnFrame([&c, this](double dt) { c.analytics.Update(dt, platform_.prefs); });
     OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
     OnFrame([&c](double dt) {
         c.gameUI.homeRow.Update(dt);
@@ -267,15 +364,23 @@ void Scene::Start() {
     languages_.Start();
     c.settings.LoadSettings();
     // The rewarded-video offers take these over when they arrive.
+    platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
+                                          .closed = [&c] { c.soundSettings.VideoEnded(); }});
+    c.shop.Start();
     c.rewardVideos.Subscribe();
     c.economy.Start();
     c.dialogs.Start();
+    c.analytics.Start(platform_.prefs, platform_.clock);
     c.themes.themer.Start();
     c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());
     c.leaderboards.Start();
+    // The remote configuration reaches the device with the launch; an event it announces wipes
+    // the ladder before the list is first laid out.
+    c.remoteConfig.ApplyRemoteSettings(platform_.remoteConfig);
     // The controller's first restart loads the statistics; the screen's first fill comes after.
     c.gameUI.Start();
+    c.events.Initialise();
     c.stats.Start();
 }
 

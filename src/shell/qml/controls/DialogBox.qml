@@ -1,6 +1,6 @@
-// A small confirmation box in the dialog window's look, for a screen's own question: the screen
-// dimmed behind it, a bevelled box with a title bar when it has a title, and its content in a
-// column below; shown as its core element says.
+// A box in the dialog window's look for a screen's own dialog (a confirmation, a summary): the
+// screen dimmed behind it, a bevelled box with a title bar when it has a title, and its content in
+// a column below; shown as its core element says.
 import QtQuick
 import Sapper
 
@@ -15,6 +15,8 @@ Item {
     default property alias content: body.data
     readonly property alias contentWidth: body.width
     property alias spacing: body.spacing
+    // Drawn over the dimmed screen and under the box.
+    property alias backdrop: backdrop.data
 
     objectName: path
     visible: element.active
@@ -27,6 +29,12 @@ Item {
 
     // The dialog takes every press that misses its buttons.
     Shield {}
+
+    Item {
+        id: backdrop
+
+        anchors.fill: parent
+    }
 
     Bevel {
         id: box
