@@ -110,6 +110,7 @@ void DialogManager::PlayNewGameButton() {
     if (!Accepts(newGame)) return;
     ui_.NewStandardGame(ui_.newGame.newGameDifficulty);
     ui_.StandardGameEvent(false);
+    ui_.tabs.HomeTab();
     music_.Focus(true);
 }
 

@@ -24,6 +24,7 @@ void InfoOverlayManager::WinStandardNewGameButton() {
 void InfoOverlayManager::WinStandardHomeButton() {
     if (!dialogs_.Accepts(dialogs_.winStandard)) return;
     ui_.GoDialogToHome();
+    ui_.CheckDailyBonuShow();
 }
 
 }  // namespace sapper
