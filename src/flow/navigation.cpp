@@ -24,7 +24,7 @@ ui::Element Hidden(ui::ElementRegistry& registry, const char* path) {
 
 // The panels `print screen` names, in the order it names them; a page or toast counts only
 // while its parent shows.
-constexpr std::array<std::string_view, 33> kPanels{
+constexpr std::array<std::string_view, 39> kPanels{
     "home/panel",
     "home/page/calendar",
     "home/page/collection",
@@ -35,7 +35,6 @@ constexpr std::array<std::string_view, 33> kPanels{
     "page/tutorial",
     "page/eventWin",
     "page/medal",
-    "page/leaderboard",
     "dialog/window",
     "dialog/newGame",
     "dialog/continue",
@@ -43,11 +42,17 @@ constexpr std::array<std::string_view, 33> kPanels{
     "dialog/loseDaily",
     "dialog/loseEvent",
     "dialog/winStandard",
+    "dialog/dailyBonus",
+    "dialog/freeCoins",
+    "spinWheel/panel",
+    "tapToMultiply/panel",
+    "dialog/rate",
     "panel/purchaseHints",
     "panel/hintsPurchased",
     "panel/eventDialog",
     "panel/eventComplete",
     "panel/connecting",
+    "panel/help",
     "toast/layer",
     "toast/settings",
     "toast/settings/themes",
@@ -55,16 +60,24 @@ constexpr std::array<std::string_view, 33> kPanels{
     "toast/settings/privacy",
     "toast/stats",
     "toast/stats/reset",
+    "toast/leaderboard",
     "toast/awards",
     "toast/shop",
     "panel/touchShield",
 };
 
+// The kinds of the dialog window, each shown only within it.
+constexpr std::string_view kWindowKinds[] = {"dialog/newGame",      "dialog/continue",
+                                             "dialog/loseStandard", "dialog/loseDaily",
+                                             "dialog/loseEvent",    "dialog/winStandard"};
+
 // The parent a panel shows within, or empty.
 std::string_view ParentOf(std::string_view path) {
     if (path.starts_with("home/page/") || path == "tabs") return "home/panel";
     if (path.starts_with("toast/") && path != "toast/layer") return "toast/layer";
-    if (path.starts_with("dialog/") && path != "dialog/window") return "dialog/window";
+    for (std::string_view kind : kWindowKinds) {
+        if (path == kind) return "dialog/window";
+    }
     return {};
 }
 
@@ -74,7 +87,6 @@ Navigation::Navigation(const NavigationRefs& refs, GameUI& ui, Actions& actions)
     : eventWin(Hidden(refs.elements, "page/eventWin")),
       medal(Hidden(refs.elements, "page/medal")),
       tutorial(Hidden(refs.elements, "page/tutorial")),
-      leaderboard(Hidden(refs.elements, "page/leaderboard")),
       purchaseHints(Hidden(refs.elements, "panel/purchaseHints")),
       hintsPurchased(Hidden(refs.elements, "panel/hintsPurchased")),
       eventDialog(Hidden(refs.elements, "panel/eventDialog")),
@@ -153,6 +165,7 @@ void Navigation::Back() {
         {"page/medal", "GameUI.GoMedalToHome"},
         {"panel/purchaseHints", "GameUI.GoPurchaseHintsToGame"},
         {"panel/hintsPurchased", "GameUI.GoHintsPurchasedToGame"},
+        {"panel/help", "HelpDialog.Hide"},
         {"dialog/newGame", "GameUI.CancelGame"},
         {"dialog/continue", "GameUI.GoContinueDialogToGame"},
     };
