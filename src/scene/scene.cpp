@@ -369,6 +369,7 @@ Scene::Scene(const Platform& platform)
     languages_.AddLanguageChanged([&c] {
         c.gameUI.homeBoard.Relabel();
         c.gameUI.newGame.Relabel();
+        c.dailyBonus.Relabel();
         c.events.look.Relabel();
     });
     OnFrame([&c](double) { c.storeNotice.Update(); });
