@@ -200,7 +200,7 @@ void GameUI::TapToStart() {
 }
 
 void GameUI::BubbleFade() {
-    animator_.Play("bubbleFade");
+    board.boosters().screen.BubbleFade();
 }
 
 void GameUI::CheckZoom(bool) {

@@ -178,6 +178,8 @@ class GameUI : public GameScreen, public SecondChance {
     bool SetUpCoinMultiplier();
     void WinJingle();
     void EndOfWinAnimation();
+    // The board's celebration, from the win dialog's timeline.
+    void TriggerWinAnimation() { board.TriggerTileWinAnimation(); }
     void ShowWinGameDialog();
 
     // The new-game dialog.
@@ -199,7 +201,7 @@ class GameUI : public GameScreen, public SecondChance {
     static std::int64_t LeaderboardFormat(std::int32_t ms) { return sapper::LeaderboardFormat(ms); }
 
     // Top bar.
-    void Smiley(std::string_view state);
+    void Smiley(std::string_view state) override;
     void FlagToggle();
     void FlagModeOn();
     void FlagModeOff();

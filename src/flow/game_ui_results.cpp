@@ -111,9 +111,12 @@ void GameUI::WinJingle() {
 }
 
 void GameUI::EndOfWinAnimation() {
-    // A new game started during the animation has no dialog to show.
+    // A new game started during the animation has no dialog to show; the dialog waits for the
+    // board's celebration, however long the board.
     if (session.gameWonLost != 1) return;
-    ShowWinGameDialog();
+    board.winAnimations.WhenFinished([this] {
+        if (session.gameWonLost == 1) ShowWinGameDialog();
+    });
 }
 
 void GameUI::ShowWinGameDialog() {
@@ -126,6 +129,7 @@ void GameUI::RegisterResultActions(Actions& actions) {
     const std::pair<const char*, void (GameUI::*)()> plain[] = {
         {"WinJingle", &GameUI::WinJingle},
         {"EndOfWinAnimation", &GameUI::EndOfWinAnimation},
+        {"TriggerWinAnimation", &GameUI::TriggerWinAnimation},
     };
     for (const auto& [name, op] : plain) {
         actions.Register(std::string("GameUI.") + name,

@@ -40,7 +40,8 @@ WinDialog::WinDialog(ui::ElementRegistry& registry, Scheduler& scheduler, ui::El
       scheduler_(scheduler),
       clickShield_(clickShield) {
     amt.Define("trans_game_windialog",
-               {.calls = {{.time = kJingleAt, .action = "GameUI.WinJingle"},
+               {.calls = {{.time = 0.0, .action = "GameUI.TriggerWinAnimation"},
+                          {.time = kJingleAt, .action = "GameUI.WinJingle"},
                           {.time = kEndOfAnimationAt, .action = "GameUI.EndOfWinAnimation"}}});
 }
 

@@ -23,7 +23,7 @@ class WinDialog {
     static constexpr double kEndOfAnimationAt = 1.0;
 
     // `clickShield` keeps every touch off the screen while it is active. The window's timeline
-    // calls "GameUI.WinJingle" and "GameUI.EndOfWinAnimation".
+    // calls "GameUI.TriggerWinAnimation", "GameUI.WinJingle" and "GameUI.EndOfWinAnimation".
     WinDialog(ui::ElementRegistry& registry, Scheduler& scheduler, ui::Element& clickShield,
               const Actions& actions, Tweener& tweener, const Log& log);
     ~WinDialog();

@@ -87,7 +87,7 @@ struct Scene::Components {
                  s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
-          boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
+          boosterScreen(gameUI, continueDialog, s.elements_, s.actions_, s.tweener_, s.platform_.log),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
                                   s.platform_.layout, s.elements_, gameUI, eventMedal},
@@ -161,6 +161,7 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
+    OnFixedStep([&c] { c.gameUI.board.winAnimations.FixedStep(); });
 }
 
 Scene::~Scene() = default;

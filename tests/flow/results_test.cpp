@@ -29,7 +29,9 @@ class ResultsTest : public ::testing::Test {
     }
     // The dialog appears when the window's animation ends, and takes touches a moment later.
     void WaitForWinDialog() {
-        player.Run(WinDialog::kEndOfAnimationAt + WinDialog::kShieldTime + 0.05);
+        // The dialog waits for the board's celebration: a second, and each row a fixed step later.
+        player.Run(WinDialog::kEndOfAnimationAt + TileWinAnimation::kLength +
+                   WinDialog::kShieldTime);
     }
     std::vector<std::string> Sounds() { return player.fake.audio.played.TakeSinceLast(); }
     bool Sent(const std::string& name) {

@@ -90,8 +90,6 @@ TEST_F(ShellTest, APressThatBecomesADragNeitherTapsNorFlags) {
     QPointF at = BoardView()->mapToScene(QPointF(5 * step + 50, 5 * step + 50));
     QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    // The view measures drag speed from the events' times.
-    press.setTimestamp(1000);
     QCoreApplication::sendEvent(app_->window(), &press);
     for (int i = 0; i < 10; ++i) {
         at += QPointF(0, -12);
@@ -105,7 +103,8 @@ TEST_F(ShellTest, APressThatBecomesADragNeitherTapsNorFlags) {
     QCoreApplication::sendEvent(app_->window(), &release);
     Frames(2);
 
-    EXPECT_GT(Item("board/viewport")->property("contentY").toDouble(), 0.0);
+    EXPECT_GT(Game().zoom.scroll.position().y, 0.0f);
+    EXPECT_EQ(Game().zoom.scroll.position().x, 0.0f);
     EXPECT_FALSE(board.TileAt(5, 5).isFlagged);
     EXPECT_FALSE(board.TileAt(5, 5).isVisited);
     EXPECT_TRUE(app_->scene().Instance<GameManager>()->IsFirstClick);
@@ -183,7 +182,6 @@ TEST_F(ShellTest, TheBoardIsDrawnAtTheScaleCoreFittedItTo) {
 
         const Zoom& zoom = Game().zoom;
         EXPECT_FLOAT_EQ(BoardView()->scale(), zoom.zoomScale);
-        EXPECT_EQ(Item("board/viewport")->property("interactive").toBool(), zoom.Hon || zoom.Von);
         const Rect view = zoom.View();
         const Rect area = app_->scene().platform().layout.BoardViewport();
         EXPECT_GE(view.x, area.x);

@@ -73,6 +73,11 @@ Window {
             anchors.fill: parent
         }
 
+        EffectLayer {
+            name: "top"
+            anchors.fill: parent
+        }
+
         // What core says about saving; while another window holds the data nothing here is played.
         CoreShield {
             path: "toast/store/shield"
