@@ -50,9 +50,9 @@ Board::BoosterFaces::BoosterFaces(ui::ElementRegistry& registry, EffectLayer& bo
       hintSquare(board.Reserve({.size = {130.0f, 130.0f}, .sprite = "hint_square", .order = 3})),
       ripple(board.Reserve({.size = {120.0f, 120.0f}, .sprite = "ripple", .order = 3})),
       helpBubble(board.Reserve(
-          {.size = {400.0f, 150.0f}, .sprite = "bubble", .text = "GAME_HINTBUBBLE", .order = 5})),
+          {.size = {380.0f, 112.0f}, .sprite = "bubble", .text = "GAME_HINTBUBBLE", .order = 5})),
       helpBubbleArrow(
-          board.Reserve({.size = {64.0f, 44.0f}, .sprite = "bubble_arrow", .order = 4})),
+          board.Reserve({.size = {64.0f, 44.0f}, .sprite = "bubble_arrow", .order = 6})),
       bullseyeEffect(top.Reserve({.size = {150.0f, 150.0f}, .sprite = "bullseye", .order = 5})) {}
 
 void Board::UpdateHintState() {

@@ -87,8 +87,9 @@ void Zoom::Update() {
     } else {
         viewport_ = now;
     }
-    FollowFingers(!board_.gameManager().IsGameOver);
+    // The range first, so a board just laid out can be zoomed on its first frame.
     zoom(0.0f);
+    FollowFingers(!board_.gameManager().IsGameOver);
 }
 
 void Zoom::FollowFingers(bool playing) {

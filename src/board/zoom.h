@@ -54,7 +54,7 @@ class Zoom {
     void zoom(float increment);
     // Per frame: fits again when the viewport changed size; while the game screen shows, a
     // finger's drag scrolls and, during play, two fingers pinch, the wheel zooms and a finger on
-    // the board worries the smiley; then zoom(0).
+    // the board worries the smiley; zoom(0) runs first.
     void Update();
     // Shows zoomScale, the view it gives and the scroll.
     void Apply();
