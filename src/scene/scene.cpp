@@ -11,6 +11,7 @@
 #include "flow/loading_screen.h"
 #include "flow/stats_screen.h"
 #include "presentation/animation_sfx.h"
+#include "presentation/confetti.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
@@ -92,6 +93,7 @@ struct Scene::Components {
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
                                   s.platform_.layout, s.elements_, gameUI, eventMedal},
                   s.actions_),
+          confetti(s.elements_, s.palette_),
           statsScreen(s.elements_, stats, gameUI, gameManager),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
@@ -113,6 +115,7 @@ struct Scene::Components {
     GameBoosterScreen boosterScreen;
     NoEventMedal eventMedal;
     GameEconomy economy;
+    Confetti confetti;
     StatsScreen statsScreen;
     StoreNotice storeNotice;
     // Last, so every element it themes exists.
@@ -162,6 +165,10 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
     OnFixedStep([&c] { c.gameUI.board.winAnimations.FixedStep(); });
+    OnFrame([&c](double dt) {
+        const WinDialog& win = c.gameUI.winDialog;
+        c.confetti.Update(dt, win.confetti.active() && win.window.active());
+    });
 }
 
 Scene::~Scene() = default;

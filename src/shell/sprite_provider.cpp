@@ -418,6 +418,12 @@ void BubbleArrow(QPainter& p, const Colours& c) {
     p.drawPolygon(QPolygonF({{128, 4}, {244, 252}, {12, 252}}));
 }
 
+void CoinTrail(QPainter& p, const Colours& c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(c.coinTrail));
+    p.drawEllipse(QPointF(128, 128), 128, 128);
+}
+
 void Spark(QPainter& p, const Colours& c) {
     p.setPen(Qt::NoPen);
     p.setBrush(ToQColor(c.gold));
@@ -460,6 +466,7 @@ const std::map<QString, Painter>& Sprites() {
             {QStringLiteral("bubble"), Bubble},
             {QStringLiteral("bubble_arrow"), BubbleArrow},
             {QStringLiteral("spark"), Spark},
+            {QStringLiteral("coin_trail"), CoinTrail},
         };
         // Each theme's icon is the theme's name; only the current theme's is ever shown.
         for (const std::string_view theme : kThemeNames) {

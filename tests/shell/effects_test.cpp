@@ -96,19 +96,18 @@ TEST_F(EffectsTest, AMineShakesTheBoardAndAFingerOnItWorriesTheSmiley) {
     const Board& board = TheBoard();
     const float step = board.tileSize + board.SPACE;
     const QPointF at = BoardView()->mapToScene(QPointF(4 * step + 50, 4 * step + 50));
-    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(app_->window(), &press);
-    Frames(2);
-    EXPECT_EQ(Core().element(QStringLiteral("game/topbar/smiley"))->sprite(),
-              QStringLiteral("smiley_worried"));
-    Frame(QStringLiteral("worried"));
-    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(app_->window(), &release);
-    Frames(2);
-    EXPECT_EQ(Core().element(QStringLiteral("game/topbar/smiley"))->sprite(),
-              QStringLiteral("smiley_happy"));
+    // The smiley while the mouse is down on a tile, then once it is up.
+    std::vector<QString> faces;
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                        {QEvent::MouseButtonRelease, Qt::NoButton}}) {
+        QMouseEvent event(type, at, at, Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(app_->window(), &event);
+        Frames(2);
+        faces.push_back(Core().element(QStringLiteral("game/topbar/smiley"))->sprite());
+        if (type == QEvent::MouseButtonPress) Frame(QStringLiteral("worried"));
+    }
+    EXPECT_EQ(faces, (std::vector<QString>{QStringLiteral("smiley_worried"),
+                                           QStringLiteral("smiley_happy")}));
 
     const auto mine = std::find_if(board.tiles.begin(), board.tiles.end(),
                                    [](const Tile* t) { return t->isMine && !t->isVisited; });
@@ -141,10 +140,10 @@ TEST_F(EffectsTest, AWinTurnsEveryFlagIntoAMineRowByRowThenOpensTheDialog) {
     EnterGame();
     ClearBoard();
     const TileWinAnimations& celebration = TheBoard().winAnimations;
+    // Every row with a mine has started within the first fixed steps.
+    Frames(12);
     ASSERT_FALSE(celebration.effects().empty());
-    Frames(6);
     const QImage early = Frame(QStringLiteral("win_1"));
-    // The first rows have started; a later row waits for its fixed step.
     const TileWinAnimation& first = celebration.effects().front();
     EXPECT_GT(Drawn(*first.flagToMine, true, early), 0.1);
     EXPECT_GT(Drawn(*first.uncovered, true, early), 0.5);

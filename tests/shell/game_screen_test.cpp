@@ -148,13 +148,14 @@ TEST_F(ShellTest, FlyingCoinsFollowCoreAndTheBalanceCountsUp) {
     economy.StartCoinCounter(60, label, label, label, 0.05f);
     Frames(20);
 
-    ASSERT_EQ(Core().count(QStringLiteral("coins/layer/")), 6);
-    const ElementProxy* coin = Core().element(QStringLiteral("coins/layer/0"));
-    QQuickItem* sprite = Item("coins/layer/0");
+    // The trail and six coins.
+    ASSERT_EQ(Core().count(QStringLiteral("fx/coins/")), 7);
+    const ElementProxy* coin = Core().element(QStringLiteral("fx/coins/1"));
+    QQuickItem* sprite = Item("fx/coins/1");
     ASSERT_NE(sprite, nullptr);
     EXPECT_TRUE(sprite->isVisible());
     EXPECT_NEAR(sprite->x() + sprite->width() / 2, coin->position().x(), 0.5);
-    EXPECT_NEAR(sprite->scale(), coin->scale().x(), 1e-6);
+    EXPECT_NEAR(sprite->width(), coin->size().width(), 1e-6);
 
     Frames(120);
     EXPECT_EQ(economy.Coins(), before + 60);

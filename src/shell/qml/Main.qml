@@ -69,7 +69,8 @@ Window {
             sourceComponent: StatsScreen {}
         }
 
-        CoinLayer {
+        EffectLayer {
+            name: "coins"
             anchors.fill: parent
         }
 
