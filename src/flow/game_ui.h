@@ -13,9 +13,12 @@
 #include "economy/game_economy.h"
 #include "flow/game_session.h"
 #include "flow/home_board.h"
+#include "flow/home_panel.h"
 #include "flow/lose_dialog.h"
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
+#include "flow/tabs.h"
+#include "flow/rating_prompt.h"
 #include "flow/top_bar.h"
 #include "flow/win_dialog.h"
 #include "flow/zoom_animation.h"
@@ -40,6 +43,7 @@ class PlayMode;
 class NewPlayerGames;
 class PreferencesStore;
 class PublisherKit;
+class ScreenLinks;
 struct ProgressRecord;
 class Random;
 class Scheduler;
@@ -75,6 +79,10 @@ struct GameUIRefs {
     const PublisherKit& publisher;
     // The board's boosters: their wallet is the economy and their screen the boosters' screen.
     BoosterLinks boosters;
+    // The screens other folders own, as navigation reaches them.
+    ScreenLinks& screens;
+    // Asked at the end of a win's animation and on the very first board.
+    RatingPrompt& rating;
 };
 
 class GameUI : public GameScreen, public SecondChance {
@@ -150,6 +158,10 @@ class GameUI : public GameScreen, public SecondChance {
     void UpdateTotalPlayTime() { session.UpdateTotalPlayTime(); }
     void SetUpHomeBoard();
     void SetUpHomePanel();
+    // The events list scrolled to the current level: the top for the first, the end above 44.
+    void UpdateEventScrollPos();
+    // The daily bonus starts when the day's has not been taken ("dayCompleted" missing).
+    void CheckDailyBonuShow();
     void GoDialogToHome();
     // The game screen's back button: saved, then home.
     void GoGameToMenu();
@@ -241,6 +253,11 @@ class GameUI : public GameScreen, public SecondChance {
     LoseDialog loseDialog;
     WinDialog winDialog;
     ui::Element eventGameBG;  // "game/eventBackground"
+    // The home screen's row of pages and its tab bar.
+    HomePanel homeRow;
+    Tabs tabs;
+    // Set on the way home from a standard game: a board rebuilt meanwhile keeps its zoom.
+    bool homeTrans = false;
 
   private:
     friend class StandardPlay;
@@ -279,6 +296,8 @@ class GameUI : public GameScreen, public SecondChance {
     GameEconomy& economy_;
     LeaderboardManager& leaderboards_;
     const PublisherKit& publisher_;
+    ScreenLinks& screens_;
+    RatingPrompt& rating_;
 };
 
 }  // namespace sapper

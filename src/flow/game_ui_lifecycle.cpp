@@ -1,11 +1,14 @@
 // The life of a game past its start: continuing saved games, the end of a game, the lose dialog
 // and its second chance, settling a loss exactly once, the home board and the ways back home.
+#include <algorithm>
+
 #include "board/board_record.h"
 #include "board/game_manager.h"
 #include "board/progress_record.h"
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
 #include "flow/play_modes.h"
+#include "flow/screen_links.h"
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/preferences_store.h"
@@ -251,6 +254,7 @@ void GameUI::SetUpHomeBoard() {
                             ? ReadProgressRecord(prefs_.GetString(keys.progress))
                             : std::nullopt;
     record ? homeBoard.ShowContinue(*record) : homeBoard.ShowStart();
+    homeRow.SetUpPanels();
 }
 
 void GameUI::SetUpHomePanel() {
@@ -262,19 +266,41 @@ void GameUI::SetUpHomePanel() {
     eventGameBG.SetActive(false);
     topBar.dailyBackground.SetActive(false);
     SetUpHomeBoard();
+    UpdateEventScrollPos();
+    tabs.RefreshBadges();
+}
+
+void GameUI::UpdateEventScrollPos() {
+    const int index = screens_.CurrentEventLevelIndex();
+    const int levels = screens_.EventLevelCount();
+    float position = 1.0f;
+    if (index == 0 || levels <= 0) {
+        position = 0.0f;
+    } else if (index <= 44) {
+        position = std::min(1.0f, static_cast<float>(index + 1) / static_cast<float>(levels));
+    }
+    screens_.ScrollEventsList(position);
+}
+
+void GameUI::CheckDailyBonuShow() {
+    if (!prefs_.HasKey("dayCompleted")) screens_.StartDailyBonus();
 }
 
 void GameUI::GoGameToMenu() {
     if (!IsInGame()) return;
     music_.Focus(false);
     SaveGame();
+    if (board.boosterFaces.helpBubble.active()) BubbleFade();
     Play().Leave(*this);
-    SetUpHomePanel();
+    CheckDailyBonuShow();
 }
 
 void GameUI::GoDialogToHome() {
     SaveGame();
+    tabs.ShowPage(HomePage::home);
     SetUpHomePanel();
+    screens_.InitEventsList();
+    screens_.InitCalendarToday();
     navigator.Go("trans_dialog_home");
     loseDialog.Hide();
 }

@@ -115,7 +115,10 @@ void GameUI::EndOfWinAnimation() {
     // board's celebration, however long the board.
     if (session.gameWonLost != 1) return;
     board.winAnimations.WhenFinished([this] {
-        if (session.gameWonLost == 1) ShowWinGameDialog();
+        if (session.gameWonLost != 1) return;
+        // A rating prompt that is due comes first and brings the dialog in as it closes.
+        if (rating_.ShowAfterWin()) return;
+        ShowWinGameDialog();
     });
 }
 

@@ -4,22 +4,30 @@
 #include "board/game_manager.h"
 #include "board/new_player_games.h"
 #include "economy/game_economy.h"
+#include "economy/spin_to_win.h"
+#include "economy/tap_to_multiply.h"
 #include "flow/continue_dialog.h"
 #include "flow/game_booster_screen.h"
 #include "flow/game_ui.h"
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
+#include "flow/navigation.h"
+#include "flow/screen_links.h"
 #include "flow/stats_screen.h"
+#include "flow/toast_layer.h"
+#include "guide/rate_prompt.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/confetti.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
+#include "scene/reward_videos.h"
 #include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/leaderboard_manager.h"
+#include "stats/leaderboard_screen.h"
 #include "stats/stats_manager.h"
 
 namespace sapper {
@@ -43,6 +51,9 @@ class NoEventMedal : public EventMedal {
     std::string Medal() const override { return "na"; }
 };
 
+// The screens other folders own, as navigation reaches them; each answers here once it exists.
+class SceneScreenLinks : public ScreenLinks {};
+
 }  // namespace
 
 // Members are built in declaration order. The game-flow controller, the economy and the boosters'
@@ -62,6 +73,8 @@ struct Scene::Components {
           newPlayerGames(stats),
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
+          leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
+          screenLinks(),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -84,17 +97,36 @@ struct Scene::Components {
                             leaderboards,
                             s.platform_.publisher,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
-                             s.tweener_, s.platform_.layout}},
+                             s.tweener_, s.platform_.layout},
+                            screenLinks,
+                            ratePrompt},
                  s.actions_),
+          toasts(s.elements_, gameUI.navigator, gameManager),
+          ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
+                                    s.scheduler_, s.tweener_, s.elements_, gameUI},
+                     s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
-          boosterScreen(gameUI, continueDialog, s.elements_, s.actions_, s.tweener_, s.platform_.log),
+          boosterScreen(gameUI, continueDialog, s.elements_, s.actions_, s.tweener_,
+                        s.platform_.log),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
                                   s.platform_.layout, s.elements_, gameUI, eventMedal},
                   s.actions_),
           confetti(s.elements_, s.palette_),
-          statsScreen(s.elements_, stats, gameUI, gameManager),
+          rewardVideos(s.platform_.publisher, soundSettings, economy, tapToMultiply),
+          spinWheel(
+              SpinToWinRefs{spinManager, economy, rewardVideos, sound, s.platform_.localisation,
+                            s.random_, s.tweener_, s.scheduler_, s.elements_},
+              s.actions_),
+          tapToMultiply(TapToMultiplyRefs{economy, rewardVideos, sound, s.tweener_, s.scheduler_,
+                                          s.elements_},
+                        s.actions_),
+          statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
+          navigation(
+              {s.elements_, s.scheduler_, s.platform_.prefs, s.platform_.clock, s.platform_.network,
+               s.platform_.localisation, sound, music, gameManager, toasts, screenLinks},
+              gameUI, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
 
@@ -109,14 +141,23 @@ struct Scene::Components {
     StatsNewPlayerGames newPlayerGames;
     DVR dvr;
     LeaderboardManager leaderboards;
+    LeaderboardScreen leaderboardScreen;
+    SceneScreenLinks screenLinks;
     GameUI gameUI;
+    ToastLayer toasts;
+    RatePrompt ratePrompt;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
     NoEventMedal eventMedal;
     GameEconomy economy;
     Confetti confetti;
+    SpinToWinManager spinManager;
+    RewardVideos rewardVideos;
+    SpinToWin spinWheel;
+    TapToMultiplyManager tapToMultiply;
     StatsScreen statsScreen;
+    Navigation navigation;
     StoreNotice storeNotice;
     // Last, so every element it themes exists.
     ThemedElements themes;
@@ -145,11 +186,16 @@ Scene::Scene(const Platform& platform)
     Provide(c.stats);
     Provide(c.dvr);
     Provide(c.leaderboards);
+    Provide(c.leaderboardScreen);
     Provide(c.gameUI);
+    Provide(c.ratePrompt);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.spinWheel);
+    Provide(c.tapToMultiply);
     Provide(c.themes.themer);
+    Provide(c.navigation);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
@@ -169,6 +215,13 @@ Scene::Scene(const Platform& platform)
         const WinDialog& win = c.gameUI.winDialog;
         c.confetti.Update(dt, win.confetti.active() && win.window.active());
     });
+    OnFrame([&c](double) { c.spinWheel.Update(); });
+    OnFrame([&c, this](double dt) { c.analytics.Update(dt, platform_.prefs); });
+    OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
+    OnFrame([&c](double dt) {
+        c.gameUI.homeRow.Update(dt);
+        c.gameUI.tabs.Update(dt);
+    });
 }
 
 Scene::~Scene() = default;
@@ -186,9 +239,9 @@ void Scene::Start() {
     languages_.Start();
     c.soundSettings.Apply();
     // The rewarded-video offers take these over when they arrive.
-    platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
-                                          .closed = [&c] { c.soundSettings.VideoEnded(); }});
+    c.rewardVideos.Subscribe();
     c.economy.Start();
+    c.analytics.Start(platform_.prefs, platform_.clock);
     c.themes.themer.Start();
     c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());
