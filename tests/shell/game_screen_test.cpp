@@ -1,4 +1,6 @@
 // The game screen: the board played through the window, its top bar, boosters and coins.
+#include <QTest>
+
 #include "shell_fixture.h"
 
 namespace sapper::shell {
@@ -108,6 +110,47 @@ TEST_F(ShellTest, APressThatBecomesADragNeitherTapsNorFlags) {
     EXPECT_FALSE(board.TileAt(5, 5).isFlagged);
     EXPECT_FALSE(board.TileAt(5, 5).isVisited);
     EXPECT_TRUE(app_->scene().Instance<GameManager>()->IsFirstClick);
+}
+
+TEST_F(ShellTest, TwoFingersPinchTheBoardAndTheWheelZoomsItAboutThePointer) {
+    Resize(1080, 1920);
+    Core().invoke(QStringLiteral("GameUI.NewStandardGame"), QStringLiteral("expert"));
+    EnterGame();
+    const Zoom& zoom = Game().zoom;
+    ASSERT_FLOAT_EQ(zoom.zoomScale, 1.0f);
+    QQuickWindow& window = *app_->window();
+
+    // Two fingers on the board close by 200 units: the scale drops by 0.2.
+    static QPointingDevice* const touch = QTest::createTouchDevice();
+    const QPoint middle = BoardView()->mapToScene(QPointF(5 * 101 + 50, 5 * 101 + 50)).toPoint();
+    const QPoint apart(200, 0);
+    QTest::touchEvent(&window, touch).press(0, middle - apart).press(1, middle + apart);
+    Frames(1);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint spread(200 - 25 * step, 0);
+        QTest::touchEvent(&window, touch).move(0, middle - spread).move(1, middle + spread);
+        Frames(1);
+    }
+    QTest::touchEvent(&window, touch)
+        .release(0, middle - QPoint(100, 0))
+        .release(1, middle + QPoint(100, 0));
+    Frames(2);
+    EXPECT_NEAR(zoom.zoomScale, 0.8f, 0.01f);
+    EXPECT_FALSE(app_->scene().Instance<GameManager>()->IsBeingDragged);
+    EXPECT_TRUE(app_->scene().Instance<GameManager>()->IsFirstClick) << "the pinch tapped";
+
+    // A notch of the wheel towards the player, with Ctrl or without, zooms out a tenth.
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier}) {
+        const float before = zoom.zoomScale;
+        const QPointF at(middle);
+        QWheelEvent wheel(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &wheel);
+        Frames(1);
+        EXPECT_NEAR(zoom.zoomScale, before - 0.1f, 1e-4f);
+    }
+    Screenshot(QStringLiteral("expert_zoomed"));
+    ExpectNoWarnings();
 }
 
 TEST_F(ShellTest, BoosterButtonsSpendTheStockThenAskForCoins) {
