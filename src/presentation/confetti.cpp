@@ -1,5 +1,5 @@
-// Pieces start spread over a screen's height above it, so they rain in one after another rather
-// than as a sheet.
+// Pieces start spread over a screen's height, most of them already showing, so the shower is
+// there as the dialog appears; after that each comes back in from the top.
 #include "presentation/confetti.h"
 
 #include <cmath>
@@ -44,7 +44,7 @@ void Confetti::Update(double dt, bool on) {
         falling_ = true;
         int index = 0;
         for (Piece& piece : pieces_) {
-            Scatter(piece, 0.0f);
+            Scatter(piece, kHeight * 0.6f);
             piece.element->SetColor(colours[static_cast<std::size_t>(index++) % colours.size()]);
         }
     }
