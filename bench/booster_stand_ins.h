@@ -29,6 +29,7 @@ class View : public BoosterScreen {
     Vec2 BoardToCanvas(Vec2 boardPoint) const override { return boardPoint; }
     void BubbleAppear() override {}
     void BubbleFade() override {}
+    void ShowShop() override {}
     Vec2 scroll;
 };
 

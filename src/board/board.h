@@ -87,7 +87,6 @@ class Board {
         ui::Element skipCountText;      // "game/boosters/skip/count"
         ui::Element skipPrice;          // "game/boosters/skip/price"
         ui::Element hintNudge;          // "game/boosters/hint/nudge": active while it wiggles
-        ui::Element shopToast;          // "game/toast/shop"
         // On the board's effect layer; the bubble's arrow is placed from the bubble.
         ui::Element& hintSquare;
         ui::Element& ripple;
@@ -212,7 +211,7 @@ class Board {
     bool BoostersUsable() const;
     // Takes one from the stock, or pays the price; false (with the shop toast) when neither.
     bool PayForBooster(int count, int price, void (BoosterWallet::*take)(int));
-    void ShowShopToast();
+    void ShowShop();
     void HintUsedEvent();
     void FlyBullseye(Tile& tile);
     void UpdateHintScroll();

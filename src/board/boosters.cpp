@@ -24,7 +24,6 @@ namespace sapper {
 namespace {
 
 constexpr double kEffectSeconds = 1.0;
-constexpr double kToastSeconds = 2.0;
 constexpr std::int32_t kIdleNudgeMs = 5001;
 constexpr const char* kBullseyeButton = "game/button/bullseye";
 
@@ -46,7 +45,6 @@ Board::BoosterFaces::BoosterFaces(ui::ElementRegistry& registry, EffectLayer& bo
       skipCountText(registry, "game/boosters/skip/count"),
       skipPrice(registry, "game/boosters/skip/price", {.active = false}),
       hintNudge(registry, "game/boosters/hint/nudge", {.active = false}),
-      shopToast(registry, "game/toast/shop", {.active = false, .text = "NOT_ENOUGH_COINS"}),
       hintSquare(board.Reserve({.size = {130.0f, 130.0f}, .sprite = "hint_square", .order = 3})),
       ripple(board.Reserve({.size = {120.0f, 120.0f}, .sprite = "ripple", .order = 3})),
       helpBubble(board.Reserve(
@@ -88,17 +86,16 @@ bool Board::PayForBooster(int count, int price, void (BoosterWallet::*take)(int)
         return true;
     }
     if (wallet.Coins() < price) {
-        ShowShopToast();
+        ShowShop();
         return false;
     }
     wallet.UseCoins(price);
     return true;
 }
 
-void Board::ShowShopToast() {
+void Board::ShowShop() {
     sound_.ButtonPopSFX();
-    boosterFaces.shopToast.SetActive(true);
-    boosters_.scheduler.After(kToastSeconds, [this] { boosterFaces.shopToast.SetActive(false); });
+    boosters_.screen.ShowShop();
 }
 
 void Board::HintUsedEvent() {

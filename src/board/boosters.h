@@ -52,6 +52,8 @@ class BoosterScreen {
     // The help bubble's "bubbleAppear" and "bubbleFade" animations.
     virtual void BubbleAppear() = 0;
     virtual void BubbleFade() = 0;
+    // The coin shop over the game, for a booster the player has neither in stock nor coins for.
+    virtual void ShowShop() = 0;
 };
 
 // What the scene hands the board as it is built.

@@ -3,6 +3,7 @@
 
 #include "flow/continue_dialog.h"
 #include "flow/game_ui.h"
+#include "flow/navigation.h"
 
 namespace sapper {
 
@@ -13,9 +14,12 @@ constexpr double kBubbleSeconds = 0.25;
 }  // namespace
 
 GameBoosterScreen::GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog,
-                                     ui::ElementRegistry& registry, const Actions& actions,
-                                     Tweener& tweener, const Log& log)
-    : ui_(ui), continueDialog_(continueDialog), bubble_(registry, actions, tweener, log) {
+                                     Navigation& navigation, ui::ElementRegistry& registry,
+                                     const Actions& actions, Tweener& tweener, const Log& log)
+    : ui_(ui),
+      continueDialog_(continueDialog),
+      navigation_(navigation),
+      bubble_(registry, actions, tweener, log) {
     const Board::BoosterFaces& faces = ui.board.boosterFaces;
     Timeline appear;
     Timeline fade;
@@ -90,6 +94,10 @@ void GameBoosterScreen::BubbleAppear() {
 
 void GameBoosterScreen::BubbleFade() {
     bubble_.Play("bubbleFade");
+}
+
+void GameBoosterScreen::ShowShop() {
+    navigation_.GoHomeToShop();
 }
 
 }  // namespace sapper

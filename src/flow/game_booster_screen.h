@@ -10,13 +10,15 @@ namespace sapper {
 
 class ContinueDialog;
 class GameUI;
+class Navigation;
 
 class GameBoosterScreen : public BoosterScreen {
   public:
     // The help bubble's "bubbleAppear" and "bubbleFade" play on an animator of their own, so they
     // never cut a screen transition short.
-    GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, ui::ElementRegistry& registry,
-                      const Actions& actions, Tweener& tweener, const Log& log);
+    GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, Navigation& navigation,
+                      ui::ElementRegistry& registry, const Actions& actions, Tweener& tweener,
+                      const Log& log);
 
     bool IsShowing() const override;
     void ShowContinueDialog(std::string_view textKey) override;
@@ -33,10 +35,12 @@ class GameBoosterScreen : public BoosterScreen {
     Vec2 BoardToCanvas(Vec2 boardPoint) const override;
     void BubbleAppear() override;
     void BubbleFade() override;
+    void ShowShop() override;
 
   private:
     GameUI& ui_;
     ContinueDialog& continueDialog_;
+    Navigation& navigation_;
     Animator bubble_;
 };
 

@@ -222,10 +222,7 @@ void GameUI::EndGame() {
 }
 
 void GameUI::EndLoseEvent() {
-    if (!session.viewedBoard) {
-        analytics_.EventGameLost(session.EventString, session.currentEventLevel);
-        session.CountEventFail();
-    }
+    if (!session.viewedBoard) RecordLoss();
     UpdateGamesPlayed();
     UpdateTotalPlayTime();
 }
@@ -255,6 +252,7 @@ void GameUI::SetUpHomeBoard() {
                             : std::nullopt;
     record ? homeBoard.ShowContinue(*record) : homeBoard.ShowStart();
     homeRow.SetUpPanels();
+    homeRow.SetGamePanelMiddleScale(zoom.View());
 }
 
 void GameUI::SetUpHomePanel() {

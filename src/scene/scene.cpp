@@ -3,7 +3,11 @@
 
 #include "board/game_manager.h"
 #include "board/new_player_games.h"
+#include "calendar/event_games.h"
+#include "calendar/event_manager.h"
+#include "calendar/remote_config_manager.h"
 #include "economy/game_economy.h"
+#include "economy/shop_manager.h"
 #include "economy/spin_to_win.h"
 #include "economy/tap_to_multiply.h"
 #include "flow/continue_dialog.h"
@@ -44,15 +48,76 @@ class StatsNewPlayerGames : public NewPlayerGames {
     const StatsManager& stats_;
 };
 
-// No events page is built yet, so no event level carries a medal: the event component's medal
-// reads "na" until one is won.
-class NoEventMedal : public EventMedal {
+// The shop's free-coins row waits for the rewarded-video offers: until they are built no video is
+// offered, so none can be watched for nothing.
+class NoShopVideos : public ShopVideos {
   public:
-    std::string Medal() const override { return "na"; }
+    bool CheckRewarded() const override { return false; }
+    void FreeCoinsRequest() override {}
+};
+
+// The events page starts and continues its levels' games through game flow.
+class FlowEventGames : public EventGames {
+  public:
+    explicit FlowEventGames(GameUI& ui) : ui_(ui) {}
+    void ContinueEventGame(int level) override { ui_.ContinueEventGame(level); }
+    void NewEventGame(int level) override { ui_.NewEventGame(level); }
+    bool OfferEventCoinMultiplier() override {
+        if (!ui_.SetUpCoinMultiplier()) return false;
+        ui_.gameType = "event";
+        return true;
+    }
+    void Go(std::string_view transition) override { ui_.navigator.Go(transition); }
+
+  private:
+    GameUI& ui_;
 };
 
 // The screens other folders own, as navigation reaches them; each answers here once it exists.
-class SceneScreenLinks : public ScreenLinks {};
+class SceneScreenLinks : public ScreenLinks {
+  public:
+    // Built before the shop, which it only reaches once the scene runs.
+    SceneScreenLinks(EventManager& events, ShopManager* shop) : events_(events), shop_(*shop) {}
+
+    void InitEventsList() override { events_.Initialise(); }
+    void OfferEventWelcome() override { events_.EventWelcome(); }
+    int CurrentEventLevelIndex() const override { return events_.currentButton; }
+    int EventLevelCount() const override { return events_.DayCount(); }
+    void ScrollEventsList(float normalised) override { events_.listScroll.SetFill(normalised); }
+    void OpenShop() override { shop_.Show(true); }
+    void CloseShop() override { shop_.Show(false); }
+    bool JustGotFreeCoins() const override { return shop_.justGotFreeCoins; }
+    void ClearJustGotFreeCoins() override { shop_.justGotFreeCoins = false; }
+
+  private:
+    EventManager& events_;
+    ShopManager& shop_;
+};
+
+// The shop's messages, unless a purchase was made from the purchase-hints panel over a game:
+// there a purchase moves on to the hints-purchased panel, and too few coins to the shop itself.
+class ShopMessages : public ShopPanel {
+  public:
+    // Built before the shop and the navigation, which it only reaches once the scene runs.
+    ShopMessages(ShopManager* shop, Navigation* navigation, const Board& board)
+        : shop_(*shop), navigation_(*navigation), board_(board) {}
+    void ShowDialog(std::string_view type) override {
+        if (!navigation_.purchaseHints.active()) return shop_.ShowDialog(type);
+        navigation_.purchaseHints.SetActive(false);
+        if (type == "success") {
+            navigation_.GoGameToHintsPurchased(board_.hintCount);
+        } else {
+            navigation_.GoHomeToShop();
+            shop_.ShowDialog(type);
+        }
+    }
+    void ThemePurchased(std::string_view theme) override { shop_.ThemePurchased(theme); }
+
+  private:
+    ShopManager& shop_;
+    Navigation& navigation_;
+    const Board& board_;
+};
 
 }  // namespace
 
@@ -73,8 +138,12 @@ struct Scene::Components {
           newPlayerGames(stats),
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
+          events(EventManagerRefs{s.platform_.prefs, s.platform_.clock, s.platform_.localisation,
+                                  s.elements_, s.scheduler_, economy, analytics, sound, music,
+                                  eventGames},
+                 s.actions_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
-          screenLinks(),
+          screenLinks(events, &shop),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -98,21 +167,32 @@ struct Scene::Components {
                             s.platform_.publisher,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
                              s.tweener_, s.platform_.layout},
+                            events,
                             screenLinks,
                             ratePrompt},
                  s.actions_),
+          eventGames(gameUI),
+          remoteConfig(events.assets,
+                       [this](const DateTime& endDate, std::string_view text,
+                              EventAssetsManager::Events event) {
+                           gameUI.EventStarted(endDate, text, event);
+                       }),
           toasts(s.elements_, gameUI.navigator, gameManager),
           ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
                                     s.scheduler_, s.tweener_, s.elements_, gameUI},
                      s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
-          boosterScreen(gameUI, continueDialog, s.elements_, s.actions_, s.tweener_,
+          boosterScreen(gameUI, continueDialog, navigation, s.elements_, s.actions_, s.tweener_,
                         s.platform_.log),
+          shopMessages(&shop, &navigation, gameUI.board),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
-                                  s.platform_.layout, s.elements_, gameUI, eventMedal},
+                                  s.platform_.layout, s.elements_, gameUI, events, shopMessages},
                   s.actions_),
+          shop(ShopRefs{dvr, s.platform_.network, analytics, themes.themer, shopVideos, s.elements_,
+                        s.actions_, s.tweener_, s.platform_.log},
+               s.actions_),
           confetti(s.elements_, s.palette_),
           rewardVideos(s.platform_.publisher, soundSettings, economy, tapToMultiply),
           spinWheel(
@@ -141,16 +221,21 @@ struct Scene::Components {
     StatsNewPlayerGames newPlayerGames;
     DVR dvr;
     LeaderboardManager leaderboards;
+    EventManager events;
     LeaderboardScreen leaderboardScreen;
     SceneScreenLinks screenLinks;
     GameUI gameUI;
+    FlowEventGames eventGames;
+    RemoteConfigManager remoteConfig;
     ToastLayer toasts;
     RatePrompt ratePrompt;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
-    NoEventMedal eventMedal;
+    ShopMessages shopMessages;
     GameEconomy economy;
+    NoShopVideos shopVideos;
+    ShopManager shop;
     Confetti confetti;
     SpinToWinManager spinManager;
     RewardVideos rewardVideos;
@@ -179,6 +264,10 @@ Scene::Scene(const Platform& platform)
     c.stats.RegisterActions(actions_);
     c.leaderboards.RegisterActions(actions_);
     c.statsScreen.RegisterActions(actions_);
+    // The level-won panel's button leaves it for the ladder.
+    actions_.Register("GameUI.WinEventContinueButton", std::function<void()>([&c] {
+                          if (c.navigation.eventWin.active()) c.navigation.GoWinEventToEvents();
+                      }));
     Provide(c.sound);
     Provide(c.music);
     Provide(c.analytics);
@@ -192,6 +281,7 @@ Scene::Scene(const Platform& platform)
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.shop);
     Provide(c.spinWheel);
     Provide(c.tapToMultiply);
     Provide(c.themes.themer);
@@ -204,9 +294,11 @@ Scene::Scene(const Platform& platform)
     languages_.AddLanguageChanged([&c] {
         c.gameUI.homeBoard.Relabel();
         c.gameUI.newGame.Relabel();
+        c.events.look.Relabel();
     });
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double) { c.themes.themer.Update(); });
+    OnFrame([&c](double) { c.shop.Update(); });
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
@@ -215,6 +307,7 @@ Scene::Scene(const Platform& platform)
         const WinDialog& win = c.gameUI.winDialog;
         c.confetti.Update(dt, win.confetti.active() && win.window.active());
     });
+    OnFrame([&c](double dt) { c.events.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
     OnFrame([&c, this](double dt) { c.analytics.Update(dt, platform_.prefs); });
     OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
@@ -239,6 +332,9 @@ void Scene::Start() {
     languages_.Start();
     c.soundSettings.Apply();
     // The rewarded-video offers take these over when they arrive.
+    platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
+                                          .closed = [&c] { c.soundSettings.VideoEnded(); }});
+    c.shop.Start();
     c.rewardVideos.Subscribe();
     c.economy.Start();
     c.analytics.Start(platform_.prefs, platform_.clock);
@@ -246,8 +342,12 @@ void Scene::Start() {
     c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());
     c.leaderboards.Start();
+    // The remote configuration reaches the device with the launch; an event it announces wipes
+    // the ladder before the list is first laid out.
+    c.remoteConfig.ApplyRemoteSettings(platform_.remoteConfig);
     // The controller's first restart loads the statistics; the screen's first fill comes after.
     c.gameUI.Start();
+    c.events.Initialise();
     c.stats.Start();
 }
 

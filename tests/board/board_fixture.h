@@ -46,6 +46,7 @@ class RecordingBoosterScreen : public BoosterScreen {
     Vec2 BoardToCanvas(Vec2 boardPoint) const override { return boardPoint + Vec2{0, 240}; }
     void BubbleAppear() override { ++bubbleAppears; }
     void BubbleFade() override {}
+    void ShowShop() override { ++shops; }
 
     bool showing = true;
     bool zoomedOut = true;
@@ -54,6 +55,7 @@ class RecordingBoosterScreen : public BoosterScreen {
     int shieldRaises = 0;
     int zoomOuts = 0;
     int bubbleAppears = 0;
+    int shops = 0;
     Vec2 scroll;
 };
 

@@ -1,6 +1,6 @@
 // The game screen: the top bar (mine counter, smiley, clock), home, flag mode, coins, statistics
 // and new game, the board in its scrolling view with the home board's prompt over it while home
-// shows, and the booster bar with its toast.
+// shows, and the booster bar.
 import QtQuick
 import Sapper
 
@@ -11,8 +11,10 @@ Item {
     readonly property ElementProxy view: Core.element("game/board/view")
     readonly property ElementProxy content: Core.element("game/board/content")
     readonly property ElementProxy bars: Core.element("game/panel")
-    // How far the home row has moved the board's panel off the home page.
+    // How far the home row has moved the board's panel off the home page, and the board's scale
+    // and shift into the home page's window.
     property real homeShift: 0
+    readonly property ElementProxy homeScale: Core.element("home/board/scale")
 
     Bevel {
         id: topBar
@@ -121,6 +123,7 @@ Item {
 
         CoinCounter {
             path: "game/coins"
+            action: "GameUI.GoHomeToShop"
             x: 370
             anchors.verticalCenter: parent.verticalCenter
         }
@@ -166,6 +169,18 @@ Item {
         sunken: true
         edge: 12
         face: Core.palette.faceShade
+        transform: [
+            Scale {
+                origin.x: frame.width / 2
+                origin.y: frame.height / 2
+                xScale: screen.homeScale.scale.x
+                yScale: screen.homeScale.scale.y
+            },
+            Translate {
+                x: screen.homeScale.position.x
+                y: screen.homeScale.position.y
+            }
+        ]
 
         // Core scrolls, zooms and shakes the board; this only shows it where core says.
         Item {
@@ -214,6 +229,10 @@ Item {
 
     // Over the board, and never narrower than its prompt, so a small board keeps it readable.
     HomeOverlay {
+        transform: Translate {
+            x: screen.homeScale.position.x
+            y: screen.homeScale.position.y
+        }
         width: Math.max(screen.view.size.width, 840)
         height: screen.view.size.height
         x: area.x + screen.view.position.x + (screen.view.size.width - width) / 2 + screen.homeShift
@@ -226,12 +245,5 @@ Item {
         width: 1020
         height: 185
         visible: screen.bars.active
-    }
-
-    Toast {
-        path: "game/toast/shop"
-        sprite: "coin"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 1530
     }
 }

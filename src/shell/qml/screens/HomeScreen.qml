@@ -1,7 +1,7 @@
 // The home screen: the row of three pages (daily calendar, home, events) that core slides
-// between, the home page's bar with the coin balance, the statistics and the new-game buttons
-// around the waiting board, and the tab bar; a sideways drag over a side page, or over the
-// waiting board, swipes between pages.
+// between, the home page's bar with the coin balance, the shop, the statistics and the new-game
+// buttons around the waiting board, and the tab bar; a sideways drag over a side page, or over
+// the waiting board, swipes between pages.
 import QtQuick
 import Sapper
 
@@ -63,6 +63,14 @@ Item {
                     spacing: 30
 
                     DialogButton {
+                        objectName: "home/button/shop"
+                        action: "GameUI.GoHomeToShop"
+                        sprite: "shop"
+                        width: 170
+                        height: 170
+                    }
+
+                    DialogButton {
                         objectName: "home/button/stats"
                         action: "GameUI.GoHomeToStats"
                         sprite: "stats"
@@ -80,30 +88,48 @@ Item {
                 }
             }
 
+            // The window the waiting board is fitted into, between the coins and the version.
+            Item {
+                objectName: "home/window"
+                x: 60
+                y: 470
+                width: 960
+                height: 1160
+            }
+
             CoinCounter {
                 path: "home/coins"
+                action: "GameUI.GoHomeToShop"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 350
                 width: 360
+            }
+
+            HomeEventButton {
+                anchors.right: parent.right
+                anchors.rightMargin: 40
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: tabBar.height + 30
             }
         }
 
         // The side pages, each a screen to the left or right of home, over a page's ground.
         Repeater {
-            model: home.mounts ? home.mounts.pages : []
+            model: ["home/page/calendar", "home/page/collection", "home/page/events"]
 
             delegate: Panel {
-                required property var modelData
+                required property string modelData
 
-                path: modelData.path
-                source: modelData.file
+                path: modelData
+                source: home.mounts ? home.mounts.fileFor(home.mounts.pages, modelData) : ""
                 width: home.width
                 height: home.height - tabBar.height
 
+                // The ground the home page stands on.
                 Rectangle {
                     anchors.fill: parent
                     z: -1
-                    color: Core.palette.backdrop
+                    color: Core.element("loading/background").color
                 }
 
                 // Under the page's own controls, which take their presses first.

@@ -5,19 +5,32 @@
 //   toasts:  over home or a game on the toast layer; settings pages slide over the settings toast
 //   panels:  full-screen pages and panels over the game
 // Panel paths navigation owns and shows, for files still to come:
-//   home/page/calendar (calendar), home/page/collection, home/page/events (events),
+//   home/page/calendar (calendar), home/page/collection,
 //   toast/settings and toast/settings/topbar (dialogs), toast/awards (calendar), toast/shop
 //   (shop), toast/settings/themes (shop), toast/settings/language and toast/settings/privacy
-//   (dialogs), page/medal and page/eventWin (events), page/leaderboard (rewards),
-//   panel/purchaseHints and panel/hintsPurchased (shop), panel/eventDialog (events).
+//   (dialogs), page/leaderboard (rewards), panel/purchaseHints and panel/hintsPurchased (shop).
 import QtQuick
 
 QtObject {
+    // The file listed for a panel, or none.
+    function fileFor(list, path) {
+        const found = list.find(entry => entry.path === path);
+        return found ? found.file : "";
+    }
+
     readonly property var pages: [
+        {path: "home/page/events", file: Qt.resolvedUrl("EventsPage.qml")},
     ]
     readonly property var toasts: [
         {path: "toast/stats", file: Qt.resolvedUrl("StatsScreen.qml")},
+        {path: "toast/shop", file: Qt.resolvedUrl("ShopToast.qml")},
+        {path: "toast/settings/themes", file: Qt.resolvedUrl("ThemesPage.qml")},
     ]
     readonly property var panels: [
+        {path: "page/eventWin", file: Qt.resolvedUrl("EventWinPanel.qml")},
+        {path: "page/medal", file: Qt.resolvedUrl("MedalPage.qml")},
+        {path: "panel/eventDialog", file: Qt.resolvedUrl("EventSummary.qml")},
+        {path: "panel/purchaseHints", file: Qt.resolvedUrl("../shop/PurchaseHintsPanel.qml")},
+        {path: "panel/hintsPurchased", file: Qt.resolvedUrl("../shop/HintsPurchasedPanel.qml")},
     ]
 }
