@@ -55,10 +55,14 @@ void BoardPainterNode::Commit() {
 void BoardPainterNode::Rescale(int pixels) {
     if (pixels == scaledPixels_) return;
     scaledPixels_ = pixels;
-    scaled_ = QImage((pixels + 1) * std::max(kMarkStateCount, kShades), 2 * pixels + 1,
-                     QImage::Format_ARGB32_Premultiplied);
-    scaled_.fill(Qt::transparent);
+    // A zoom asks for a new size every frame: a smaller one reuses the image, and each cell is
+    // written whole, so nothing needs clearing.
+    const QSize needed((pixels + 1) * std::max(kMarkStateCount, kShades), 2 * pixels + 1);
+    if (scaled_.width() < needed.width() || scaled_.height() < needed.height()) {
+        scaled_ = QImage(needed, QImage::Format_ARGB32_Premultiplied);
+    }
     QPainter p(&scaled_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
     for (int face = 0; face < kMarkStateCount; ++face) {
         const QImage cell = atlas_.copy(sources_[static_cast<std::size_t>(face)].toRect());
         p.drawImage(Scaled(face).topLeft(),
@@ -79,6 +83,7 @@ QRect BoardPainterNode::Tinted(float grey) {
     if (!tinted_.test(static_cast<std::size_t>(shade))) {
         tinted_.set(static_cast<std::size_t>(shade));
         QPainter p(&scaled_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(cell.topLeft(), scaled_, Scaled(kCovered));
         p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
         p.fillRect(cell, Shade(static_cast<float>(shade) / (kShades - 1)));
