@@ -253,6 +253,8 @@ void GameUI::SetUpHomeBoard() {
     record ? homeBoard.ShowContinue(*record) : homeBoard.ShowStart();
     homeRow.SetUpPanels();
     homeRow.SetGamePanelMiddleScale(zoom.View());
+    // The home tab is built: today's daily tile with it.
+    screens_.SetupDailyButtonMainMenu();
 }
 
 void GameUI::SetUpHomePanel() {

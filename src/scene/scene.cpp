@@ -6,6 +6,7 @@
 #include "calendar/event_games.h"
 #include "calendar/event_manager.h"
 #include "calendar/remote_config_manager.h"
+#include "economy/daily_bonus.h"
 #include "economy/game_economy.h"
 #include "economy/shop_manager.h"
 #include "economy/spin_to_win.h"
@@ -13,12 +14,14 @@
 #include "flow/continue_dialog.h"
 #include "flow/game_booster_screen.h"
 #include "flow/game_ui.h"
+#include "flow/help_dialog.h"
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
 #include "flow/navigation.h"
 #include "flow/screen_links.h"
 #include "flow/stats_screen.h"
 #include "flow/toast_layer.h"
+#include "guide/ads_controller.h"
 #include "guide/rate_prompt.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/confetti.h"
@@ -26,7 +29,7 @@
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
-#include "scene/reward_videos.h"
+#include "presentation/themer_manager.h"
 #include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
@@ -48,12 +51,16 @@ class StatsNewPlayerGames : public NewPlayerGames {
     const StatsManager& stats_;
 };
 
-// The shop's free-coins row waits for the rewarded-video offers: until they are built no video is
-// offered, so none can be watched for nothing.
-class NoShopVideos : public ShopVideos {
+// The shop's free-coins row and its video, from the rewarded-video offers.
+class AdsShopVideos : public ShopVideos {
   public:
-    bool CheckRewarded() const override { return false; }
-    void FreeCoinsRequest() override {}
+    // Built before the offers, which it only reaches once the scene runs.
+    explicit AdsShopVideos(AdsController* ads) : ads_(*ads) {}
+    bool CheckRewarded() const override { return ads_.CheckRewarded(); }
+    void FreeCoinsRequest() override { ads_.ShowRewarded("FreeCoins"); }
+
+  private:
+    AdsController& ads_;
 };
 
 // The events page starts and continues its levels' games through game flow.
@@ -73,11 +80,54 @@ class FlowEventGames : public EventGames {
     GameUI& ui_;
 };
 
+// The daily bonus opens only over the home screen.
+class GameUIHome : public DailyBonusHost {
+  public:
+    explicit GameUIHome(const GameUI& ui) : ui_(ui) {}
+    bool HomeShowing() const override { return !ui_.IsInGame(); }
+
+  private:
+    const GameUI& ui_;
+};
+
+// The win multipliers' videos: the wheel's reward is the economy's multiplied win, the bar's its
+// counter.
+class EconomyMultipliers : public RewardedMultipliers {
+  public:
+    EconomyMultipliers(GameEconomy& economy, SpinToWin& spinWheel, TapToMultiplyManager& bar)
+        : economy_(economy), spinWheel_(spinWheel), bar_(bar) {}
+    void SpinToMultiplyReward() override { economy_.CoinMultiplier(); }
+    void TapToMultiplyCounter() override { bar_.TapToMultiplyCounter(); }
+    void HideTapToMultiply() override { bar_.Hide(); }
+    void CloseSpinPanel() override { spinWheel_.ClosePanel(); }
+
+  private:
+    GameEconomy& economy_;
+    SpinToWin& spinWheel_;
+    TapToMultiplyManager& bar_;
+};
+
+// An epic theme earned by videos: granted by the shop's epic unlock, which spends nothing.
+class ThemeOwnership : public EpicThemeUnlock {
+  public:
+    explicit ThemeOwnership(GameEconomy& economy) : economy_(economy) {}
+    bool Owned(std::string_view theme) const override { return economy_.ThemeOwned(theme); }
+    void Unlock(std::string_view theme) override {
+        if (theme == "Halloween") economy_.PurchaseThemeHalloween();
+        if (theme == "Retro") economy_.PurchaseThemeRetro();
+    }
+
+  private:
+    GameEconomy& economy_;
+};
+
 // The screens other folders own, as navigation reaches them; each answers here once it exists.
 class SceneScreenLinks : public ScreenLinks {
   public:
-    // Built before the shop, which it only reaches once the scene runs.
-    SceneScreenLinks(EventManager& events, ShopManager* shop) : events_(events), shop_(*shop) {}
+    // Built before the shop, the offers and the bonus, which it only reaches once the scene runs.
+    SceneScreenLinks(EventManager& events, ShopManager* shop, AdsController* ads,
+                     DailyBonusManager* dailyBonus)
+        : events_(events), shop_(*shop), ads_(*ads), dailyBonus_(*dailyBonus) {}
 
     void InitEventsList() override { events_.Initialise(); }
     void OfferEventWelcome() override { events_.EventWelcome(); }
@@ -88,10 +138,17 @@ class SceneScreenLinks : public ScreenLinks {
     void CloseShop() override { shop_.Show(false); }
     bool JustGotFreeCoins() const override { return shop_.justGotFreeCoins; }
     void ClearJustGotFreeCoins() override { shop_.justGotFreeCoins = false; }
+    void ShowFreeCoinsDialog() override {
+        shop_.justGotFreeCoins = false;
+        ads_.freeCoinsDialog.Show();
+    }
+    void StartDailyBonus() override { dailyBonus_.ReturnedHome(); }
 
   private:
     EventManager& events_;
     ShopManager& shop_;
+    AdsController& ads_;
+    DailyBonusManager& dailyBonus_;
 };
 
 // The shop's messages, unless a purchase was made from the purchase-hints panel over a game:
@@ -143,7 +200,7 @@ struct Scene::Components {
                                   eventGames},
                  s.actions_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
-          screenLinks(events, &shop),
+          screenLinks(events, &shop, &ads, &dailyBonus),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -190,25 +247,37 @@ struct Scene::Components {
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
                                   s.platform_.layout, s.elements_, gameUI, events, shopMessages},
                   s.actions_),
+          shopVideos(&ads),
           shop(ShopRefs{dvr, s.platform_.network, analytics, themes.themer, shopVideos, s.elements_,
                         s.actions_, s.tweener_, s.platform_.log},
                s.actions_),
           confetti(s.elements_, s.palette_),
-          rewardVideos(s.platform_.publisher, soundSettings, economy, tapToMultiply),
-          spinWheel(
-              SpinToWinRefs{spinManager, economy, rewardVideos, sound, s.platform_.localisation,
-                            s.random_, s.tweener_, s.scheduler_, s.elements_},
+          spinWheel(SpinToWinRefs{spinManager, economy, ads, sound, s.platform_.localisation,
+                                  s.random_, s.tweener_, s.scheduler_, s.elements_},
+                    s.actions_),
+          tapToMultiply(
+              TapToMultiplyRefs{economy, ads, sound, s.tweener_, s.scheduler_, s.elements_},
               s.actions_),
-          tapToMultiply(TapToMultiplyRefs{economy, rewardVideos, sound, s.tweener_, s.scheduler_,
-                                          s.elements_},
-                        s.actions_),
           statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
           navigation(
               {s.elements_, s.scheduler_, s.platform_.prefs, s.platform_.clock, s.platform_.network,
                s.platform_.localisation, sound, music, gameManager, toasts, screenLinks},
               gameUI, s.actions_),
+          help(s.elements_, s.platform_.layout, s.scheduler_, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
-          themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
+          themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_),
+          homeShowing(gameUI),
+          dailyBonus(DailyBonusRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, dvr,
+                                    s.platform_.network, s.platform_.localisation, economy, ads,
+                                    sound, s.scheduler_, s.tweener_, s.platform_.layout,
+                                    s.elements_, homeShowing},
+                     s.actions_),
+          multipliers(economy, spinWheel, tapToMultiply),
+          themeOwnership(economy),
+          ads(AdsControllerRefs{s.platform_.publisher, s.platform_.prefs, dvr, s.platform_.log,
+                                analytics, sound, soundSettings, gameManager, gameUI, economy,
+                                gameUI, dailyBonus, multipliers, themeOwnership, s.elements_},
+              s.actions_) {}
 
     LoadingScreen loading;
     SoundManager sound;
@@ -234,18 +303,23 @@ struct Scene::Components {
     GameBoosterScreen boosterScreen;
     ShopMessages shopMessages;
     GameEconomy economy;
-    NoShopVideos shopVideos;
+    AdsShopVideos shopVideos;
     ShopManager shop;
     Confetti confetti;
     SpinToWinManager spinManager;
-    RewardVideos rewardVideos;
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
     StatsScreen statsScreen;
     Navigation navigation;
+    HelpDialog help;
     StoreNotice storeNotice;
-    // Last, so every element it themes exists.
+    // Last but the offers, so every element it themes exists.
     ThemedElements themes;
+    GameUIHome homeShowing;
+    DailyBonusManager dailyBonus;
+    EconomyMultipliers multipliers;
+    ThemeOwnership themeOwnership;
+    AdsController ads;
 };
 
 Scene::Scene(const Platform& platform)
@@ -285,7 +359,10 @@ Scene::Scene(const Platform& platform)
     Provide(c.spinWheel);
     Provide(c.tapToMultiply);
     Provide(c.themes.themer);
+    Provide(c.ads);
+    Provide(c.dailyBonus);
     Provide(c.navigation);
+    Provide(c.help);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
@@ -314,6 +391,7 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) {
         c.gameUI.homeRow.Update(dt);
         c.gameUI.tabs.Update(dt);
+        c.help.Update(dt);
     });
 }
 
@@ -331,12 +409,9 @@ void Scene::Start() {
     Components& c = *components_;
     languages_.Start();
     c.soundSettings.Apply();
-    // The rewarded-video offers take these over when they arrive.
-    platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
-                                          .closed = [&c] { c.soundSettings.VideoEnded(); }});
     c.shop.Start();
-    c.rewardVideos.Subscribe();
     c.economy.Start();
+    c.ads.Start();
     c.analytics.Start(platform_.prefs, platform_.clock);
     c.themes.themer.Start();
     c.storeNotice.Update();
@@ -349,6 +424,7 @@ void Scene::Start() {
     c.gameUI.Start();
     c.events.Initialise();
     c.stats.Start();
+    c.dailyBonus.Start();
 }
 
 void Scene::Quit() {

@@ -144,15 +144,23 @@ TEST_F(EffectsTest, AWinTurnsEveryFlagIntoAMineRowByRowThenOpensTheDialog) {
     Frames(12);
     ASSERT_FALSE(celebration.effects().empty());
     const QImage early = Frame(QStringLiteral("win_1"));
+    // Mid-turn an icon can be edge-on: the widest one shows.
+    const auto widest = [&] {
+        return std::max_element(celebration.effects().begin(), celebration.effects().end(),
+                                [](const TileWinAnimation& a, const TileWinAnimation& b) {
+                                    return std::abs(a.flagToMine->scale().x) <
+                                           std::abs(b.flagToMine->scale().x);
+                                });
+    };
     const TileWinAnimation& first = celebration.effects().front();
-    EXPECT_GT(Drawn(*first.flagToMine, true, early), 0.1);
+    EXPECT_GT(Drawn(*widest()->flagToMine, true, early), 0.1);
     EXPECT_GT(Drawn(*first.uncovered, true, early), 0.5);
     Frames(20);
     Frame(QStringLiteral("win_2"));
     Frames(20);
     const QImage late = Frame(QStringLiteral("win_3"));
     EXPECT_EQ(first.flagToMine->sprite(), "mine");
-    EXPECT_GT(Drawn(*celebration.effects().back().flagToMine, true, late), 0.1);
+    EXPECT_GT(Drawn(*widest()->flagToMine, true, late), 0.1);
     EXPECT_FALSE(Shows("dialog/win"));
     Frames(60);
     EXPECT_TRUE(celebration.Finished());

@@ -20,8 +20,11 @@ class EventsTest : public ShellTest {
         PreferencesStore& prefs = app_->scene().prefs();
         prefs.SetString("endDateKey", end.toStdString());
         for (int level = 1; level <= clearedLevels; ++level) {
-            const ProgressRecord record{.gameType = "event", .boardHeight = 9, .boardWidth = 9,
-                                        .mineCount = 10, .firstClickPending = false,
+            const ProgressRecord record{.gameType = "event",
+                                        .boardHeight = 9,
+                                        .boardWidth = 9,
+                                        .mineCount = 10,
+                                        .firstClickPending = false,
                                         .completion = 100};
             prefs.SetString(EventRecordKeys(level).progress, WriteProgressRecord(record));
         }
@@ -133,6 +136,18 @@ TEST_F(EventsTest, GoldShowsItsMedalPageThenTheSummary) {
     Tap("event/complete/close");
     Frames(30);
     EXPECT_FALSE(Shows("event/complete"));
+    ExpectNoWarnings();
+}
+
+TEST_F(EventsTest, WithoutAnEventThePageSaysSo) {
+    Frames(30);
+    EXPECT_EQ(TextIn("home/event/countdown"), QString());
+    Tap("home/event");
+    Frames(40);
+    ASSERT_TRUE(Shows("event/default"));
+    EXPECT_FALSE(Shows("event/header"));
+    EXPECT_FALSE(Shows("dialog/eventWelcome"));
+    Shots(QStringLiteral("events_page_no_event"));
     ExpectNoWarnings();
 }
 

@@ -94,6 +94,18 @@ Window {
         }
 
         OnDemand {
+            path: "dialog/dailyBonus"
+            anchors.fill: parent
+            sourceComponent: DailyBonusDialog {}
+        }
+
+        OnDemand {
+            path: "dialog/freeCoins"
+            anchors.fill: parent
+            sourceComponent: FreeCoinsDialog {}
+        }
+
+        OnDemand {
             path: "toast/leaderboard"
             anchors.fill: parent
             sourceComponent: LeaderboardScreen {}
@@ -146,6 +158,15 @@ Window {
 
         CoreShield {
             path: "panel/touchShield"
+        }
+    }
+
+    // The publisher's video plays over the whole window, beyond the canvas on a taller screen.
+    OnDemand {
+        path: "kit/video"
+        anchors.fill: parent
+        sourceComponent: VideoPlayer {
+            stageScale: canvas.scale
         }
     }
 }

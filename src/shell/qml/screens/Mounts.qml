@@ -8,7 +8,7 @@
 //   home/page/calendar (calendar), home/page/collection,
 //   toast/settings and toast/settings/topbar (dialogs), toast/awards (calendar), toast/shop
 //   (shop), toast/settings/themes (shop), toast/settings/language and toast/settings/privacy
-//   (dialogs), page/leaderboard (rewards), panel/purchaseHints and panel/hintsPurchased (shop).
+//   (dialogs), panel/purchaseHints and panel/hintsPurchased (shop).
 import QtQuick
 
 QtObject {
@@ -23,10 +23,12 @@ QtObject {
     ]
     readonly property var toasts: [
         {path: "toast/stats", file: Qt.resolvedUrl("StatsScreen.qml")},
+        {path: "toast/leaderboard", file: Qt.resolvedUrl("LeaderboardScreen.qml")},
         {path: "toast/shop", file: Qt.resolvedUrl("ShopToast.qml")},
         {path: "toast/settings/themes", file: Qt.resolvedUrl("ThemesPage.qml")},
     ]
     readonly property var panels: [
+        {path: "panel/help", file: Qt.resolvedUrl("HelpDialog.qml")},
         {path: "page/eventWin", file: Qt.resolvedUrl("EventWinPanel.qml")},
         {path: "page/medal", file: Qt.resolvedUrl("MedalPage.qml")},
         {path: "panel/eventDialog", file: Qt.resolvedUrl("EventSummary.qml")},
