@@ -25,9 +25,12 @@ class RatePromptTest : public SceneTest {
         ASSERT_EQ(ui->session.gameWonLost, 1);
         ui->session.totalPlayTime = total;
         // The end of the win's animation waits for the board's celebration.
-        Run(WinDialog::kEndOfAnimationAt + TileWinAnimation::kLength + 0.05);
+        Run(DialogManager::kEndOfAnimationAt + TileWinAnimation::kLength + 0.05);
     }
-    bool WinDialogShows() const { return ui->winDialog.window.active(); }
+    bool WinDialogShows() const {
+        return scene->elements().Find("dialog/window")->active() &&
+               scene->elements().Find("dialog/winStandard")->active();
+    }
 
     RatePrompt* prompt = nullptr;
 };

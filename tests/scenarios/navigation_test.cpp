@@ -63,8 +63,9 @@ TEST(NavigationScenario, HomeGameWinHomeStatisticsSettingsAndARestart) {
     player.ClearBoard();
     ASSERT_EQ(player.ui().session.gameWonLost, 1);
     // The dialog waits for the board's celebration.
-    player.Run(WinDialog::kEndOfAnimationAt + TileWinAnimation::kLength + WinDialog::kShieldTime);
-    EXPECT_EQ(walk.Screen(), (Panels{"game/panel", "dialog/win"}));
+    player.Run(DialogManager::kEndOfAnimationAt + TileWinAnimation::kLength +
+               DialogManager::kShowShield + 0.05);
+    EXPECT_EQ(walk.Screen(), (Panels{"game/panel", "dialog/window", "dialog/winStandard"}));
 
     player.Invoke("InfoOverlayManager.WinStandardHomeButton");
     player.Run(1.0);

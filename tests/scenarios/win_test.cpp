@@ -53,7 +53,8 @@ TEST(WinScenario, FirstRunToAWonEasyGame) {
     EXPECT_EQ(results, expected);
 
     // The dialog waits for the board's celebration: a second, and each row a fixed step later.
-    player.Run(WinDialog::kEndOfAnimationAt + TileWinAnimation::kLength + WinDialog::kShieldTime);
+    player.Run(DialogManager::kEndOfAnimationAt + TileWinAnimation::kLength +
+               DialogManager::kShowShield + 0.05);
     EXPECT_EQ(player.Element("dialog/win/coins").text(), "+100");
     EXPECT_EQ(player.Element("dialog/win/time").text(), GameUI::AutoTimeFormat(playTime));
     player.Invoke("InfoOverlayManager.WinStandardHomeButton");

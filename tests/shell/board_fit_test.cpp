@@ -29,12 +29,14 @@ class BoardFitTest : public ShellTest {
                           QString::fromLatin1(difficulty));
             return;
         }
-        Core().invoke(QStringLiteral("GameUI.NewGame"));
-        Core().invoke(QStringLiteral("GameUI.NewGameSelector"), QStringLiteral("custom"));
+        Core().invoke(QStringLiteral("DialogManager.NewGame"));
+        // The dialog takes touches once it has opened.
+        Frames(30);
+        Core().invoke(QStringLiteral("DialogManager.NewGameSelector"), QStringLiteral("custom"));
         Core().invoke(QStringLiteral("GameUI.WidthSlider"), width);
         Core().invoke(QStringLiteral("GameUI.HeightSlider"), height);
         Core().invoke(QStringLiteral("GameUI.MinesSlider"), 10);
-        Core().invoke(QStringLiteral("GameUI.PlayNewGameButton"));
+        Core().invoke(QStringLiteral("DialogManager.PlayNewGameButton"));
     }
 };
 

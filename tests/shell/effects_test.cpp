@@ -161,10 +161,14 @@ TEST_F(EffectsTest, AWinTurnsEveryFlagIntoAMineRowByRowThenOpensTheDialog) {
     const QImage late = Frame(QStringLiteral("win_3"));
     EXPECT_EQ(first.flagToMine->sprite(), "mine");
     EXPECT_GT(Drawn(*widest()->flagToMine, true, late), 0.1);
-    EXPECT_FALSE(Shows("dialog/win"));
+    const auto dialogShows = [&] {
+        return app_->scene().elements().Find("dialog/window")->active() &&
+               app_->scene().elements().Find("dialog/winStandard")->active();
+    };
+    EXPECT_FALSE(dialogShows());
     Frames(60);
     EXPECT_TRUE(celebration.Finished());
-    EXPECT_TRUE(Shows("dialog/win"));
+    EXPECT_TRUE(dialogShows());
     Frame(QStringLiteral("win_4_dialog"));
     ExpectNoWarnings();
 }
