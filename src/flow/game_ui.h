@@ -194,6 +194,8 @@ class GameUI : public GameScreen, public SecondChance {
     void WinStandard();
     void WinJingle();
     void EndOfWinAnimation();
+    // The board's celebration, from the win dialog's timeline.
+    void TriggerWinAnimation() { board.TriggerTileWinAnimation(); }
     void ShowWinGameDialog();
 
     // The started or continued standard game's analytics event: the custom size for "custom",
@@ -222,7 +224,7 @@ class GameUI : public GameScreen, public SecondChance {
     static std::int64_t LeaderboardFormat(std::int32_t ms) { return sapper::LeaderboardFormat(ms); }
 
     // Top bar.
-    void Smiley(std::string_view state);
+    void Smiley(std::string_view state) override;
     void FlagToggle();
     void FlagModeOn();
     void FlagModeOff();

@@ -27,6 +27,7 @@
 #include "guide/ads_controller.h"
 #include "guide/rate_prompt.h"
 #include "presentation/animation_sfx.h"
+#include "presentation/confetti.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
@@ -262,7 +263,8 @@ struct Scene::Components {
                                     s.scheduler_, s.tweener_, s.elements_, gameUI},
                      s.actions_),
           infoOverlay(gameUI, dialogs, s.actions_),
-          boosterScreen(gameUI, continueDialog, navigation, s.animator_, s.elements_),
+          boosterScreen(gameUI, continueDialog, navigation, s.elements_, s.actions_, s.tweener_,
+                        s.platform_.log),
           shopMessages(&shop, &navigation, gameUI.board),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
@@ -272,6 +274,7 @@ struct Scene::Components {
           shop(ShopRefs{dvr, s.platform_.network, analytics, themes.themer, shopVideos, s.elements_,
                         s.actions_, s.tweener_, s.platform_.log},
                s.actions_),
+          confetti(s.elements_, s.palette_),
           spinWheel(SpinToWinRefs{spinManager, economy, ads, sound, s.platform_.localisation,
                                   s.random_, s.tweener_, s.scheduler_, s.elements_},
                     s.actions_),
@@ -333,6 +336,7 @@ struct Scene::Components {
     GameEconomy economy;
     AdsShopVideos shopVideos;
     ShopManager shop;
+    Confetti confetti;
     SpinToWinManager spinManager;
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
@@ -415,6 +419,10 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) { c.dialogs.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
+    OnFixedStep([&c] { c.gameUI.board.winAnimations.FixedStep(); });
+    OnFrame([&c](double dt) {
+        c.confetti.Update(dt, c.dialogs.confetti.active() && c.dialogs.dialog.active());
+    });
     OnFrame([&c](double dt) { c.events.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
     OnFrame([&c, this](double dt) { c.analytics.Update(dt, platform_.prefs); });
