@@ -27,6 +27,7 @@ namespace sapper {
 
 class Actions;
 class AnalyticsManager;
+class CalendarManager;
 class Animator;
 class DVR;
 class GameEconomy;
@@ -150,6 +151,8 @@ class GameUI : public GameScreen, public SecondChance {
     void UpdateTotalPlayTime() { session.UpdateTotalPlayTime(); }
     void SetUpHomeBoard();
     void SetUpHomePanel();
+    // Today's tile on the home screen, from today's record.
+    void SetupDailyButtonMainMenu();
     void GoDialogToHome();
     // The game screen's back button: saved, then home.
     void GoGameToMenu();
@@ -239,6 +242,8 @@ class GameUI : public GameScreen, public SecondChance {
     LoseDialog loseDialog;
     WinDialog winDialog;
     ui::Element eventGameBG;  // "game/eventBackground"
+    // The daily calendar page, set by the scene: laid out again when a game leaves for it.
+    CalendarManager* calendar = nullptr;
 
   private:
     friend class StandardPlay;

@@ -3,6 +3,7 @@
 #include "board/board_record.h"
 #include "board/game_manager.h"
 #include "board/progress_record.h"
+#include "calendar/calendar_manager.h"
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
 #include "flow/play_modes.h"
@@ -61,6 +62,7 @@ void GameUI::ReloadStandardFromHome(std::string_view boardKey) {
 }
 
 void GameUI::ContinueDailyGameFromHomePanel() {
+    if (calendar) calendar->SetLastMonthToToday();
     ContinueDailyGame(clock_.Now());
 }
 
@@ -76,7 +78,10 @@ void GameUI::ContinueDailyGame(const DateTime& date) {
     gameManager_.LastClickRow = record->lastClickRow;
     gameManager_.LastClickCol = record->lastClickCol;
     // A won day is only looked at in the calendar, never played again.
-    if (record->completion >= 100) return;
+    if (record->completion >= 100) {
+        if (calendar) calendar->Initialise(clock_.Now());
+        return;
+    }
     ReloadDailyGame(*record, keys.board);
 }
 
@@ -251,6 +256,11 @@ void GameUI::SetUpHomeBoard() {
                             ? ReadProgressRecord(prefs_.GetString(keys.progress))
                             : std::nullopt;
     record ? homeBoard.ShowContinue(*record) : homeBoard.ShowStart();
+    SetupDailyButtonMainMenu();
+}
+
+void GameUI::SetupDailyButtonMainMenu() {
+    if (calendar) calendar->todaysTile.Setup();
 }
 
 void GameUI::SetUpHomePanel() {
@@ -275,6 +285,7 @@ void GameUI::GoGameToMenu() {
 void GameUI::GoDialogToHome() {
     SaveGame();
     SetUpHomePanel();
+    if (calendar) calendar->Initialise(clock_.Now());
     navigator.Go("trans_dialog_home");
     loseDialog.Hide();
 }

@@ -3,6 +3,7 @@
 
 #include "board/game_manager.h"
 #include "board/game_mode.h"
+#include "calendar/calendar_manager.h"
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
 #include "presentation/sound_manager.h"
@@ -57,6 +58,11 @@ class PagePlay : public PlayMode {
 class DailyPlay : public PagePlay {
   public:
     void Save(GameUI& ui) const override { ui.SaveDailyProgress(); }
+    // Back on the calendar, at the month last viewed.
+    void Leave(GameUI& ui) const override {
+        PagePlay::Leave(ui);
+        if (ui.calendar) ui.calendar->LastViewedMonth();
+    }
     void SettleLoss(GameUI& ui) const override { ui.EndGame(); }
     void RecordLoss(GameUI& ui) const override {
         const DateTime& d = ui.session.currentDailyDate;

@@ -3,6 +3,9 @@
 
 #include "board/game_manager.h"
 #include "board/new_player_games.h"
+#include "calendar/award_manager.h"
+#include "calendar/calendar_manager.h"
+#include "calendar/daily_games.h"
 #include "economy/game_economy.h"
 #include "flow/continue_dialog.h"
 #include "flow/game_booster_screen.h"
@@ -40,6 +43,17 @@ class StatsNewPlayerGames : public NewPlayerGames {
 class NoEventMedal : public EventMedal {
   public:
     std::string Medal() const override { return "na"; }
+};
+
+// The calendar plays its days through the game-flow controller.
+class GameUIDailyGames : public DailyGames {
+  public:
+    explicit GameUIDailyGames(GameUI& ui) : ui_(ui) {}
+    void ContinueDailyGame(const DateTime& date) override { ui_.ContinueDailyGame(date); }
+    bool IsInGame() const override { return ui_.IsInGame(); }
+
+  private:
+    GameUI& ui_;
 };
 
 }  // namespace
@@ -94,6 +108,13 @@ struct Scene::Components {
                   s.actions_),
           statsScreen(s.elements_, stats, gameUI, gameManager),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
+          dailyGames(gameUI),
+          calendar({s.platform_.prefs, s.platform_.clock, s.platform_.log, s.elements_, music,
+                    dailyGames},
+                   s.actions_),
+          collection(s.elements_, s.scheduler_, sound, calendar.progress, s.platform_.clock),
+          medals(s.elements_, s.platform_.prefs),
+          awards(s.elements_, collection, medals, s.actions_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
 
     LoadingScreen loading;
@@ -115,6 +136,11 @@ struct Scene::Components {
     GameEconomy economy;
     StatsScreen statsScreen;
     StoreNotice storeNotice;
+    GameUIDailyGames dailyGames;
+    CalendarManager calendar;
+    CollectionManager collection;
+    EventAwardPanelManager medals;
+    AwardManager awards;
     // Last, so every element it themes exists.
     ThemedElements themes;
 };
@@ -147,6 +173,10 @@ Scene::Scene(const Platform& platform)
     Provide(c.gameUI.board);
     Provide(c.economy);
     Provide(c.themes.themer);
+    c.gameUI.calendar = &c.calendar;
+    Provide(c.calendar);
+    Provide(c.collection);
+    Provide(c.awards);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
@@ -161,6 +191,8 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
+    OnFrame([&c](double dt) { c.calendar.Update(dt); });
+    OnFrame([&c](double dt) { c.collection.Update(dt); });
 }
 
 Scene::~Scene() = default;
@@ -187,6 +219,7 @@ void Scene::Start() {
     c.leaderboards.Start();
     // The controller's first restart loads the statistics; the screen's first fill comes after.
     c.gameUI.Start();
+    c.calendar.Initialise(platform_.clock.Now());
     c.stats.Start();
 }
 
