@@ -11,9 +11,9 @@ namespace sapper {
 EventAwardPanelManager::EventAwardPanelManager(ui::ElementRegistry& registry,
                                                const PreferencesStore& prefs)
     : panel(registry, "awards/medals", {.active = false}),
-      bronzeCount(registry, "awards/medals/bronze", {.text = "0"}),
-      silverCount(registry, "awards/medals/silver", {.text = "0"}),
-      goldCount(registry, "awards/medals/gold", {.text = "0"}),
+      bronzeCount(registry, "awards/medals/bronze", {.color = Color::Hex(0xCD7F45), .text = "0"}),
+      silverCount(registry, "awards/medals/silver", {.color = Color::Hex(0xC3CAD4), .text = "0"}),
+      goldCount(registry, "awards/medals/gold", {.color = Color::Hex(0xF2C23A), .text = "0"}),
       prefs_(prefs) {}
 
 void EventAwardPanelManager::Show(bool show) {

@@ -16,7 +16,8 @@ class EventAwardPanelManager {
     // Fills the three counts from the store, then shows or hides the panel.
     void Show(bool show);
 
-    ui::Element panel;        // "awards/medals"
+    ui::Element panel;  // "awards/medals"
+    // Each count's colour is its medal's.
     ui::Element bronzeCount;  // "awards/medals/bronze"
     ui::Element silverCount;  // "awards/medals/silver"
     ui::Element goldCount;    // "awards/medals/gold"

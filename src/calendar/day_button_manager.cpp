@@ -1,6 +1,8 @@
 // Painting a day cell from its record: future, today, started, won; and its selection.
 #include "calendar/day_button_manager.h"
 
+#include <algorithm>
+
 #include "calendar/daily_progress.h"
 #include "calendar/month_dates.h"
 
@@ -52,7 +54,8 @@ bool DayButtonManager::InitImage(const DateTime& today) {
         buttonImage.SetFill(isToday ? 1.0f : 0.0f);
         return false;
     }
-    prop = static_cast<float>(*percent) / 100.0f;
+    // Whatever the record says, a ring is between empty and full.
+    prop = std::clamp(static_cast<float>(*percent) / 100.0f, 0.0f, 1.0f);
     if (*percent >= 100) {
         buttonImage.SetSprite(kComplete);
         buttonImage.SetFill(1.0f);

@@ -1,6 +1,7 @@
 // Filling today's tile from today's record.
 #include "calendar/todays_tile.h"
 
+#include <algorithm>
 #include <string>
 
 #include "calendar/daily_progress.h"
@@ -30,7 +31,8 @@ void TodaysTile::Setup() {
     SetDate();
     const std::optional<int> percent = progress_.Percent(DailyProgress::DailyKey(clock_.Now()));
     const bool won = percent && *percent >= 100;
-    trophyProgress.SetFill(percent && !won ? static_cast<float>(*percent) / 100.0f : 0.0f);
+    const float fill = percent && !won ? static_cast<float>(*percent) / 100.0f : 0.0f;
+    trophyProgress.SetFill(std::clamp(fill, 0.0f, 1.0f));
     trophy.SetSprite(won ? kComplete : kInProgress);
     playButton.SetActive(!won);
 }

@@ -32,6 +32,14 @@ class CalendarTest : public SceneTest {
         return CalendarManager::GetDayOfTheWeek(DayOfWeek(first.year, first.month, 1)) + day - 1;
     }
     const DayButtonManager& Day(int day) const { return Cell(IndexOf(day)); }
+    // Presses the cell of the day in the month on show and plays it.
+    void Play(int day) {
+        Invoke("CalendarManager.ButtonPressed", std::to_string(IndexOf(day)));
+        Invoke("CalendarManager.PlayCurrent");
+        Run(1.0);
+        ASSERT_TRUE(ui->IsInGame());
+        ASSERT_EQ(ui->session.currentDailyDate.day, day);
+    }
     int Selected() const { return calendar->playButton.active() ? calendar->currentButton : -1; }
 
     CalendarManager* calendar = nullptr;

@@ -14,14 +14,6 @@ namespace {
 
 class DailyScenario : public CalendarTest {
   protected:
-    // Presses the cell of the day in the month on show and plays it.
-    void Play(int day) {
-        Invoke("CalendarManager.ButtonPressed", std::to_string(IndexOf(day)));
-        Invoke("CalendarManager.PlayCurrent");
-        Run(1.0);
-        ASSERT_TRUE(ui->IsInGame());
-        ASSERT_EQ(ui->session.currentDailyDate.day, day);
-    }
     void WinAndLeave() {
         player.FirstTap();
         player.ClearBoard();

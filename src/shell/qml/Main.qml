@@ -64,6 +64,18 @@ Window {
         }
 
         OnDemand {
+            path: "calendar/page"
+            anchors.fill: parent
+            sourceComponent: CalendarPage {}
+        }
+
+        OnDemand {
+            path: "awards/page"
+            anchors.fill: parent
+            sourceComponent: AwardsToast {}
+        }
+
+        OnDemand {
             path: "toast/stats"
             anchors.fill: parent
             sourceComponent: StatsScreen {}

@@ -40,6 +40,21 @@ Item {
             spacing: 30
 
             DialogButton {
+                objectName: "home/button/awards"
+                action: "AwardManager.Show"
+                argument: 1
+                width: 170
+                height: 170
+
+                Trophy {
+                    anchors.centerIn: parent
+                    width: 120
+                    height: 120
+                    colour: Core.palette.gold
+                }
+            }
+
+            DialogButton {
                 objectName: "home/button/stats"
                 action: "GameUI.GoHomeToStats"
                 sprite: "stats"
@@ -62,5 +77,17 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 350
         width: 360
+    }
+
+    DailyTile {
+        x: 30
+        y: 1600
+        // Until the tab bar brings the calendar's page, a press beside the play button opens it.
+        MouseArea {
+            objectName: "home/daily/calendar"
+            anchors.fill: parent
+            anchors.rightMargin: 260
+            onClicked: Core.invoke("CalendarManager.Show", 1)
+        }
     }
 }
