@@ -69,7 +69,7 @@ Session::~Session() = default;
 
 void Session::StartScene() {
     // The leaderboards live in the store, so they follow it across a restart.
-    gameServices_ = std::make_unique<LocalGameServices>(*prefs_, log_);
+    gameServices_ = std::make_unique<LocalGameServices>(*prefs_, log_, clock_);
     scene_ = std::make_unique<Scene>(Platform{
         .prefs = *prefs_,
         .clock = clock_,

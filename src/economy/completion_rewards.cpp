@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "board/board.h"
 #include "board/game_screen.h"
@@ -80,7 +81,17 @@ void GameEconomy::ProcessCoins(int base, ui::Element& dialogText) {
     spinWheelInitValue = base;
     tapToMultiplyCoinsWon.SetText("x " + std::to_string(paid));
     tapToMultiplyButton.SetText(std::to_string(paid));
+    lastPayment = paid;
+    multiplierOpen_ = true;
     UpdateCoinHolders();
+}
+
+bool GameEconomy::TakeRewardMultiplier() {
+    return std::exchange(multiplierOpen_, false);
+}
+
+void GameEconomy::UpdateSpinWheelCoins() {
+    spinWheelCoins.SetText(std::to_string(MultiplyReward(spinWheelInitValue)));
 }
 
 void GameEconomy::CoinMultiplier() {
@@ -116,6 +127,8 @@ void GameEconomy::CoinMultiplier() {
 }
 
 void GameEconomy::ProcessCoinCounter(int base) {
+    // A second video, or the wheel and the bar both, multiply one payment once.
+    if (!TakeRewardMultiplier()) return;
     const int plain = PlainReward(base);
     const int multiplied = MultiplyReward(base);
     coins = ClampedSum(coins, static_cast<std::int64_t>(multiplied) - plain);

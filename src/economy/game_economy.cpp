@@ -206,8 +206,11 @@ void GameEconomy::UpdateSkipHolders() {
 }
 
 int GameEconomy::MultiplyReward(int base) const {
-    const float scaled = static_cast<float>(PlainReward(base)) * coinMultiplier;
-    const double rounded = RoundHalfEven(static_cast<double>(scaled));
+    return RoundedCoins(static_cast<float>(PlainReward(base)) * coinMultiplier);
+}
+
+int GameEconomy::RoundedCoins(float amount) {
+    const double rounded = RoundHalfEven(static_cast<double>(amount));
     constexpr double kMin = std::numeric_limits<std::int32_t>::min();
     constexpr double kMax = std::numeric_limits<std::int32_t>::max();
     return static_cast<int>(std::clamp(rounded, kMin, kMax));
@@ -243,18 +246,29 @@ Vec2 GameEconomy::CanvasPosition(const ui::Element& element) const {
 void GameEconomy::StartCoinCounter(int amount, const ui::Element& startPos, ui::Element& targetPos,
                                    ui::Element& coinText, float countSpeed) {
     if (amount <= 0) return;
-    AddPending(amount);
+    StartCoinCounter({.amount = amount, .credit = amount}, coinsCounted, countFreq, startPos,
+                     targetPos, coinText, countSpeed);
+}
+
+void GameEconomy::StartCoinCounter(const CoinFlight& flight, std::int32_t& counted,
+                                   std::int32_t& freq, const ui::Element& startPos,
+                                   ui::Element& targetPos, ui::Element& coinText,
+                                   float countSpeed) {
+    auto credit = std::make_shared<Credit>(Credit{flight, counted, freq, targetPos, coinText});
+    counted = 0;
+    if (flight.amount <= 0) {
+        Land(*credit);
+        return;
+    }
+    AddPending(flight.credit);
     const Vec2 start = CanvasPosition(startPos);
     const Vec2 target = CanvasPosition(targetPos);
-    countFreq = CoinValue(amount);
-    coinsCounted = 0;
-    const double hold = static_cast<double>(countSpeed) * (amount / countFreq);
+    freq = CoinValue(flight.amount);
+    const double hold = static_cast<double>(countSpeed) * (flight.amount / freq);
     int index = 0;
-    for (int i = 0; i < amount; i += countFreq, ++index) {
+    for (int i = 0; i < flight.amount; i += freq, ++index) {
         Later(static_cast<double>(countSpeed) * index,
-              [this, amount, start, target, &targetPos, &coinText, hold] {
-                  SpawnCoin(amount, start, target, targetPos, coinText, hold);
-              });
+              [this, credit, start, target, hold] { SpawnCoin(credit, start, target, hold); });
     }
 }
 
@@ -275,8 +289,8 @@ GameEconomy::Coin& GameEconomy::FreeCoin() {
     return *coinLayer_.back();
 }
 
-void GameEconomy::SpawnCoin(int amount, Vec2 start, Vec2 target, ui::Element& targetPos,
-                            ui::Element& coinText, double hold) {
+void GameEconomy::SpawnCoin(const std::shared_ptr<Credit>& credit, Vec2 start, Vec2 target,
+                            double hold) {
     sound_.DingPop();
     Coin& coin = FreeCoin();
     coin.flying = true;
@@ -295,35 +309,37 @@ void GameEconomy::SpawnCoin(int amount, Vec2 start, Vec2 target, ui::Element& ta
         .Append(ScaleTo(image, 1.5f, kCoinPop).SetEase(Ease::OutQuart))
         .Append(FadeTo(image, 0.0f, kCoinFade).SetEase(Ease::InQuad))
         .Insert(hold + kCoinGrow, MoveTo(image, target, kCoinTravel).SetEase(Ease::InQuad))
-        .OnComplete([this, &coin, amount, &targetPos, &coinText] {
-            CoinArrived(coin, amount, targetPos, coinText);
-        })
+        .OnComplete([this, &coin, credit] { CoinArrived(coin, *credit); })
         .SetTarget(&image);
     tweener_.Play(std::move(flight));
 }
 
-void GameEconomy::CoinArrived(Coin& coin, int amount, ui::Element& targetPos,
-                              ui::Element& coinText) {
+void GameEconomy::CoinArrived(Coin& coin, Credit& credit) {
     coin.element->SetActive(false);
     coin.flying = false;
     sound_.CoinCount();
-    tweener_.KillTarget(&targetPos);
-    targetPos.SetScale(1.2f);
-    tweener_.Play(ScaleTo(targetPos, 1.0f, kPulse));
-    coinsCounted += countFreq;
-    coinText.SetText(std::to_string(ClampedSum(coins, coinsCounted)));
-    if (coinsCounted < amount) return;
-
-    {
-        // Credited and no longer pending in one write, so a kill between them pays nothing twice.
-        PreferencesGroup group(prefs_);
-        AddCoins(amount);
-        AddPending(-amount);
-    }
-    coinText.SetText(std::to_string(coins));
-    coinTrail.SetPosition(CanvasPosition(targetPos));
+    tweener_.KillTarget(&credit.targetPos);
+    credit.targetPos.SetScale(1.2f);
+    tweener_.Play(ScaleTo(credit.targetPos, 1.0f, kPulse));
+    credit.counted += credit.freq;
+    credit.coinText.SetText(std::to_string(
+        ClampedSum(coins, std::int64_t{credit.counted} + credit.flight.labelOffset)));
+    if (credit.counted < credit.flight.amount) return;
+    Land(credit);
+    coinTrail.SetPosition(CanvasPosition(credit.targetPos));
     coinTrail.SetActive(true);
     Later(kTrailSeconds, [this] { coinTrail.SetActive(false); });
+}
+
+void GameEconomy::Land(Credit& credit) {
+    if (credit.flight.credit != 0) {
+        // Credited and no longer pending in one write, so a kill between them pays nothing twice.
+        PreferencesGroup group(prefs_);
+        AddCoins(credit.flight.credit);
+        AddPending(-credit.flight.credit);
+    }
+    credit.coinText.SetText(std::to_string(coins));
+    if (credit.flight.landed) credit.flight.landed();
 }
 
 void GameEconomy::ReportState(StateFields& out) const {

@@ -99,10 +99,24 @@ class GameEconomy : public BoosterWallet, public StateReport {
     // base x earningsMultiplier in 32-bit integers that saturate, x coinMultiplier in 32-bit
     // floats, then rounded half to even: 25 gives 75 at 1.5 and 62 at 1.25.
     int MultiplyReward(int base) const;
+    // A float amount widened to double and rounded half to even, held to the int range.
+    static int RoundedCoins(float amount);
 
     // Credits `amount` when the last of its flying coins lands on targetPos; coinText counts up
     // meanwhile. Positions come from the layout, else from the elements themselves.
     void StartCoinCounter(int amount, const ui::Element& startPos, ui::Element& targetPos,
+                          ui::Element& coinText, float countSpeed);
+    // A flying-coins credit that another panel counts on its own: `amount` coins fly and are
+    // counted on coinText as balance + counted + labelOffset; `credit` reaches the balance as the
+    // last one lands, then `landed` runs. With nothing to fly it lands at once.
+    struct CoinFlight {
+        int amount = 0;
+        int credit = 0;
+        int labelOffset = 0;
+        std::function<void()> landed;
+    };
+    void StartCoinCounter(const CoinFlight& flight, std::int32_t& counted, std::int32_t& freq,
+                          const ui::Element& startPos, ui::Element& targetPos,
                           ui::Element& coinText, float countSpeed);
 
     // The lose dialog's coin-paid second chance: nothing unless it is on offer and the balance
@@ -147,9 +161,17 @@ class GameEconomy : public BoosterWallet, public StateReport {
     // A mended value is logged.
     std::optional<std::int32_t> StoredAmount(const char* key) const;
     void LoadBoosterCounts();
-    void SpawnCoin(int amount, Vec2 start, Vec2 target, ui::Element& targetPos,
-                   ui::Element& coinText, double hold);
-    void CoinArrived(Coin& coin, int amount, ui::Element& targetPos, ui::Element& coinText);
+    // A running credit: its flight and whose count it advances.
+    struct Credit {
+        CoinFlight flight;
+        std::int32_t& counted;
+        std::int32_t& freq;
+        ui::Element& targetPos;
+        ui::Element& coinText;
+    };
+    void SpawnCoin(const std::shared_ptr<Credit>& credit, Vec2 start, Vec2 target, double hold);
+    void CoinArrived(Coin& coin, Credit& credit);
+    void Land(Credit& credit);
     Coin& FreeCoin();
     Vec2 CanvasPosition(const ui::Element& element) const;
     void AddPending(int amount);
@@ -185,13 +207,20 @@ class GameEconomy : public BoosterWallet, public StateReport {
     void ProcessCoins(int base, ui::Element& dialogText);
     // The multiplied reward after the prize wheel's video, by game type.
     void CoinMultiplier();
-    // Adds the multiplied reward's excess over the plain one and counts the label up to it.
+    // True once after each payment: the one multiplied reward that payment may still lead to.
+    bool TakeRewardMultiplier();
+    // The prize wheel's amount: the last payment's base multiplied by both multipliers.
+    void UpdateSpinWheelCoins();
+    // Adds the multiplied reward's excess over the plain one and counts the label up to it; once
+    // per payment.
     void ProcessCoinCounter(int base);
     void ResetCoinMultiplierButtons();
     // The base amount of a standard win; none for an identifier without one.
     std::optional<int> StandardWinAmount(std::string_view difficulty) const;
 
     bool dailyMonthComplete = false;
+    // The plain amount of the last payment, which the tap-to-multiply panel multiplies.
+    std::int32_t lastPayment = 0;
     ui::Element winStandardCoins{elements_, "dialog/win/coins"};
     ui::Element winDailyCoins{elements_, "dialog/winDaily/coins"};
     ui::Element winDailyMonthCoins{elements_, "dialog/winDailyMonth/coins"};
@@ -214,6 +243,8 @@ class GameEconomy : public BoosterWallet, public StateReport {
     // The label the count-up writes, chosen by game type at each step; null for none.
     ui::Element& CountUpLabel();
     void CountUpStep(int value, int plain, int multiplied);
+
+    bool multiplierOpen_ = false;
 };
 
 }  // namespace sapper

@@ -162,13 +162,26 @@ class FakeGameServices : public GameServices {
     void SubmitScore(std::string_view leaderboard, std::int64_t score) override {
         scores.push_back({std::string(leaderboard), score});
     }
-    void ShowLeaderboard(std::string_view leaderboard) override { shown.emplace_back(leaderboard); }
+    void ShowLeaderboard(std::string_view leaderboard) override {
+        shown.emplace_back(leaderboard);
+        if (view_) view_(leaderboard);
+    }
+    // The scores a test sets, as they are.
+    std::vector<Entry> TopScores(std::string_view leaderboard) const override {
+        const auto it = tops.find(leaderboard);
+        return it == tops.end() ? std::vector<Entry>{} : it->second;
+    }
+    void SetView(View view) override { view_ = std::move(view); }
 
     bool signedIn = true;
     bool signInSucceeds = true;
     int signInRequests = 0;
     std::vector<Score> scores;
     std::vector<std::string> shown;
+    std::map<std::string, std::vector<Entry>, std::less<>> tops;
+
+  private:
+    View view_;
 };
 
 class FakeReview : public Review {

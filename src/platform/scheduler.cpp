@@ -37,4 +37,14 @@ void Scheduler::Advance(double dt) {
     }
 }
 
+void ScheduledSteps::After(double delaySeconds, std::function<void()> step) {
+    std::erase_if(pending_, [this](Scheduler::Handle h) { return !scheduler_.IsPending(h); });
+    pending_.push_back(scheduler_.After(delaySeconds, std::move(step)));
+}
+
+void ScheduledSteps::CancelAll() {
+    for (const Scheduler::Handle handle : pending_) scheduler_.Cancel(handle);
+    pending_.clear();
+}
+
 }  // namespace sapper

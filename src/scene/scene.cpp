@@ -7,6 +7,8 @@
 #include "calendar/calendar_manager.h"
 #include "calendar/daily_games.h"
 #include "economy/game_economy.h"
+#include "economy/spin_to_win.h"
+#include "economy/tap_to_multiply.h"
 #include "flow/continue_dialog.h"
 #include "flow/game_booster_screen.h"
 #include "flow/game_ui.h"
@@ -18,10 +20,12 @@
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
+#include "scene/reward_videos.h"
 #include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
 #include "stats/leaderboard_manager.h"
+#include "stats/leaderboard_screen.h"
 #include "stats/stats_manager.h"
 
 namespace sapper {
@@ -75,6 +79,7 @@ struct Scene::Components {
           newPlayerGames(stats),
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
+          leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -106,6 +111,14 @@ struct Scene::Components {
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
                                   s.platform_.layout, s.elements_, gameUI, eventMedal},
                   s.actions_),
+          rewardVideos(s.platform_.publisher, soundSettings, economy, tapToMultiply),
+          spinWheel(
+              SpinToWinRefs{spinManager, economy, rewardVideos, sound, s.platform_.localisation,
+                            s.random_, s.tweener_, s.scheduler_, s.elements_},
+              s.actions_),
+          tapToMultiply(TapToMultiplyRefs{economy, rewardVideos, sound, s.tweener_, s.scheduler_,
+                                          s.elements_},
+                        s.actions_),
           statsScreen(s.elements_, stats, gameUI, gameManager),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           dailyGames(gameUI),
@@ -128,12 +141,17 @@ struct Scene::Components {
     StatsNewPlayerGames newPlayerGames;
     DVR dvr;
     LeaderboardManager leaderboards;
+    LeaderboardScreen leaderboardScreen;
     GameUI gameUI;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
     NoEventMedal eventMedal;
     GameEconomy economy;
+    SpinToWinManager spinManager;
+    RewardVideos rewardVideos;
+    SpinToWin spinWheel;
+    TapToMultiplyManager tapToMultiply;
     StatsScreen statsScreen;
     StoreNotice storeNotice;
     GameUIDailyGames dailyGames;
@@ -168,10 +186,13 @@ Scene::Scene(const Platform& platform)
     Provide(c.stats);
     Provide(c.dvr);
     Provide(c.leaderboards);
+    Provide(c.leaderboardScreen);
     Provide(c.gameUI);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.spinWheel);
+    Provide(c.tapToMultiply);
     Provide(c.themes.themer);
     c.gameUI.calendar = &c.calendar;
     Provide(c.calendar);
@@ -193,6 +214,8 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
     OnFrame([&c](double dt) { c.calendar.Update(dt); });
     OnFrame([&c](double dt) { c.collection.Update(dt); });
+    OnFrame([&c](double) { c.spinWheel.Update(); });
+    OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
 }
 
 Scene::~Scene() = default;
@@ -210,8 +233,7 @@ void Scene::Start() {
     languages_.Start();
     c.soundSettings.Apply();
     // The rewarded-video offers take these over when they arrive.
-    platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
-                                          .closed = [&c] { c.soundSettings.VideoEnded(); }});
+    c.rewardVideos.Subscribe();
     c.economy.Start();
     c.themes.themer.Start();
     c.storeNotice.Update();

@@ -71,7 +71,7 @@ struct App::World {
     NetworkStatus network;
     QmlLayout layout;
     LocalPublisherKit publisher;
-    LocalGameServices gameServices{*prefs, log};
+    LocalGameServices gameServices{*prefs, log, clock};
     QtAudio audio{QString::fromLatin1(kSoundFolder), log};
     LoggedHaptics haptics{log};
     DesktopLinks links{log};

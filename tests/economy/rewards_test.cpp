@@ -163,6 +163,7 @@ TEST_F(RewardsTest, EventMultiplierPaysTheMedalHeld) {
     Win("event");
     for (const auto& c : cases) {
         eventMedal.medal = c.medal;
+        economy->ProcessCoins(0, economy->eventMedalCoins);  // the win's payment
         economy->SetCoins(0);
         economy->eventMedalCoins.SetText("");
         economy->CoinMultiplier();  // base x 2 x 1.5, of which base x 2 were paid
