@@ -44,33 +44,36 @@ void AwardManager::Show(bool show) {
     if (show) SetCollectionOn(true);
 }
 
+void AwardManager::ShowWonMonth(int year, int month) {
+    page.SetActive(true);
+    MarkTabs(true);
+    collectionManager_.ShowTrophy(true, year, month);
+    eventAwardManager_.Show(false);
+}
+
 void AwardManager::MarkTabs(bool collection) {
     collectionTabOn.SetActive(collection);
     collectionTabOff.SetActive(!collection);
     eventTabOn.SetActive(!collection);
     eventTabOff.SetActive(collection);
+    dailyAwardsTab.SetActive(collection);
+    eventAwardsTab.SetActive(!collection);
 }
 
 void AwardManager::SetCollectionOn(bool collection) {
     MarkTabs(collection);
-    dailyAwardsTab.SetActive(collection);
-    eventAwardsTab.SetActive(!collection);
     collectionManager_.Show(collection);
     eventAwardManager_.Show(!collection);
 }
 
 void AwardManager::DailyAwards() {
     MarkTabs(true);
-    dailyAwardsTab.SetActive(true);
     collectionManager_.panel.SetActive(true);
-    eventAwardsTab.SetActive(false);
     eventAwardManager_.Show(false);
 }
 
 void AwardManager::EventAwards() {
     MarkTabs(false);
-    dailyAwardsTab.SetActive(false);
-    eventAwardsTab.SetActive(true);
     eventAwardManager_.Show(true);
 }
 

@@ -33,6 +33,8 @@ class AwardManager {
                  EventAwardPanelManager& medals, Actions& actions);
 
     void Show(bool show);
+    // Shown on the collection, laid out with that month won and scrolled to it.
+    void ShowWonMonth(int year, int month);
     void SetCollectionOn(bool collection);
     // The collection tab: shown as it was laid out last.
     void DailyAwards();
@@ -48,6 +50,7 @@ class AwardManager {
     ui::Element eventAwardsTab;    // "awards/eventTab"
 
   private:
+    // The tab marks and the two tabs' containers.
     void MarkTabs(bool collection);
 
     CollectionManager& collectionManager_;

@@ -34,7 +34,7 @@ CalendarManager::CalendarManager(const CalendarRefs& refs, Actions& actions)
       Godray1(refs.elements, "calendar/godray1"),
       Godray2(refs.elements, "calendar/godray2"),
       ad(refs.elements, "calendar/ad", {.active = false}),
-      dailyNotify(refs.elements, "tabs/dailyNotify", {.active = false}),
+      dailyNotify(refs.dailyNotify),
       timePanelDate(refs.elements, "game/topbar/dailyDate"),
       todaysTile(refs.elements, progress, refs.clock),
       prefs_(refs.prefs),
@@ -166,13 +166,6 @@ void CalendarManager::DailyNotify(int day) {
     prefs_.SetInt("DailyNotify", day);
 }
 
-void CalendarManager::AcknowledgeDailyNotify() {
-    const int today = clock_.Now().day;
-    if (prefs_.GetInt("DailyNotify") != today) return;
-    dailyNotify.SetActive(false);
-    prefs_.SetInt("DailyNotify", -today);
-}
-
 void CalendarManager::WinDayAnimation(const DateTime& date) {
     if (date.year != lastMonth.year || date.month != lastMonth.month) return;
     const int index = GetDayOfTheWeek(DayOfWeek(lastMonth.year, lastMonth.month, 1)) + date.day - 1;
@@ -185,7 +178,7 @@ void CalendarManager::CheckToDisplayAdIcon(int) {
 
 void CalendarManager::Update(double dt) {
     // The rays turn only where they can be seen, so a hidden page asks for no frames.
-    if (games_.IsInGame() || !CalenderActive) return;
+    if (games_.IsInGame() || !games_.CalendarShown()) return;
     const float by = kGodrayDegreesPerSecond * static_cast<float>(dt);
     Godray1.SetRotation(Turned(Godray1.rotation(), -by));
     Godray2.SetRotation(Turned(Godray2.rotation(), by));

@@ -26,6 +26,8 @@ struct CalendarRefs {
     ui::ElementRegistry& elements;
     MusicManager& music;
     DailyGames& games;
+    // The daily tab's marker; the tab takes it down when it is opened.
+    ui::Element& dailyNotify;
 };
 
 class CalendarManager {
@@ -47,15 +49,10 @@ class CalendarManager {
     void PlayCurrent();
     void Show(bool show);
     void DailyNotify(int day);
-    // The daily tab is opened: today's marker is taken down.
-    void AcknowledgeDailyNotify();
     void WinDayAnimation(const DateTime& date);
     void CheckToDisplayAdIcon(int index);
     // Sunday 0 .. Saturday 6 to a Monday-first column.
     static int GetDayOfTheWeek(int dayOfWeek) { return dayOfWeek == 0 ? 6 : dayOfWeek - 1; }
-    // The home tile starts today's game; today already won lays out the current month instead.
-    void SetLastMonthToToday() { lastMonth = FirstOfToday(); }
-
     // Per frame: the rays behind the trophy turn while no game is played.
     void Update(double dt);
 
@@ -73,18 +70,18 @@ class CalendarManager {
     bool RVvsINT = false;
 
     DailyProgress progress;
-    ui::Element page;           // "calendar/page"
-    ui::Element playButton;     // "calendar/play"
-    ui::Element buttonLeft;     // "calendar/left"
-    ui::Element buttonRight;    // "calendar/right"
-    ui::Element monthText;      // "calendar/month": the month's key
-    ui::Element yearText;       // "calendar/year"
-    ui::Element TrophyCount;    // "calendar/trophyCount": "12 / 31"
-    ui::Element trophy;         // "calendar/trophy"
-    ui::Element Godray1;        // "calendar/godray1"
-    ui::Element Godray2;        // "calendar/godray2"
-    ui::Element ad;             // "calendar/ad", never shown
-    ui::Element dailyNotify;    // "tabs/dailyNotify", the daily tab's marker
+    ui::Element page;         // "calendar/page"
+    ui::Element playButton;   // "calendar/play"
+    ui::Element buttonLeft;   // "calendar/left"
+    ui::Element buttonRight;  // "calendar/right"
+    ui::Element monthText;    // "calendar/month": the month's key
+    ui::Element yearText;     // "calendar/year"
+    ui::Element TrophyCount;  // "calendar/trophyCount": "12 / 31"
+    ui::Element trophy;       // "calendar/trophy"
+    ui::Element Godray1;      // "calendar/godray1"
+    ui::Element Godray2;      // "calendar/godray2"
+    ui::Element ad;           // "calendar/ad", never shown
+    ui::Element& dailyNotify;
     ui::Element timePanelDate;  // "game/topbar/dailyDate": "18/12"
     std::array<std::unique_ptr<DayButtonManager>, kCells> DaysArray;
     TodaysTile todaysTile;

@@ -1,4 +1,5 @@
-// What the calendar asks of the game flow: to play a day, and whether a game is being played.
+// What the calendar asks of the game flow: to play a day, whether a game is being played and
+// whether the calendar's page is on screen.
 #pragma once
 
 #include "platform/clock.h"
@@ -11,6 +12,7 @@ class DailyGames {
     // Plays the day: a new board, its saved game, or, for a day already won, no game.
     virtual void ContinueDailyGame(const DateTime& date) = 0;
     virtual bool IsInGame() const = 0;
+    virtual bool CalendarShown() const = 0;
 };
 
 }  // namespace sapper

@@ -16,6 +16,7 @@
 #include "cli/game_view.h"
 #include "cli/script_reader.h"
 #include "cli/session.h"
+#include "flow/navigation.h"
 #include "kit/local_publisher_kit.h"
 #include "scene/scene.h"
 
@@ -326,6 +327,11 @@ void Print(Context& context, Args& args) {
     if (what == "actions") {
         args.End();
         PrintLines(context, context.session.scene().actions().Names());
+        return;
+    }
+    if (what == "screen") {
+        args.End();
+        PrintLines(context, context.session.scene().Instance<Navigation>()->ShownPanels());
         return;
     }
     if (what == "events" || what == "sounds") {

@@ -78,7 +78,7 @@ Vec2 GameBoosterScreen::BoardToCanvas(Vec2 boardPoint) const {
 }
 
 void GameBoosterScreen::BubbleAppear() {
-    animator_.Play("bubbleAppear");
+    ui_.navigator.Bubble("bubbleAppear");
 }
 
 }  // namespace sapper

@@ -27,7 +27,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       clickShield(refs.elements, "game/clickShield", {.active = false}),
       homePanel(refs.elements, "home/panel"),
       gamePanel(refs.elements, "game/panel", {.active = false}),
-      navigator(refs.animator, homePanel.path(), gamePanel.path()),
+      navigator(refs.animator, refs.elements, actions, refs.tweener, refs.log),
       board(*this, refs.gameManager, refs.newPlayerGames, refs.analytics, refs.sound, refs.random,
             refs.input, refs.elements, refs.boosters, actions),
       session({*this, board, refs.gameManager, refs.prefs, refs.clock, refs.log, refs.random,
@@ -38,6 +38,10 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       loseDialog(refs.elements, refs.scheduler, clickShield),
       winDialog(refs.elements, refs.scheduler, clickShield, actions, refs.tweener, refs.log),
       eventGameBG(refs.elements, "game/eventBackground", {.active = false}),
+      homeRow(refs.elements, refs.layout),
+      tabs({refs.elements, actions, refs.tweener, refs.log, refs.layout, refs.prefs, refs.clock,
+            refs.sound, refs.screens},
+           homeRow),
       prefs_(refs.prefs),
       clock_(refs.clock),
       log_(refs.log),
@@ -53,7 +57,8 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       tweener_(refs.tweener),
       economy_(refs.economy),
       leaderboards_(refs.leaderboards),
-      publisher_(refs.publisher) {
+      publisher_(refs.publisher),
+      screens_(refs.screens) {
     gameManager_.IsFlagMode = false;
     gameManager_.IsGameOver = false;
     gameManager_.IsFirstClick = true;
@@ -75,6 +80,7 @@ void GameUI::Start() {
     }
     navigator.Go(prefs_.HasKey("completedTutorial") ? "trans_home" : "trans_home_tutorial");
     LoadCustomSettings();
+    tabs.SetUp();
     SetUpHomeBoard();
 }
 
@@ -113,7 +119,8 @@ void GameUI::Restart() {
     CheckTooManyFlagsOnRestartContinue();
     zoom.zoomScale = zoom.zoomOutMax;
     zoom.Apply();
-    StartZoomIn();
+    // The board waiting on the home page comes in silently; entering it zooms in once.
+    if (IsInGame()) StartZoomIn();
 }
 
 void GameUI::CustomGame() {
@@ -139,6 +146,7 @@ void GameUI::NewStandardGame(std::string_view difficulty) {
     BuildStandard(difficulty);
     const bool dialogOpen = newGame.IsOpen();
     if (!IsInGame()) {
+        sound_.ZoomIn();
         navigator.Go(dialogOpen ? "trans_dialog_home_game" : "trans_menu_game");
     }
     if (dialogOpen) newGame.Close();
@@ -200,7 +208,7 @@ void GameUI::TapToStart() {
 }
 
 void GameUI::BubbleFade() {
-    animator_.Play("bubbleFade");
+    navigator.Bubble("bubbleFade");
 }
 
 void GameUI::CheckZoom(bool) {

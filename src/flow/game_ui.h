@@ -13,9 +13,11 @@
 #include "economy/game_economy.h"
 #include "flow/game_session.h"
 #include "flow/home_board.h"
+#include "flow/home_panel.h"
 #include "flow/lose_dialog.h"
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
+#include "flow/tabs.h"
 #include "flow/top_bar.h"
 #include "flow/win_dialog.h"
 #include "flow/zoom_animation.h"
@@ -27,7 +29,6 @@ namespace sapper {
 
 class Actions;
 class AnalyticsManager;
-class CalendarManager;
 class Animator;
 class DVR;
 class GameEconomy;
@@ -41,6 +42,7 @@ class PlayMode;
 class NewPlayerGames;
 class PreferencesStore;
 class PublisherKit;
+class ScreenLinks;
 struct ProgressRecord;
 class Random;
 class Scheduler;
@@ -76,6 +78,8 @@ struct GameUIRefs {
     const PublisherKit& publisher;
     // The board's boosters: their wallet is the economy and their screen the boosters' screen.
     BoosterLinks boosters;
+    // The screens other folders own, as navigation reaches them.
+    ScreenLinks& screens;
 };
 
 class GameUI : public GameScreen, public SecondChance {
@@ -153,6 +157,10 @@ class GameUI : public GameScreen, public SecondChance {
     void SetUpHomePanel();
     // Today's tile on the home screen, from today's record.
     void SetupDailyButtonMainMenu();
+    // The events list scrolled to the current level: the top for the first, the end above 44.
+    void UpdateEventScrollPos();
+    // The daily bonus starts when the day's has not been taken ("dayCompleted" missing).
+    void CheckDailyBonuShow();
     void GoDialogToHome();
     // The game screen's back button: saved, then home.
     void GoGameToMenu();
@@ -242,8 +250,11 @@ class GameUI : public GameScreen, public SecondChance {
     LoseDialog loseDialog;
     WinDialog winDialog;
     ui::Element eventGameBG;  // "game/eventBackground"
-    // The daily calendar page, set by the scene: laid out again when a game leaves for it.
-    CalendarManager* calendar = nullptr;
+    // The home screen's row of pages and its tab bar.
+    HomePanel homeRow;
+    Tabs tabs;
+    // Set on the way home from a standard game: a board rebuilt meanwhile keeps its zoom.
+    bool homeTrans = false;
 
   private:
     friend class StandardPlay;
@@ -282,6 +293,7 @@ class GameUI : public GameScreen, public SecondChance {
     GameEconomy& economy_;
     LeaderboardManager& leaderboards_;
     const PublisherKit& publisher_;
+    ScreenLinks& screens_;
 };
 
 }  // namespace sapper

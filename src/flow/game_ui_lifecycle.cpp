@@ -1,12 +1,14 @@
 // The life of a game past its start: continuing saved games, the end of a game, the lose dialog
 // and its second chance, settling a loss exactly once, the home board and the ways back home.
+#include <algorithm>
+
 #include "board/board_record.h"
 #include "board/game_manager.h"
 #include "board/progress_record.h"
-#include "calendar/calendar_manager.h"
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
 #include "flow/play_modes.h"
+#include "flow/screen_links.h"
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/preferences_store.h"
@@ -62,7 +64,8 @@ void GameUI::ReloadStandardFromHome(std::string_view boardKey) {
 }
 
 void GameUI::ContinueDailyGameFromHomePanel() {
-    if (calendar) calendar->SetLastMonthToToday();
+    // The calendar's month becomes today's, where the day is played or, already won, shown.
+    screens_.InitCalendarToday();
     ContinueDailyGame(clock_.Now());
 }
 
@@ -79,7 +82,7 @@ void GameUI::ContinueDailyGame(const DateTime& date) {
     gameManager_.LastClickCol = record->lastClickCol;
     // A won day is only looked at in the calendar, never played again.
     if (record->completion >= 100) {
-        if (calendar) calendar->Initialise(clock_.Now());
+        screens_.InitCalendarToday();
         return;
     }
     ReloadDailyGame(*record, keys.board);
@@ -256,11 +259,12 @@ void GameUI::SetUpHomeBoard() {
                             ? ReadProgressRecord(prefs_.GetString(keys.progress))
                             : std::nullopt;
     record ? homeBoard.ShowContinue(*record) : homeBoard.ShowStart();
+    homeRow.SetUpPanels();
     SetupDailyButtonMainMenu();
 }
 
 void GameUI::SetupDailyButtonMainMenu() {
-    if (calendar) calendar->todaysTile.Setup();
+    screens_.SetupDailyButtonMainMenu();
 }
 
 void GameUI::SetUpHomePanel() {
@@ -272,20 +276,41 @@ void GameUI::SetUpHomePanel() {
     eventGameBG.SetActive(false);
     topBar.dailyBackground.SetActive(false);
     SetUpHomeBoard();
+    UpdateEventScrollPos();
+    tabs.RefreshBadges();
+}
+
+void GameUI::UpdateEventScrollPos() {
+    const int index = screens_.CurrentEventLevelIndex();
+    const int levels = screens_.EventLevelCount();
+    float position = 1.0f;
+    if (index == 0 || levels <= 0) {
+        position = 0.0f;
+    } else if (index <= 44) {
+        position = std::min(1.0f, static_cast<float>(index + 1) / static_cast<float>(levels));
+    }
+    screens_.ScrollEventsList(position);
+}
+
+void GameUI::CheckDailyBonuShow() {
+    if (!prefs_.HasKey("dayCompleted")) screens_.StartDailyBonus();
 }
 
 void GameUI::GoGameToMenu() {
     if (!IsInGame()) return;
     music_.Focus(false);
     SaveGame();
+    if (board.boosterFaces.helpBubble.active()) BubbleFade();
     Play().Leave(*this);
-    SetUpHomePanel();
+    CheckDailyBonuShow();
 }
 
 void GameUI::GoDialogToHome() {
     SaveGame();
+    tabs.ShowPage(HomePage::home);
     SetUpHomePanel();
-    if (calendar) calendar->Initialise(clock_.Now());
+    screens_.InitEventsList();
+    screens_.InitCalendarToday();
     navigator.Go("trans_dialog_home");
     loseDialog.Hide();
 }

@@ -1,25 +1,189 @@
-// Defining the transitions' panel moves and playing them.
+// The transitions' timelines and playing them. Each shows and hides the panels its screens are
+// made of and calls the controller's small operations at its moments; a screen another share
+// builds gets its panel through those operations, so its timeline is written before it lands.
 #include "flow/navigator.h"
 
+#include <algorithm>
 #include <string>
-
-#include "platform/animator.h"
 
 namespace sapper {
 
-Navigator::Navigator(Animator& animator, std::string_view homePanel, std::string_view gamePanel)
-    : animator_(animator) {
-    for (const Transition& t : kTransitions) {
-        if (!t.movesPanels || animator_.Has(t.name)) continue;
-        const bool home = t.to == Screen::home || t.to == Screen::tutorial;
-        animator_.Define(std::string(t.name),
-                         {.shows = {{.path = std::string(homePanel), .active = home},
-                                    {.path = std::string(gamePanel), .active = !home}}});
+namespace {
+
+constexpr double kSlide = 0.3;
+
+ActionCue Call(double time, const char* operation, std::string argument = "") {
+    return {.time = time, .action = std::string("GameUI.") + operation, .argument = argument};
+}
+
+ElementTrack Fade(const char* path, float from, float to, double start = 0.0,
+                  double duration = kSlide) {
+    return {.path = path,
+            .property = ElementProperty::Alpha,
+            .from = from,
+            .to = to,
+            .start = start,
+            .duration = duration,
+            .ease = Ease::OutQuad};
+}
+
+ElementTrack Move(const char* path, Vec2 from, Vec2 to, Ease ease = Ease::OutQuart) {
+    return {.path = path,
+            .property = ElementProperty::Position,
+            .from = from,
+            .to = to,
+            .duration = kSlide,
+            .ease = ease};
+}
+
+// Into the game from home or a dialog over it: the home row gives way to the game's bars while
+// the board grows from its home size.
+Timeline HomeToGame() {
+    return {.tracks = {Fade("game/panel", 0.0f, 1.0f)},
+            .calls = {Call(0, "HomeParentPanelOf"), Call(0, "GameBarsOn")}};
+}
+
+// From a calendar or events page into the game, faded rather than zoomed.
+Timeline PageToGame() {
+    return {.tracks = {Fade("game/panel", 0.0f, 1.0f, 0.0, 0.4)},
+            .calls = {Call(0, "HomeParentPanelOf"), Call(0, "GameBarsOn")}};
+}
+
+// Back to the home screen: its row fades in over the board while the bars go.
+Timeline ToHome(std::vector<ActionCue> more = {}) {
+    Timeline t{.tracks = {Fade("home/row", 0.0f, 1.0f, 0.0, 0.4)},
+               .calls = {Call(0, "HomeParentPanelOn"), Call(0, "GameBarsOff"),
+                         Call(0.4, "ButtonsRowAlpha")}};
+    t.calls.insert(t.calls.end(), more.begin(), more.end());
+    return t;
+}
+
+// A panel of its own sliding up over what shows, or back down and off.
+Timeline PanelUp(const char* path) {
+    return {.tracks = {Move(path, {0, 1920}, {0, 0}), Fade(path, 0.0f, 1.0f)},
+            .shows = {{.path = path, .active = true}}};
+}
+Timeline PanelDown(const char* path) {
+    return {.tracks = {Move(path, {0, 0}, {0, 1920}, Ease::InQuad), Fade(path, 1.0f, 0.0f)},
+            .shows = {{.path = path, .active = false, .time = kSlide}}};
+}
+
+// A settings sub-page sliding in from the right over the settings toast, or back out.
+Timeline PageIn(const char* path, const char* swipe) {
+    return {.tracks = {Move(path, {1080, 0}, {0, 0})},
+            .shows = {{.path = path, .active = true}},
+            .calls = {Call(0, swipe)}};
+}
+Timeline PageOut(const char* path) {
+    return {.tracks = {Move(path, {0, 0}, {1080, 0}, Ease::InQuad)},
+            .shows = {{.path = path, .active = false, .time = kSlide}},
+            .calls = {Call(0, "MenuSwipeBack")}};
+}
+
+// The game's top buttons dim while the new-game screen is over them.
+Timeline TopButtons(const char* operation) {
+    return {.calls = {Call(0, operation)}};
+}
+
+}  // namespace
+
+Timeline TransitionTimeline(std::string_view name) {
+    if (name == "trans_home" || name == "trans_home_tutorial") return ToHome();
+    if (name == "trans_menu_game" || name == "trans_dialog_home_game") return HomeToGame();
+    if (name == "trans_basicfade_game" || name == "trans_dialog_playrestart_game" ||
+        name == "trans_tutorial_game" || name == "trans_tutorialskip_game") {
+        return PageToGame();
     }
+    if (name == "trans_tut_fade") {
+        Timeline t = PageToGame();
+        t.calls.push_back(Call(0, "TutorialOff"));
+        return t;
+    }
+    if (name == "trans_tut_appear") return {.calls = {Call(0, "TutorialOn")}};
+    if (name == "trans_game_menu") {
+        return ToHome({Call(0.5, "HomeTransOff")});
+    }
+    if (name == "trans_game_basicfade" || name == "trans_dialog_home") return ToHome();
+    if (name == "trans_game_newgame") return TopButtons("AlphaGameTopButtons");
+    if (name.starts_with("trans_newgame_")) return TopButtons("ReAlphaGameTopButtons");
+    if (name == "trans_game_winevent") return PanelUp("page/eventWin");
+    if (name == "trans_winevent_event") return PanelDown("page/eventWin");
+    if (name == "trans_game_purchaseHints") return PanelUp("panel/purchaseHints");
+    if (name == "trans_purchaseHints_game") return PanelDown("panel/purchaseHints");
+    if (name == "trans_game_hintsPurchased") return PanelUp("panel/hintsPurchased");
+    if (name == "trans_hintsPurchased_game") return PanelDown("panel/hintsPurchased");
+    if (name == "trans_event_playrestart" || name == "trans_event_complete") {
+        return PanelUp("panel/eventDialog");
+    }
+    if (name == "trans_complete_event") return PanelDown("panel/eventDialog");
+    if (name == "trans_settings_themes") return PageIn("toast/settings/themes", "MenuSwipe");
+    if (name == "trans_themes_settings") return PageOut("toast/settings/themes");
+    if (name == "trans_settings_language") return PageIn("toast/settings/language", "MenuSwipe");
+    if (name == "trans_language_settings") return PageOut("toast/settings/language");
+    if (name == "trans_home_privacy") return PageIn("toast/settings/privacy", "MenuSwipe");
+    if (name == "trans_privacy_home") return PageOut("toast/settings/privacy");
+    if (name == "trans_home_toast") {
+        return {.tracks = {Move("toast/layer", {0, 1920}, {0, 0}), Fade("toast/blur", 0.0f, 1.0f)}};
+    }
+    if (name == "trans_toast_home") {
+        return {.tracks = {Move("toast/layer", {0, 0}, {0, 1920}, Ease::InQuad),
+                           Fade("toast/blur", 1.0f, 0.0f, 0.0, 0.25)},
+                .calls = {Call(kSlide, "ToastOff")}};
+    }
+    if (name == "trans_calendar_collection") {
+        return {.tracks = {Fade("home/page/collection", 0.0f, 1.0f)},
+                .calls = {Call(0, "CollectionPanelOn"), Call(kSlide, "CalendarPanelOff")}};
+    }
+    if (name == "trans_collection_calendar") {
+        return {.tracks = {Fade("home/page/calendar", 0.0f, 1.0f)},
+                .calls = {Call(0, "CalendarPanelOn"), Call(kSlide, "CollectionPanelOff")}};
+    }
+    if (name == "trans_home_medal") return PanelUp("page/medal");
+    if (name == "trans_medal_home") return PanelDown("page/medal");
+    if (name == "touchShield_on") {
+        return {.tracks = {Fade("panel/touchShield", 0.0f, 1.0f, 0.0, 0.2)},
+                .shows = {{.path = "panel/touchShield", .active = true}}};
+    }
+    if (name == "touchShield_off") {
+        return {.tracks = {Fade("panel/touchShield", 1.0f, 0.0f, 0.0, 0.2)},
+                .shows = {{.path = "panel/touchShield", .active = false, .time = 0.2}}};
+    }
+    // The state pairs with no motion of their own (a dialog the dialog window animates).
+    return {};
+}
+
+Navigator::Navigator(Animator& animator, ui::ElementRegistry& elements, const Actions& actions,
+                     Tweener& tweener, const Log& log)
+    : animator_(animator),
+      toasts_(elements, actions, tweener, log),
+      bubble_(elements, actions, tweener, log) {
+    for (const Transition& t : kTransitions) {
+        Animator& controller = OnToasts(t) ? toasts_ : animator_;
+        if (!controller.Has(t.name)) {
+            controller.Define(std::string(t.name), TransitionTimeline(t.name));
+        }
+    }
+    constexpr const char* kBubble = "game/board/helpBubble";
+    bubble_.Define("bubbleAppear", {.tracks = {Fade(kBubble, 0.0f, 1.0f, 0.0, 0.25)}});
+    bubble_.Define("bubbleFade", {.tracks = {Fade(kBubble, 1.0f, 0.0f, 0.0, 0.25)},
+                                  .shows = {{.path = kBubble, .active = false, .time = 0.25}}});
+}
+
+bool Navigator::OnToasts(const Transition& t) {
+    for (Screen s : {t.from, t.to}) {
+        if (s == Screen::toast || s == Screen::settingsPage) return true;
+    }
+    return false;
 }
 
 void Navigator::Go(std::string_view transition) {
-    animator_.Play(transition);
+    const auto it = std::find_if(kTransitions.begin(), kTransitions.end(),
+                                 [&](const Transition& t) { return t.name == transition; });
+    (it != kTransitions.end() && OnToasts(*it) ? toasts_ : animator_).Play(transition);
+}
+
+void Navigator::Bubble(std::string_view state) {
+    bubble_.Play(state);
 }
 
 }  // namespace sapper

@@ -3,9 +3,9 @@
 
 #include "board/game_manager.h"
 #include "board/game_mode.h"
-#include "calendar/calendar_manager.h"
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
+#include "flow/screen_links.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
 #include "stats/leaderboard_manager.h"
@@ -45,24 +45,32 @@ class StandardPlay : public PlayMode {
     }
     void Leave(GameUI& ui) const override {
         ui.sound_.ZoomOut();
+        ui.homeTrans = true;
         ui.navigator.Go("trans_game_menu");
+        ui.tabs.ShowPage(HomePage::home);
+        ui.SetUpHomePanel();
     }
 };
 
-// Daily and event games leave for their own page with a fade.
+// Daily and event games leave for their own page with a fade, the board panel put back under
+// the home page at its home scale.
 class PagePlay : public PlayMode {
-  public:
-    void Leave(GameUI& ui) const override { ui.navigator.Go("trans_game_basicfade"); }
+  protected:
+    static void LeaveFor(GameUI& ui, HomePage page) {
+        ui.navigator.Go("trans_game_basicfade");
+        ui.tabs.ShowPage(page);
+        ui.gamePanel.SetActive(false);
+        ui.SetUpHomePanel();
+    }
 };
 
 class DailyPlay : public PagePlay {
   public:
-    void Save(GameUI& ui) const override { ui.SaveDailyProgress(); }
-    // Back on the calendar, at the month last viewed.
     void Leave(GameUI& ui) const override {
-        PagePlay::Leave(ui);
-        if (ui.calendar) ui.calendar->LastViewedMonth();
+        ui.screens_.ShowCalendarMonth();
+        LeaveFor(ui, HomePage::daily);
     }
+    void Save(GameUI& ui) const override { ui.SaveDailyProgress(); }
     void SettleLoss(GameUI& ui) const override { ui.EndGame(); }
     void RecordLoss(GameUI& ui) const override {
         const DateTime& d = ui.session.currentDailyDate;
@@ -79,6 +87,10 @@ class DailyPlay : public PagePlay {
 
 class EventPlay : public PagePlay {
   public:
+    void Leave(GameUI& ui) const override {
+        ui.screens_.InitEventsList();
+        LeaveFor(ui, HomePage::events);
+    }
     void Save(GameUI& ui) const override { ui.SaveEventProgress(); }
     void SettleLoss(GameUI& ui) const override { ui.EndLoseEvent(); }
     // An event loss is counted by EndLoseEvent alone.

@@ -8,18 +8,20 @@
 #include "board/difficulties.h"
 #include "board/game_manager.h"
 #include "flow/game_ui.h"
+#include "flow/toast_layer.h"
 #include "platform/actions.h"
 #include "stats/stats_manager.h"
 
 namespace sapper {
 
 StatsScreen::StatsScreen(ui::ElementRegistry& registry, StatsManager& stats, GameUI& ui,
-                         GameManager& gameManager)
-    : statsPanel(registry, "toast/stats", {.active = false}),
+                         GameManager& gameManager, ToastLayer& toasts)
+    : statsPanel(toasts.stats),
       resetDialog(registry, "toast/stats/reset", {.active = false}),
       stats_(stats),
       ui_(ui),
-      gameManager_(gameManager) {
+      gameManager_(gameManager),
+      toasts_(toasts) {
     for (const Difficulty& d : kDifficulties) {
         if (!d.offered || d.statsPage < 0) continue;
         tabLabels.push_back(
@@ -29,17 +31,17 @@ StatsScreen::StatsScreen(ui::ElementRegistry& registry, StatsManager& stats, Gam
 }
 
 void StatsScreen::GoHomeToStats() {
-    if (statsPanel.active()) return;
+    if (toasts_.Showing() == "stats") return;
     if (ui_.IsInGame()) gameManager_.Pause(ui_);
     resetDialog.SetActive(false);
-    statsPanel.SetActive(true);
+    toasts_.ToastPanel("stats");
 }
 
 void StatsScreen::GoStatsToHome() {
-    if (!statsPanel.active()) return;
+    if (toasts_.Showing() != "stats") return;
     resetDialog.SetActive(false);
-    statsPanel.SetActive(false);
     if (ui_.IsInGame()) gameManager_.Resume(ui_);
+    toasts_.ToastHide();
 }
 
 void StatsScreen::GoStatsDialog() {

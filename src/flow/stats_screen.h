@@ -14,11 +14,13 @@ class Actions;
 class GameManager;
 class GameUI;
 class StatsManager;
+class ToastLayer;
 
 class StatsScreen : public StateReport {
   public:
+    // The screen is the toasts' statistics panel.
     StatsScreen(ui::ElementRegistry& registry, StatsManager& stats, GameUI& ui,
-                GameManager& gameManager);
+                GameManager& gameManager, ToastLayer& toasts);
 
     // Opens on the tab last shown; over a game the clock waits meanwhile.
     void GoHomeToStats();
@@ -34,7 +36,7 @@ class StatsScreen : public StateReport {
     // ("easyGamesWon"); none for a difficulty without statistics.
     void ReportState(StateFields& out) const override;
 
-    ui::Element statsPanel;   // "toast/stats"
+    ui::Element& statsPanel;  // "toast/stats"
     ui::Element resetDialog;  // "toast/stats/reset"
     // "stats/tab/<page>": the label key of each tab's difficulty, so the screen repeats over
     // the tabs without naming them.
@@ -44,6 +46,7 @@ class StatsScreen : public StateReport {
     StatsManager& stats_;
     GameUI& ui_;
     GameManager& gameManager_;
+    ToastLayer& toasts_;
 };
 
 }  // namespace sapper

@@ -14,7 +14,10 @@
 #include "flow/game_ui.h"
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
+#include "flow/navigation.h"
+#include "flow/screen_links.h"
 #include "flow/stats_screen.h"
+#include "flow/toast_layer.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
@@ -55,9 +58,30 @@ class GameUIDailyGames : public DailyGames {
     explicit GameUIDailyGames(GameUI& ui) : ui_(ui) {}
     void ContinueDailyGame(const DateTime& date) override { ui_.ContinueDailyGame(date); }
     bool IsInGame() const override { return ui_.IsInGame(); }
+    bool CalendarShown() const override { return ui_.homeRow.calendarPage.active(); }
 
   private:
     GameUI& ui_;
+};
+
+// The screens other folders own, as navigation reaches them; each answers here once it exists.
+// Built before the screens it reaches, it keeps them for later.
+class SceneScreenLinks : public ScreenLinks {
+  public:
+    SceneScreenLinks(CalendarManager& calendar, AwardManager& awards, const Clock& clock)
+        : calendar_(calendar), awards_(awards), clock_(clock) {}
+
+    void ShowCalendarMonth() override { calendar_.LastViewedMonth(); }
+    void InitCalendarToday() override { calendar_.Initialise(clock_.Now()); }
+    void PlayWonDay(const DateTime& day) override { calendar_.WinDayAnimation(day); }
+    void ShowMonthTrophy(int year, int month) override { awards_.ShowWonMonth(year, month); }
+    void SetupDailyButtonMainMenu() override { calendar_.todaysTile.Setup(); }
+    void ShowAwards() override { awards_.Show(true); }
+
+  private:
+    CalendarManager& calendar_;
+    AwardManager& awards_;
+    const Clock& clock_;
 };
 
 }  // namespace
@@ -80,6 +104,7 @@ struct Scene::Components {
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
+          screenLinks(calendar, awards, s.platform_.clock),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -102,8 +127,10 @@ struct Scene::Components {
                             leaderboards,
                             s.platform_.publisher,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
-                             s.tweener_, s.platform_.layout}},
+                             s.tweener_, s.platform_.layout},
+                            screenLinks},
                  s.actions_),
+          toasts(s.elements_, gameUI.navigator, gameManager),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
@@ -119,11 +146,15 @@ struct Scene::Components {
           tapToMultiply(TapToMultiplyRefs{economy, rewardVideos, sound, s.tweener_, s.scheduler_,
                                           s.elements_},
                         s.actions_),
-          statsScreen(s.elements_, stats, gameUI, gameManager),
+          statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
+          navigation(
+              {s.elements_, s.scheduler_, s.platform_.prefs, s.platform_.clock, s.platform_.network,
+               s.platform_.localisation, sound, music, gameManager, toasts, screenLinks},
+              gameUI, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           dailyGames(gameUI),
           calendar({s.platform_.prefs, s.platform_.clock, s.platform_.log, s.elements_, music,
-                    dailyGames},
+                    dailyGames, gameUI.tabs.dailyBadge},
                    s.actions_),
           collection(s.elements_, s.scheduler_, sound, calendar.progress, s.platform_.clock),
           medals(s.elements_, s.platform_.prefs),
@@ -142,7 +173,9 @@ struct Scene::Components {
     DVR dvr;
     LeaderboardManager leaderboards;
     LeaderboardScreen leaderboardScreen;
+    SceneScreenLinks screenLinks;
     GameUI gameUI;
+    ToastLayer toasts;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
@@ -153,6 +186,7 @@ struct Scene::Components {
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
     StatsScreen statsScreen;
+    Navigation navigation;
     StoreNotice storeNotice;
     GameUIDailyGames dailyGames;
     CalendarManager calendar;
@@ -194,7 +228,7 @@ Scene::Scene(const Platform& platform)
     Provide(c.spinWheel);
     Provide(c.tapToMultiply);
     Provide(c.themes.themer);
-    c.gameUI.calendar = &c.calendar;
+    Provide(c.navigation);
     Provide(c.calendar);
     Provide(c.collection);
     Provide(c.awards);
@@ -216,6 +250,10 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) { c.collection.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
     OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
+    OnFrame([&c](double dt) {
+        c.gameUI.homeRow.Update(dt);
+        c.gameUI.tabs.Update(dt);
+    });
 }
 
 Scene::~Scene() = default;

@@ -317,6 +317,39 @@ void Stats(QPainter& p, const Colours& c) {
     }
 }
 
+// A page of a wall calendar with its two rings and a day marked.
+void Calendar(QPainter& p, const Colours& c) {
+    p.setPen(QPen(ToQColor(c.spriteOutline), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(ToQColor(c.wall));
+    p.drawRoundedRect(QRectF(36, 52, 184, 168), 18, 18);
+    p.setBrush(ToQColor(c.target));
+    p.drawRoundedRect(QRectF(36, 52, 184, 52), 18, 18);
+    p.setBrush(ToQColor(c.spriteOutline));
+    for (const qreal x : {84.0, 172.0}) p.drawRoundedRect(QRectF(x - 8, 30, 16, 44), 8, 8);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(ToQColor(i == 4 ? c.go : c.spriteOutline));
+        p.drawEllipse(QPointF(72 + (i % 3) * 56, 136 + (i / 3) * 48), 13, 13);
+    }
+}
+
+// A cup on a stand.
+void Trophy(QPainter& p, const Colours& c) {
+    p.setPen(QPen(ToQColor(c.spriteOutline), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(28, 56, 60, 64));
+    p.drawEllipse(QRectF(168, 56, 60, 64));
+    p.setBrush(ToQColor(c.gold));
+    QPainterPath cup;
+    cup.moveTo(64, 40);
+    cup.lineTo(192, 40);
+    cup.cubicTo(192, 120, 160, 150, 128, 154);
+    cup.cubicTo(96, 150, 64, 120, 64, 40);
+    p.drawPath(cup);
+    p.drawRect(QRectF(112, 154, 32, 30));
+    p.drawRoundedRect(QRectF(72, 184, 112, 32), 8, 8);
+}
+
 void Heart(QPainter& p, const Colours& c) {
     QPainterPath heart;
     heart.moveTo(128, 220);
@@ -396,6 +429,8 @@ const std::map<QString, Painter>& Sprites() {
             {QStringLiteral("skip"), Skip},
             {QStringLiteral("home"), Home},
             {QStringLiteral("stats"), Stats},
+            {QStringLiteral("calendar"), Calendar},
+            {QStringLiteral("trophy"), Trophy},
             {QStringLiteral("heart"), Heart},
             {QStringLiteral("eye"), Eye},
             {QStringLiteral("rays"), Rays},

@@ -20,7 +20,7 @@ class CalendarClock : public CalendarTest {
         const int before = fake.prefs.GetInt("DailyNotify");
         calendar->Initialise(fake.clock.Now());
         if (fake.prefs.GetInt("DailyNotify") != before) ++raises;
-        calendar->AcknowledgeDailyNotify();
+        OpenDailyTab();
     }
     int raises = 0;
 };
@@ -82,12 +82,8 @@ TEST_F(CalendarClock, BothDaylightSavingChangesInBerlin) {
         const DateTime evening = fake.clock.Now();
 
         int lastDay = evening.day;
-        bool changed = false;  // the wall clock jumped an hour on or back
         for (int step = 1; step <= 6 * 30; ++step) {
-            const std::int64_t before = fake.clock.LocalMs();
             fake.clock.SetLocalMs(local(night.from + minutes{10 * step}));
-            const std::int64_t moved = fake.clock.LocalMs() - before;
-            changed |= moved == 70 * 60'000 || moved == -50 * 60'000;
             const DateTime now = fake.clock.Now();
             const bool nextDay = now.day != lastDay;
             Layout();
@@ -95,7 +91,12 @@ TEST_F(CalendarClock, BothDaylightSavingChangesInBerlin) {
             ASSERT_TRUE(!nextDay || now.day == lastDay + 1 || now.day == 1) << FormatIso(now);
             lastDay = now.day;
         }
-        EXPECT_TRUE(changed);
+        // The walk did cross a change: the wall clock's offset from real time moved an hour.
+        auto offset = [&](sys_seconds at) {
+            return local(at) - duration_cast<milliseconds>(at.time_since_epoch()).count();
+        };
+        const sys_seconds end = night.from + minutes{10 * 6 * 30};
+        EXPECT_EQ(std::abs(offset(end) - offset(night.from)), 3'600'000);
         EXPECT_EQ(lastDay, night.day + 1);
         EXPECT_EQ(raises, 2);  // the day of the change and the next
 

@@ -40,6 +40,13 @@ class CalendarTest : public SceneTest {
         ASSERT_TRUE(ui->IsInGame());
         ASSERT_EQ(ui->session.currentDailyDate.day, day);
     }
+    // The daily tab entered from home, which takes today's marker down.
+    void OpenDailyTab() {
+        Invoke("Tabs.HomeTab");
+        Run(0.5);
+        Invoke("Tabs.DailyTab");
+        Run(0.5);
+    }
     int Selected() const { return calendar->playButton.active() ? calendar->currentButton : -1; }
 
     CalendarManager* calendar = nullptr;

@@ -150,7 +150,7 @@ TEST_F(CalendarPage, RaisesTheMarkerOnceADayUntilTheDailyTabIsOpened) {
     EXPECT_TRUE(calendar->dailyNotify.active());
     EXPECT_EQ(fake.prefs.GetInt("DailyNotify"), 5);
 
-    calendar->AcknowledgeDailyNotify();
+    OpenDailyTab();
     EXPECT_FALSE(calendar->dailyNotify.active());
     EXPECT_EQ(fake.prefs.GetInt("DailyNotify"), -5);
     calendar->Initialise(fake.clock.Now());
@@ -165,7 +165,7 @@ TEST_F(CalendarPage, RaisesTheMarkerOnceADayUntilTheDailyTabIsOpened) {
     EXPECT_EQ(fake.prefs.GetInt("DailyNotify"), 6);
 
     // Keyed by the day of the month alone: the 6th of a later month finds it acknowledged.
-    calendar->AcknowledgeDailyNotify();
+    OpenDailyTab();
     fake.clock.Set({2027, 1, 6, 8});
     calendar->Initialise(fake.clock.Now());
     EXPECT_FALSE(calendar->dailyNotify.active());

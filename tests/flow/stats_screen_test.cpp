@@ -37,9 +37,9 @@ TEST_F(StatsScreenTest, OverAGameTheClockWaitsUntilTheScreenCloses) {
     EXPECT_TRUE(gm->IsPause);
     Run(3.0);
     Invoke("GameUI.GoStatsToHome");
-
-    EXPECT_FALSE(Element("toast/stats").active());
     EXPECT_FALSE(gm->IsPause);
+    Run(0.5);
+    EXPECT_FALSE(Element("toast/stats").active());
     EXPECT_GE(ui.pauseTime, 2900);
 }
 

@@ -103,7 +103,7 @@ TEST_F(DailyScenario, ALostDayIsPlayedAgainFromAFreshBoard) {
 TEST_F(DailyScenario, TheMarkerAcrossTwoDays) {
     StartOn({2026, 12, 24, 23, 58});
     EXPECT_TRUE(calendar->dailyNotify.active());
-    calendar->AcknowledgeDailyNotify();
+    OpenDailyTab();
     Play(24);
     player.FirstTap();
     // Midnight passes during the game; coming back lays the calendar out on the new day.
@@ -113,7 +113,7 @@ TEST_F(DailyScenario, TheMarkerAcrossTwoDays) {
     ui->GoDialogToHome();
     EXPECT_TRUE(calendar->dailyNotify.active());
     EXPECT_EQ(fake.prefs.GetInt("DailyNotify"), 25);
-    calendar->AcknowledgeDailyNotify();
+    OpenDailyTab();
     for (int i = 0; i < 3; ++i) {
         ui->GoDialogToHome();
         player.Quit();

@@ -1,5 +1,7 @@
 // Core's elements, captions and actions reach QML through the bridge, and the canvas maps pointers
 // to reference units.
+#include <QRegularExpression>
+
 #include "shell_fixture.h"
 
 #include <QDirIterator>

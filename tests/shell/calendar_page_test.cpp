@@ -34,10 +34,9 @@ TEST_F(CalendarShellTest, TheMonthShowsEachDaysStateAndPlaysTheChosenDay) {
     Frames(30);
     ASSERT_TRUE(Shows("home/daily"));
     Screenshot(QStringLiteral("home_daily_tile"));
-    Tap("home/daily/calendar");
-    ASSERT_TRUE(Shows("calendar/page"));
-    Calendar().Initialise(app_->scene().clock().Now());
-    Frames(30);
+    Tap("tabs/daily");
+    Frames(60);
+    ASSERT_TRUE(Shows("home/page/calendar"));
     Screenshot(QStringLiteral("calendar"));
     Screenshot(QStringLiteral("calendar_tall"), 2400);
 
@@ -62,7 +61,7 @@ TEST_F(CalendarShellTest, TheMonthShowsEachDaysStateAndPlaysTheChosenDay) {
     Tap("calendar/play");
     Frames(60);
     EXPECT_EQ(Game().gameType, "daily");
-    EXPECT_FALSE(Shows("calendar/page"));
+    EXPECT_FALSE(Shows("home/page/calendar"));
     ExpectNoWarnings();
 }
 
@@ -78,7 +77,7 @@ TEST_F(CalendarShellTest, TheAwardsPageShowsTrophiesAndMedals) {
     app_->scene().prefs().SetInt("EventBronzeMedals", 3);
     Frames(30);
     Tap("home/button/awards");
-    ASSERT_TRUE(Shows("awards/page"));
+    ASSERT_TRUE(Shows("toast/awards"));
     Frames(30);
     Screenshot(QStringLiteral("awards_trophies"));
     Screenshot(QStringLiteral("awards_trophies_tall"), 2400);
@@ -89,7 +88,8 @@ TEST_F(CalendarShellTest, TheAwardsPageShowsTrophiesAndMedals) {
     Tap("AwardManager.DailyAwards");
     EXPECT_TRUE(Shows("awards/collection"));
     Tap("awards/close");
-    EXPECT_FALSE(Shows("awards/page"));
+    Frames(60);
+    EXPECT_FALSE(Shows("toast/awards"));
     ExpectNoWarnings();
 }
 

@@ -129,6 +129,7 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     notice.SetActive(false);
 
     Tap("home/button/stats");
+    Frames(30);
     ASSERT_TRUE(Shows("toast/stats"));
     CheckTexts("statistics");
     Tap("stats/reset");

@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <memory>
@@ -174,11 +173,8 @@ class ShellTest : public ::testing::Test {
         Click((*mine)->row, (*mine)->col);
     }
 
-    // Core's own notes on screen transitions it has no timeline for yet aside.
     void ExpectNoWarnings() {
-        const QStringList warnings = g_messages.filter(
-            QRegularExpression(QStringLiteral("^(?!warning: unknown animation state )")));
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+        EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
     }
 
     BoardItem* BoardView() const { return app_->window()->findChild<BoardItem*>(); }

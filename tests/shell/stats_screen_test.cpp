@@ -20,6 +20,7 @@ TEST_F(ShellTest, StatisticsOpenFromHomeAndFromAGameAndSwitchTabs) {
     EXPECT_EQ(TextIn("stats/row/0/value"), QStringLiteral("2"));
     EXPECT_EQ(TextIn("stats/row/2/value"), QStringLiteral("50%"));
     Tap("stats/close");
+    Frames(30);
     EXPECT_FALSE(Shows("toast/stats"));
 
     EnterGame();
@@ -40,6 +41,7 @@ TEST_F(ShellTest, TheResetButtonErasesOnlyOnceConfirmed) {
     stats.SaveStatsLose("easy");
     Frames(60);
     Tap("home/button/stats");
+    Frames(30);
     Tap("stats/reset");
     ASSERT_TRUE(Shows("toast/stats/reset"));
     Screenshot(QStringLiteral("stats_reset"));

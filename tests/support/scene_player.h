@@ -24,6 +24,8 @@ namespace sapper::testing {
 class ScenePlayer {
   public:
     explicit ScenePlayer(std::int32_t seed = 7) : seed_(seed) {}
+    // Every state the game plays has a timeline: playing one it lacks is a fault.
+    ~ScenePlayer() { EXPECT_FALSE(fake.log.Contains("unknown animation state")); }
 
     // A new run of the application on the same store and clock, built but not started, and
     // seeded from the clock as the application seeds itself.

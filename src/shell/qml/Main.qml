@@ -1,5 +1,7 @@
-// The window: the 1080 x 1920 reference canvas scaled to fit and centred, the screens on it; the
-// dialogs and the statistics are made when core first shows them.
+// The window: the 1080 x 1920 reference canvas scaled to fit and centred, the screens on it: the
+// game with the home screen's row over it, the pages and panels, the dialogs, then the toasts.
+// Screens, dialogs and toasts are made when core first shows them. Escape and the mouse's back
+// button go back one step.
 import QtQuick
 import Sapper
 
@@ -29,14 +31,33 @@ Window {
             anchors.fill: parent
         }
 
-        GameScreen {
-            anchors.fill: parent
+        Mounts {
+            id: mounts
         }
 
-        OnDemand {
-            path: "home/panel"
+        GameScreen {
             anchors.fill: parent
-            sourceComponent: HomeScreen {}
+            homeShift: homeScreen.visible ? homeScreen.row.position.x + homeScreen.swipe : 0
+        }
+
+        HomeScreen {
+            id: homeScreen
+
+            anchors.fill: parent
+            mounts: mounts
+        }
+
+        Repeater {
+            model: mounts.panels
+
+            delegate: Panel {
+                required property var modelData
+
+                path: modelData.path
+                source: modelData.file
+                width: canvas.width
+                height: canvas.height
+            }
         }
 
         OnDemand {
@@ -63,22 +84,9 @@ Window {
             sourceComponent: NewGameDialog {}
         }
 
-        OnDemand {
-            path: "calendar/page"
+        ToastLayer {
             anchors.fill: parent
-            sourceComponent: CalendarPage {}
-        }
-
-        OnDemand {
-            path: "awards/page"
-            anchors.fill: parent
-            sourceComponent: AwardsToast {}
-        }
-
-        OnDemand {
-            path: "toast/stats"
-            anchors.fill: parent
-            sourceComponent: StatsScreen {}
+            mounts: mounts
         }
 
         CoinLayer {
@@ -101,5 +109,22 @@ Window {
         CoreShield {
             path: "game/clickShield"
         }
+
+        CoreShield {
+            path: "panel/touchShield"
+        }
+    }
+
+    // The platform's back gesture: a step back wherever one exists.
+    Item {
+        focus: true
+        Keys.onEscapePressed: Core.invoke("Navigation.Back")
+        Keys.onBackPressed: Core.invoke("Navigation.Back")
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        onClicked: Core.invoke("Navigation.Back")
     }
 }

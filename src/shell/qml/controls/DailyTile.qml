@@ -10,16 +10,16 @@ Bevel {
 
     objectName: "home/daily"
     width: 1020
-    height: 220
-    edge: 12
+    height: 150
+    edge: 10
 
     Item {
         id: badge
 
-        x: 30
+        x: 24
         anchors.verticalCenter: parent.verticalCenter
-        width: 170
-        height: 170
+        width: 116
+        height: 116
 
         ProgressRing {
             anchors.fill: parent
@@ -28,8 +28,8 @@ Bevel {
         }
         Trophy {
             anchors.centerIn: parent
-            width: 100
-            height: 100
+            width: 66
+            height: 66
             colour: Core.palette.gold
             // On the gold disc of a won day the tick says it all.
             visible: tile.trophy.sprite !== "trophyComplete"
@@ -42,14 +42,14 @@ Bevel {
         anchors.right: play.left
         anchors.rightMargin: 20
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
+        spacing: 0
 
         Caption {
             width: parent.width
             fontSizeMode: Text.HorizontalFit
             text: Core.caption("DAILY_TITLE").text
             color: Core.palette.inkSoft
-            font.pixelSize: 44
+            font.pixelSize: 36
         }
         Caption {
             objectName: "home/daily/date"
@@ -59,7 +59,7 @@ Bevel {
                   + Core.element("home/daily/day").text
             color: Core.palette.ink
             bold: true
-            font.pixelSize: 64
+            font.pixelSize: 54
         }
     }
 
@@ -71,9 +71,9 @@ Bevel {
         sprite: "play"
         iconScale: 0.6
         anchors.right: parent.right
-        anchors.rightMargin: 30
+        anchors.rightMargin: 24
         anchors.verticalCenter: parent.verticalCenter
-        width: 200
-        height: 160
+        width: 180
+        height: 112
     }
 }

@@ -10,7 +10,6 @@ Item {
     readonly property ElementProxy scroll: Core.element("awards/collection/scroll")
 
     objectName: page.path
-    visible: page.active
 
     Rectangle {
         anchors.fill: parent
@@ -46,8 +45,7 @@ Item {
         }
         DialogButton {
             objectName: "awards/close"
-            action: "AwardManager.Show"
-            argument: 0
+            action: "GameUI.GoAwardsToHome"
             sprite: "close"
             anchors.right: parent.right
             anchors.rightMargin: 44

@@ -6,31 +6,13 @@ import Sapper
 Item {
     id: page
 
-    readonly property ElementProxy element: Core.element("calendar/page")
     readonly property ElementProxy trophy: Core.element("calendar/trophy")
     readonly property var weekdays: ["DAY_MON", "DAY_TUE", "DAY_WED", "DAY_THU", "DAY_FRI",
                                      "DAY_SAT", "DAY_SUN"]
 
-    objectName: element.path
-    // Over the home screen until the tab bar carries it; a game started from it covers it.
-    visible: element.active && Core.element("home/panel").active
-
     Rectangle {
         anchors.fill: parent
         color: Core.palette.panel
-    }
-
-    Shield {}
-
-    DialogButton {
-        objectName: "calendar/close"
-        action: "CalendarManager.Show"
-        argument: 0
-        sprite: "close"
-        x: 880
-        y: 60
-        width: 160
-        height: 160
     }
 
     Item {

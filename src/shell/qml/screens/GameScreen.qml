@@ -10,6 +10,8 @@ Item {
     readonly property ElementProxy zoom: Core.element("game/board/zoom")
     readonly property ElementProxy view: Core.element("game/board/view")
     readonly property ElementProxy bars: Core.element("game/panel")
+    // How far the home row has moved the board's panel off the home page.
+    property real homeShift: 0
 
     Bevel {
         id: topBar
@@ -156,7 +158,7 @@ Item {
     Bevel {
         id: frame
 
-        x: area.x + screen.view.position.x - edge
+        x: area.x + screen.view.position.x - edge + screen.homeShift
         y: area.y + screen.view.position.y - edge
         width: screen.view.size.width + 2 * edge
         height: screen.view.size.height + 2 * edge
@@ -194,7 +196,7 @@ Item {
     HomeOverlay {
         width: Math.max(screen.view.size.width, 840)
         height: screen.view.size.height
-        x: area.x + screen.view.position.x + (screen.view.size.width - width) / 2
+        x: area.x + screen.view.position.x + (screen.view.size.width - width) / 2 + screen.homeShift
         y: area.y + screen.view.position.y
     }
 

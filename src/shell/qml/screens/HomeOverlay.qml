@@ -1,5 +1,6 @@
 // The waiting home board: core's tap-to-start prompt, or the tap-to-continue prompt with the
-// saved game's difficulty and time; a tap anywhere on the board starts or continues it.
+// saved game's difficulty and time; a tap anywhere on the board starts or continues it, a
+// sideways drag over it swipes to a side page.
 import QtQuick
 import Sapper
 
@@ -9,6 +10,9 @@ Item {
     readonly property ElementProxy panel: Core.element("home/panel")
     readonly property ElementProxy window: Core.element("home/board")
     readonly property ElementProxy difficulty: Core.element("home/board/difficulty")
+
+    // Past this, a press that moved is a swipe rather than a tap.
+    readonly property real dragThreshold: 40
 
     objectName: window.path
     visible: panel.active && window.active
@@ -99,8 +103,16 @@ Item {
         }
     }
 
+    // A tap starts the board; a sideways drag swipes to the next page instead.
     MouseArea {
+        property real startX: 0
+
         anchors.fill: parent
-        onClicked: Core.invoke("GameUI.TapToStart")
+        onPressed: mouse => startX = mouse.x
+        onReleased: mouse => {
+            const dx = mouse.x - startX;
+            if (Math.abs(dx) < overlay.dragThreshold) Core.invoke("GameUI.TapToStart");
+            else Core.invoke("Tabs.Swipe", dx / 1080);
+        }
     }
 }

@@ -1,93 +1,150 @@
-// The home page around the waiting board: the coin balance, the statistics and the new-game
-// buttons, in the bar where a game shows its counters.
+// The home screen: the row of three pages (daily calendar, home, events) that core slides
+// between, the home page's bar with the coin balance, the awards, statistics and new-game buttons
+// around the waiting board, today's daily tile under it, and the tab bar; a sideways drag over a side page, or over the
+// waiting board, swipes between pages.
 import QtQuick
 import Sapper
 
 Item {
-    readonly property ElementProxy panel: Core.element("home/panel")
+    id: home
 
+    readonly property ElementProxy panel: Core.element("home/panel")
+    readonly property ElementProxy row: Core.element("home/row")
+    // How far a finger has dragged the row, until core takes the swipe.
+    property real swipe: 0
+    property Mounts mounts
+
+    objectName: panel.path
     visible: panel.active
 
-    Bevel {
-        x: 30
-        y: 70
-        width: 1020
-        height: 230
-        edge: 12
+    Item {
+        id: rowItem
 
-        Row {
-            x: 44
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 24
+        objectName: home.row.path
+        x: home.row.position.x + home.swipe
+        width: parent.width
+        height: parent.height
+        opacity: home.row.alpha
 
-            Sprite {
-                name: Core.element("home/emblem/mine").sprite
-                width: 150
-                height: 150
-            }
+        Panel {
+            path: "home/page/home"
+            width: home.width
+            height: home.height
 
-            Sprite {
-                name: Core.element("home/emblem/flag").sprite
-                width: 150
-                height: 150
-            }
-        }
+            Bevel {
+                x: 30
+                y: 70
+                width: 1020
+                height: 230
+                edge: 12
 
-        Row {
-            anchors.right: parent.right
-            anchors.rightMargin: 44
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 30
+                Row {
+                    x: 44
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 24
 
-            DialogButton {
-                objectName: "home/button/awards"
-                action: "AwardManager.Show"
-                argument: 1
-                width: 170
-                height: 170
+                    Sprite {
+                        name: Core.element("home/emblem/mine").sprite
+                        width: 150
+                        height: 150
+                    }
 
-                Trophy {
-                    anchors.centerIn: parent
-                    width: 120
-                    height: 120
-                    colour: Core.palette.gold
+                    Sprite {
+                        name: Core.element("home/emblem/flag").sprite
+                        width: 150
+                        height: 150
+                    }
+                }
+
+                Row {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 44
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 30
+
+                    DialogButton {
+                        objectName: "home/button/awards"
+                        action: "GameUI.GoHomeToAwards"
+                        width: 170
+                        height: 170
+
+                        Trophy {
+                            anchors.centerIn: parent
+                            width: 120
+                            height: 120
+                            colour: Core.palette.gold
+                        }
+                    }
+
+                    DialogButton {
+                        objectName: "home/button/stats"
+                        action: "GameUI.GoHomeToStats"
+                        sprite: "stats"
+                        width: 170
+                        height: 170
+                    }
+
+                    DialogButton {
+                        objectName: "home/button/newGame"
+                        action: "GameUI.NewGame"
+                        sprite: "newgame"
+                        width: 170
+                        height: 170
+                    }
                 }
             }
 
-            DialogButton {
-                objectName: "home/button/stats"
-                action: "GameUI.GoHomeToStats"
-                sprite: "stats"
-                width: 170
-                height: 170
+            CoinCounter {
+                path: "home/coins"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 350
+                width: 360
             }
 
-            DialogButton {
-                objectName: "home/button/newGame"
-                action: "GameUI.NewGame"
-                sprite: "newgame"
-                width: 170
-                height: 170
+            DailyTile {
+                x: 30
+                y: 1560
+            }
+        }
+
+        // The side pages, each a screen to the left or right of home, over a page's ground.
+        Repeater {
+            model: home.mounts ? home.mounts.pages : []
+
+            delegate: Panel {
+                required property var modelData
+
+                path: modelData.path
+                source: modelData.file
+                width: home.width
+                height: home.height - tabBar.height
+
+                Rectangle {
+                    anchors.fill: parent
+                    z: -1
+                    color: Core.palette.backdrop
+                }
+
+                // Under the page's own controls, which take their presses first.
+                DragHandler {
+                    target: null
+                    yAxis.enabled: false
+                    onTranslationChanged: if (active) home.swipe = translation.x
+                    onActiveChanged: {
+                        if (active) return;
+                        Core.invoke("Tabs.Swipe", home.swipe / home.width);
+                        home.swipe = 0;
+                    }
+                }
             }
         }
     }
 
-    CoinCounter {
-        path: "home/coins"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 350
-        width: 360
-    }
+    TabBar {
+        id: tabBar
 
-    DailyTile {
-        x: 30
-        y: 1600
-        // Until the tab bar brings the calendar's page, a press beside the play button opens it.
-        MouseArea {
-            objectName: "home/daily/calendar"
-            anchors.fill: parent
-            anchors.rightMargin: 260
-            onClicked: Core.invoke("CalendarManager.Show", 1)
-        }
+        y: parent.height - height
+        width: parent.width
+        height: 200
     }
 }

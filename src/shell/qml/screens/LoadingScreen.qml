@@ -13,5 +13,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 48
+        // Above the home screen's tab bar.
+        anchors.bottomMargin: 240
     }
 }

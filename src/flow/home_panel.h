@@ -1,0 +1,52 @@
+// The home screen's row of three pages (daily calendar, home, events) that slides to the page a
+// tab asks for, the board panel moving with it.
+#pragma once
+
+#include "platform/element.h"
+
+namespace sapper {
+
+class Layout;
+
+enum class HomePage { daily, home, events };
+
+class HomePanel {
+  public:
+    HomePanel(ui::ElementRegistry& registry, const Layout& layout);
+
+    // Each page one screen wide and high, the daily page left of home and events right of it.
+    void SetUpPanels();
+    // The page to slide to.
+    void Home() { SetTarget(HomePage::home); }
+    void Daily() { SetTarget(HomePage::daily); }
+    void Event() { SetTarget(HomePage::events); }
+    // At the page at once, with no slide; the pages out of sight are hidden.
+    void Snap(HomePage page);
+    // The panel a page shows: the daily page's is the calendar or, over it, the collection.
+    ui::Element& PageOf(HomePage page);
+    // Per frame: the row moves toward its target by critically damped smoothing.
+    void Update(double dt);
+
+    HomePage target() const { return target_; }
+    bool IsSliding() const { return sliding_; }
+    // The row's x for a page: 0 for home, one screen right for daily, one left for events.
+    float RowX(HomePage page) const;
+
+    static constexpr float kSmoothTime = 0.08f;
+
+    ui::Element row;             // "home/row": position.x is the row's offset
+    ui::Element calendarPage;    // "home/page/calendar"
+    ui::Element homePage;        // "home/page/home"
+    ui::Element eventsPage;      // "home/page/events"
+    ui::Element collectionPage;  // "home/page/collection", the trophies next to the calendar
+
+  private:
+    void SetTarget(HomePage page);
+
+    const Layout& layout_;
+    HomePage target_ = HomePage::home;
+    float velocity_ = 0.0f;
+    bool sliding_ = false;
+};
+
+}  // namespace sapper
