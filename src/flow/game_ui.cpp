@@ -58,7 +58,8 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       economy_(refs.economy),
       leaderboards_(refs.leaderboards),
       publisher_(refs.publisher),
-      screens_(refs.screens) {
+      screens_(refs.screens),
+      rating_(refs.rating) {
     gameManager_.IsFlagMode = false;
     gameManager_.IsGameOver = false;
     gameManager_.IsFirstClick = true;
@@ -205,6 +206,7 @@ void GameUI::TapToStart() {
         pauseTime = 0;
     }
     navigator.Go("trans_menu_game");
+    if (gameManager_.IsFirstClick) rating_.ShowOnFirstBoard();
 }
 
 void GameUI::BubbleFade() {

@@ -18,6 +18,7 @@
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
 #include "flow/tabs.h"
+#include "flow/rating_prompt.h"
 #include "flow/top_bar.h"
 #include "flow/win_dialog.h"
 #include "flow/zoom_animation.h"
@@ -80,6 +81,8 @@ struct GameUIRefs {
     BoosterLinks boosters;
     // The screens other folders own, as navigation reaches them.
     ScreenLinks& screens;
+    // Asked at the end of a win's animation and on the very first board.
+    RatingPrompt& rating;
 };
 
 class GameUI : public GameScreen, public SecondChance {
@@ -294,6 +297,7 @@ class GameUI : public GameScreen, public SecondChance {
     LeaderboardManager& leaderboards_;
     const PublisherKit& publisher_;
     ScreenLinks& screens_;
+    RatingPrompt& rating_;
 };
 
 }  // namespace sapper

@@ -113,6 +113,8 @@ void GameUI::WinJingle() {
 void GameUI::EndOfWinAnimation() {
     // A new game started during the animation has no dialog to show.
     if (session.gameWonLost != 1) return;
+    // A rating prompt that is due comes first and brings the dialog in as it closes.
+    if (rating_.ShowAfterWin()) return;
     ShowWinGameDialog();
 }
 

@@ -234,6 +234,12 @@ void Navigation::RegisterTimelineActions(Actions& actions) {
         actions.Register(std::string("GameUI.") + name,
                          std::function<void()>([this, play = play] { (sound_.*play)(); }));
     }
+    // The second blocker: at once, or faded in and out by its own states.
+    actions.Register("TouchShield.On", show(touchShield, true));
+    actions.Register("TouchShield.Off", show(touchShield, false));
+    actions.Register("TouchShield.GoTouchShieldOn", [this] { ui_.navigator.Go("touchShield_on"); });
+    actions.Register("TouchShield.GoTouchShieldOff",
+                     [this] { ui_.navigator.Go("touchShield_off"); });
     actions.Register("GameUI.ClickShieldBool",
                      [this](const ActionArg& arg) { ClickShieldBool(arg.Number() != 0); });
     actions.Register("GameUI.ClickShield",

@@ -18,6 +18,7 @@
 #include "flow/screen_links.h"
 #include "flow/stats_screen.h"
 #include "flow/toast_layer.h"
+#include "guide/rate_prompt.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
@@ -128,9 +129,13 @@ struct Scene::Components {
                             s.platform_.publisher,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
                              s.tweener_, s.platform_.layout},
-                            screenLinks},
+                            screenLinks,
+                            ratePrompt},
                  s.actions_),
           toasts(s.elements_, gameUI.navigator, gameManager),
+          ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
+                                    s.scheduler_, s.tweener_, s.elements_, gameUI},
+                     s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
           boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
@@ -176,6 +181,7 @@ struct Scene::Components {
     SceneScreenLinks screenLinks;
     GameUI gameUI;
     ToastLayer toasts;
+    RatePrompt ratePrompt;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
@@ -222,6 +228,7 @@ Scene::Scene(const Platform& platform)
     Provide(c.leaderboards);
     Provide(c.leaderboardScreen);
     Provide(c.gameUI);
+    Provide(c.ratePrompt);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
@@ -249,6 +256,7 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) { c.calendar.Update(dt); });
     OnFrame([&c](double dt) { c.collection.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
+    OnFrame([&c, this](double dt) { c.analytics.Update(dt, platform_.prefs); });
     OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
     OnFrame([&c](double dt) {
         c.gameUI.homeRow.Update(dt);
@@ -273,6 +281,7 @@ void Scene::Start() {
     // The rewarded-video offers take these over when they arrive.
     c.rewardVideos.Subscribe();
     c.economy.Start();
+    c.analytics.Start(platform_.prefs, platform_.clock);
     c.themes.themer.Start();
     c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());

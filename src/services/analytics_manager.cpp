@@ -1,6 +1,9 @@
 // Analytics event names.
 #include "services/analytics_manager.h"
 
+#include <cstdio>
+
+#include "platform/clock.h"
 #include "platform/preferences_store.h"
 
 namespace sapper {
@@ -187,8 +190,166 @@ void AnalyticsManager::SettingsBatterySaver(bool on) {
     Design(std::string("Settings:BatterySaver:") + OnOff(on));
 }
 
+std::string AnalyticsManager::Rewarded(std::string_view step, std::string_view location,
+                                       std::string_view placement) {
+    return "Rewarded:" + std::string(step) + ":" + std::string(location) + ":" +
+           std::string(placement);
+}
+
 void AnalyticsManager::RewardedSuggested(std::string_view location, std::string_view placement) {
-    Design("Rewarded:Suggested:" + std::string(location) + ":" + std::string(placement));
+    Design(Rewarded("Suggested", location, placement));
+}
+
+void AnalyticsManager::RewardedTriggered(std::string_view location, std::string_view placement) {
+    Design(Rewarded("Triggered", location, placement));
+}
+
+void AnalyticsManager::RewardedOpened(std::string_view location, std::string_view placement) {
+    Design(Rewarded("Opened", location, placement));
+}
+
+void AnalyticsManager::RewardedFailed(std::string_view location, std::string_view placement) {
+    Design(Rewarded("Failed", location, placement));
+}
+
+void AnalyticsManager::RewardedTaken(std::string_view location, std::string_view placement) {
+    Design(Rewarded("Taken", location, placement));
+}
+
+void AnalyticsManager::RewardedClosed(std::string_view location, std::string_view placement) {
+    const std::string name = Rewarded("Closed", location, placement);
+    Design(name);
+    if (placement == "AddHint") kit_.AttributionEvent(name);
+}
+
+void AnalyticsManager::FirstTakenRewardedEver(std::string_view location,
+                                              std::string_view placement) {
+    Design(Rewarded("FirstWatched", location, placement));
+}
+
+void AnalyticsManager::FirstTakenRewardedSession(std::string_view location,
+                                                 std::string_view placement) {
+    Design(Rewarded("FirstWatchedSession", location, placement));
+}
+
+void AnalyticsManager::WatchedRewardedVideo2() {
+    Milestone("RV_watched_2");
+}
+
+void AnalyticsManager::WatchedRewardedVideo5() {
+    Milestone("RV_watched_5");
+}
+
+void AnalyticsManager::WatchedRewardedVideo10() {
+    Milestone("RV_watched_10");
+}
+
+void AnalyticsManager::WatchedRewardedVideo20() {
+    Milestone("RV_watched_20");
+}
+
+void AnalyticsManager::EventGameComplete(std::string_view eventName) {
+    Design("EventGame:Complete:" + std::string(eventName));
+}
+
+void AnalyticsManager::TutorialStarted() {
+    Design("Tutorial:Started");
+}
+
+void AnalyticsManager::TutorialCompleted() {
+    Design("Tutorial:Completed");
+}
+
+void AnalyticsManager::TutorialSkipped(int tutorialStep) {
+    Design("Tutorial:Skipped:" + std::to_string(tutorialStep));
+}
+
+std::string AnalyticsManager::DateTimeText(int year, int month, int day) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%d/%d/%04d 12:00:00 AM", month, day, year);
+    return text;
+}
+
+bool AnalyticsManager::ReadDateTimeText(const std::string& text, int& year, int& month, int& day) {
+    int hour = 0, minute = 0, second = 0, used = 0;
+    char half[3] = {};
+    if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d %2s%n", &month, &day, &year, &hour, &minute,
+                    &second, half, &used) != 7 ||
+        static_cast<std::size_t>(used) != text.size()) {
+        return false;
+    }
+    DateTime check;
+    char iso[32];
+    std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT00:00:00", year, month, day);
+    return year >= 1 && ParseIso(iso, check);
+}
+
+void AnalyticsManager::Once(PreferencesStore& prefs, const char* key, const char* name,
+                            bool attribution) {
+    if (prefs.HasKey(key)) return;
+    Design(name);
+    if (attribution) kit_.AttributionEvent(name);
+    prefs.SetInt(key, 1);
+}
+
+void AnalyticsManager::Start(PreferencesStore& prefs, const Clock& clock) {
+    sessionTime = 0.0;
+    const DateTime now = clock.Now();
+    if (!prefs.HasKey("dateTimeStarted")) {
+        prefs.SetString("dateTimeStarted", DateTimeText(now.year, now.month, now.day));
+    }
+    startDateTime = prefs.GetString("dateTimeStarted");
+    DateTime start;
+    // A first day that does not read back (written by hand, or by a device of another culture)
+    // sends no day milestone rather than guess one; the day stays as it was written.
+    if (!ReadDateTimeText(startDateTime, start.year, start.month, start.day)) return;
+    const std::int64_t days =
+        (ToLocalMs({.year = now.year, .month = now.month, .day = now.day}) - ToLocalMs(start)) /
+        86'400'000;
+    struct Window {
+        std::int64_t from, to;  // to exclusive
+        const char* key;
+        const char* event;
+    };
+    static constexpr Window kAfter[] = {
+        {5, 10, "CoinsAfterD5", "Coins:AfterD5"},
+        {10, 15, "CoinsAfterD10", "Coins:AfterD10"},
+        {15, 20, "CoinsAfterD15", "Coins:AfterD15"},
+        {20, 30, "CoinsAfterD20", "Coins:AfterD20"},
+        {30, 60, "CoinsAfterD30", "Coins:AfterD30"},
+        {60, INT64_MAX, "CoinsAfterD60", "Coins:AfterD60"},
+    };
+    for (const Window& w : kAfter) {
+        if (days >= w.from && days < w.to) Once(prefs, w.key, w.event, false);
+    }
+    static constexpr Window kReturned[] = {
+        {1, 0, "RetentionReturnedD1", "Retention_D1"},
+        {3, 0, "RetentionReturnedD3", "Retention_D3"},
+        {7, 0, "RetentionReturnedD7", "Retention_D7"},
+        {14, 0, "RetentionReturnedD14", "Retention_D14"},
+    };
+    for (const Window& w : kReturned) {
+        if (days >= w.from) Once(prefs, w.key, w.event, true);
+    }
+}
+
+void AnalyticsManager::Update(double dt, PreferencesStore& prefs) {
+    sessionTime += dt;
+    struct Mark {
+        double seconds;
+        const char* key;
+        const char* event;
+    };
+    static constexpr Mark kMarks[] = {
+        {300, "SessionTime5", "Session_time_5"},
+        {600, "SessionTime10", "Session_time_10"},
+        {1200, "SessionTime20", "Session_time_20"},
+        {1800, "SessionTime30", "Session_time_30"},
+    };
+    for (const Mark& m : kMarks) {
+        if (sessionTime < m.seconds) return;
+        Once(prefs, m.key, m.event, true);
+    }
 }
 
 }  // namespace sapper

@@ -9,11 +9,22 @@
 
 namespace sapper {
 
+class Clock;
 class PreferencesStore;
 
 class AnalyticsManager {
   public:
     explicit AnalyticsManager(PublisherKit& kit) : kit_(kit) {}
+
+    // Once a run: the first launch's day, stored the first time, and the milestones of the days
+    // since then.
+    void Start(PreferencesStore& prefs, const Clock& clock);
+    // Per frame: the run's length and its milestones, each once per installation.
+    void Update(double dt, PreferencesStore& prefs);
+    // The stored form of a first launch's day, as a device set to American English writes a local
+    // date and time, and how it reads back; false for anything else.
+    static std::string DateTimeText(int year, int month, int day);
+    static bool ReadDateTimeText(const std::string& text, int& year, int& month, int& day);
 
     void DesignedBeginnerGameStarted(int layout);
     void StandardGameStarted(std::string_view type);
@@ -57,8 +68,28 @@ class AnalyticsManager {
     void SettingsQuestionMark(bool on);
     void SettingsSound(bool on);
     void SettingsBatterySaver(bool on);
-    // A rewarded-video offer is shown; location is the game type.
+    void EventGameComplete(std::string_view eventName);
+    void TutorialStarted();
+    void TutorialCompleted();
+    void TutorialSkipped(int tutorialStep);
+    // A rewarded video's steps: location is the game type, or what the offer names instead.
     void RewardedSuggested(std::string_view location, std::string_view placement);
+    void RewardedTriggered(std::string_view location, std::string_view placement);
+    void RewardedOpened(std::string_view location, std::string_view placement);
+    void RewardedFailed(std::string_view location, std::string_view placement);
+    void RewardedTaken(std::string_view location, std::string_view placement);
+    // Also an attribution event for "AddHint".
+    void RewardedClosed(std::string_view location, std::string_view placement);
+    void FirstTakenRewardedEver(std::string_view location, std::string_view placement);
+    void FirstTakenRewardedSession(std::string_view location, std::string_view placement);
+    // Videos-closed milestones, at exactly 2, 5, 10 and 20.
+    void WatchedRewardedVideo2();
+    void WatchedRewardedVideo5();
+    void WatchedRewardedVideo10();
+    void WatchedRewardedVideo20();
+
+    std::string startDateTime;  // the first launch's day, as stored
+    double sessionTime = 0.0;   // seconds of this run
 
   private:
     void Design(const std::string& name, float value = 0.0f);
@@ -66,6 +97,10 @@ class AnalyticsManager {
     void Won(const std::string& name, std::int32_t playTime, bool attribution);
     // Attribution first, then the design event with 0.
     void Milestone(const std::string& name);
+    // A once-per-installation milestone under its key: design event, then attribution when asked.
+    void Once(PreferencesStore& prefs, const char* key, const char* name, bool attribution);
+    static std::string Rewarded(std::string_view step, std::string_view location,
+                                std::string_view placement);
     static std::string Date(int year, int month, int day);
     static std::string Level(std::string_view eventName, int level);
     static const char* OnOff(bool on) { return on ? "On" : "Off"; }

@@ -34,16 +34,16 @@ LeaderboardScreen::LeaderboardScreen(GameServices& services, ui::ElementRegistry
     : panel(registry, "toast/leaderboard", {.active = false}),
       empty(registry, "leaderboard/empty", {.active = false}),
       services_(services) {
-    for (const std::string_view difficulty : kDifficulties) {
+    for (std::size_t i = 0; i < kDifficulties.size(); ++i) {
         tabs.push_back(
-            std::make_unique<ui::Element>(registry, "leaderboard/tab/" + std::string(difficulty),
-                                          ui::ElementState{.text = LabelKey(difficulty)}));
+            std::make_unique<ui::Element>(registry, "leaderboard/tab/" + std::to_string(i),
+                                          ui::ElementState{.text = LabelKey(kDifficulties[i])}));
     }
     for (std::size_t i = 0; i < kRows; ++i) {
         rows.push_back(std::make_unique<Row>(registry, "leaderboard/row/" + std::to_string(i)));
     }
     services_.SetView([this](std::string_view leaderboard) { Show(leaderboard); });
-    actions.Register("LeaderboardScreen.Tab", [this](const ActionArg& arg) { Tab(arg.text); });
+    actions.Register("LeaderboardScreen.Tab", [this](const ActionArg& arg) { Tab(arg.Int()); });
     actions.Register("LeaderboardScreen.Close", std::function<void()>([this] { Close(); }));
 }
 
@@ -68,9 +68,9 @@ void LeaderboardScreen::Show(std::string_view leaderboard) {
     Fill();
 }
 
-void LeaderboardScreen::Tab(std::string_view difficulty) {
-    if (LeaderboardManager::LeaderboardId(difficulty).empty()) return;
-    difficulty_ = difficulty;
+void LeaderboardScreen::Tab(int index) {
+    if (index < 0 || index >= static_cast<int>(kDifficulties.size())) return;
+    difficulty_ = kDifficulties[static_cast<std::size_t>(index)];
     Fill();
 }
 

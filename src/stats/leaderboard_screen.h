@@ -21,7 +21,7 @@ class LeaderboardScreen {
     static constexpr std::array<std::string_view, 4> kDifficulties{"easy", "medium", "hard",
                                                                    "expert"};
 
-    // Takes over the services' view. Registers "LeaderboardScreen.Tab" (a difficulty) and
+    // Takes over the services' view. Registers "LeaderboardScreen.Tab" (a tab's index) and
     // "LeaderboardScreen.Close".
     LeaderboardScreen(GameServices& services, ui::ElementRegistry& registry, Actions& actions);
     // Hands the view back: the services may outlive the scene.
@@ -31,7 +31,8 @@ class LeaderboardScreen {
 
     // Opens on a leaderboard's tab, or on the tab shown last for "" (every leaderboard).
     void Show(std::string_view leaderboard);
-    void Tab(std::string_view difficulty);
+    // The tab of kDifficulties[index]; another index changes nothing.
+    void Tab(int index);
     void Close();
 
     // A score read back as the time it carries, "mm:ss".
@@ -47,7 +48,8 @@ class LeaderboardScreen {
 
     ui::Element panel;  // "toast/leaderboard"
     ui::Element empty;  // "leaderboard/empty": no score on this tab
-    // "leaderboard/tab/<difficulty>": the tab's label key; its alpha 1 when chosen, else 0.5.
+    // "leaderboard/tab/<i>" for kDifficulties[i]: the tab's label key; its alpha 1 when chosen,
+    // else 0.5.
     std::vector<std::unique_ptr<ui::Element>> tabs;
     std::vector<std::unique_ptr<Row>> rows;  // "leaderboard/row/<i>"
 

@@ -63,6 +63,26 @@ TEST(AnalyticsEventsTest, NamesValuesAndAttribution) {
         {[](M& m) { m.SettingsBatterySaver(true); }, {D("Settings:BatterySaver:On")}},
         {[](M& m) { m.RewardedSuggested("standard", "CoinMultiplier"); },
          {D("Rewarded:Suggested:standard:CoinMultiplier")}},
+        {[](M& m) { m.RewardedTriggered("UI", "FreeCoins"); },
+         {D("Rewarded:Triggered:UI:FreeCoins")}},
+        {[](M& m) { m.RewardedOpened("daily", "SpinToMultiply"); },
+         {D("Rewarded:Opened:daily:SpinToMultiply")}},
+        {[](M& m) { m.RewardedFailed("shop", "FreeCoins"); },
+         {D("Rewarded:Failed:shop:FreeCoins")}},
+        {[](M& m) { m.RewardedTaken("none", "DailyBonus"); },
+         {D("Rewarded:Taken:none:DailyBonus")}},
+        // Only the hint video's close goes to attribution as well.
+        {[](M& m) { m.RewardedClosed("event", "AddHint"); },
+         {D("Rewarded:Closed:event:AddHint"), A("Rewarded:Closed:event:AddHint")}},
+        {[](M& m) { m.RewardedClosed("event", "AddSkip"); }, {D("Rewarded:Closed:event:AddSkip")}},
+        {[](M& m) { m.FirstTakenRewardedEver("standard", "AddHint"); },
+         {D("Rewarded:FirstWatched:standard:AddHint")}},
+        {[](M& m) { m.FirstTakenRewardedSession("standard", "AddHint"); },
+         {D("Rewarded:FirstWatchedSession:standard:AddHint")}},
+        {[](M& m) { m.WatchedRewardedVideo5(); }, {A("RV_watched_5"), D("RV_watched_5")}},
+        {[](M& m) { m.EventGameComplete("EVENT_SPRING"); }, {D("EventGame:Complete:EVENT_SPRING")}},
+        {[](M& m) { m.TutorialSkipped(3); }, {D("Tutorial:Skipped:3")}},
+        {[](M& m) { m.TutorialCompleted(); }, {D("Tutorial:Completed")}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         FakePublisherKit kit;
@@ -70,6 +90,75 @@ TEST(AnalyticsEventsTest, NamesValuesAndAttribution) {
         cases[i].send(analytics);
         EXPECT_EQ(kit.events(), cases[i].expected) << "case " << i;
     }
+}
+
+class AnalyticsMilestonesTest : public ::testing::Test {
+  protected:
+    // A run on the given day, the first launch having been on 1 March 2026.
+    std::vector<Event> StartOn(int month, int day) {
+        if (!prefs.HasKey("dateTimeStarted")) {
+            clock.Set({.year = 2026, .month = 3, .day = 1, .hour = 8});
+            AnalyticsManager(kit).Start(prefs, clock);
+        }
+        clock.Set({.year = 2026, .month = month, .day = day, .hour = 23, .minute = 59});
+        AnalyticsManager analytics(kit);
+        analytics.Start(prefs, clock);
+        return kit.TakeEvents();
+    }
+
+    FakePublisherKit kit;
+    MemoryPreferences prefs;
+    FakeClock clock;
+};
+
+TEST_F(AnalyticsMilestonesTest, FirstLaunchDayIsStoredOnceAndReadBack) {
+    EXPECT_TRUE(StartOn(3, 1).empty());
+    EXPECT_EQ(prefs.GetString("dateTimeStarted"), "3/1/2026 12:00:00 AM");
+    StartOn(3, 2);
+    EXPECT_EQ(prefs.GetString("dateTimeStarted"), "3/1/2026 12:00:00 AM");
+    int year = 0, month = 0, day = 0;
+    EXPECT_TRUE(AnalyticsManager::ReadDateTimeText("12/31/1999 12:00:00 AM", year, month, day));
+    EXPECT_EQ(year * 10000 + month * 100 + day, 19991231);
+    for (const char* bad : {"", "2026-03-01", "2/30/2026 12:00:00 AM", "3/1/2026 12:00:00 AM x"}) {
+        EXPECT_FALSE(AnalyticsManager::ReadDateTimeText(bad, year, month, day)) << bad;
+    }
+}
+
+TEST_F(AnalyticsMilestonesTest, ReturnsAndDayWindowsAtStartUp) {
+    // A first return on day 20: every return milestone so far, and only the window it is in.
+    EXPECT_EQ(StartOn(3, 21),
+              (std::vector<Event>{D("Coins:AfterD20"), D("Retention_D1"), A("Retention_D1"),
+                                  D("Retention_D3"), A("Retention_D3"), D("Retention_D7"),
+                                  A("Retention_D7"), D("Retention_D14"), A("Retention_D14")}));
+    EXPECT_TRUE(StartOn(3, 25).empty()) << "each once";
+    EXPECT_EQ(StartOn(4, 1), std::vector<Event>{D("Coins:AfterD30")});
+    EXPECT_EQ(StartOn(9, 1), std::vector<Event>{D("Coins:AfterD60")});
+    EXPECT_EQ(prefs.GetInt("CoinsAfterD60"), 1);
+    EXPECT_FALSE(prefs.HasKey("CoinsAfterD5"));
+}
+
+TEST_F(AnalyticsMilestonesTest, UnreadableFirstDaySendsNoDayMilestoneAndStaysAsWritten) {
+    prefs.SetString("dateTimeStarted", "01.03.2026 00:00:00");
+    EXPECT_TRUE(StartOn(6, 1).empty());
+    EXPECT_EQ(prefs.GetString("dateTimeStarted"), "01.03.2026 00:00:00");
+}
+
+TEST_F(AnalyticsMilestonesTest, RunLengthMilestonesOncePerInstallation) {
+    StartOn(3, 1);
+    AnalyticsManager analytics(kit);
+    analytics.Start(prefs, clock);
+    for (int i = 0; i < 299 * 60; ++i) analytics.Update(1.0 / 60, prefs);
+    EXPECT_TRUE(kit.TakeEvents().empty());
+    for (int i = 0; i < 2 * 60; ++i) analytics.Update(1.0 / 60, prefs);
+    EXPECT_EQ(kit.TakeEvents(), (std::vector<Event>{D("Session_time_5"), A("Session_time_5")}));
+    analytics.Update(1500.0, prefs);  // one long frame passes the rest at once, in order
+    EXPECT_EQ(DesignNames(kit.TakeEvents()),
+              (std::vector<std::string>{"Session_time_10", "Session_time_20", "Session_time_30"}));
+
+    AnalyticsManager nextRun(kit);
+    nextRun.Start(prefs, clock);
+    nextRun.Update(2000.0, prefs);
+    EXPECT_TRUE(kit.TakeEvents().empty());
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ class ShellTest : public ::testing::Test {
         ASSERT_TRUE(data_.isValid());
         app_ = std::make_unique<App>(ShellOptions{.dataFolder = data_.path().toStdString()});
         ASSERT_TRUE(app_->Load()) << g_messages.join('\n').toStdString();
+        // A fresh installation's first board asks for a rating; it would stand over every board.
+        app_->scene().prefs().SetInt("UserHasRated", 1);
     }
 
     void TearDown() override {

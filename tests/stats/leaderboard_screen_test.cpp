@@ -31,15 +31,15 @@ TEST(LeaderboardScreenTest, OpensThroughTheServicesOnTheAskedTabWithRankTimeAndD
         EXPECT_FALSE(screen.rows[2]->row.active());
         EXPECT_FALSE(screen.empty.active());
 
-        actions.Invoke("LeaderboardScreen.Tab", {"hard"});
+        actions.Invoke("LeaderboardScreen.Tab", {"2"});
         EXPECT_EQ(screen.tabs[0]->alpha(), 0.5f);
         EXPECT_EQ(screen.tabs[2]->alpha(), 1.0f);
         EXPECT_EQ(screen.rows[0]->time.text(), "59:59");
         EXPECT_FALSE(screen.rows[1]->row.active());
 
-        actions.Invoke("LeaderboardScreen.Tab", {"newBeginner"});  // no leaderboard: stays
+        actions.Invoke("LeaderboardScreen.Tab", {"4"});  // no such tab: stays
         EXPECT_EQ(screen.tabs[2]->alpha(), 1.0f);
-        actions.Invoke("LeaderboardScreen.Tab", {"medium"});
+        actions.Invoke("LeaderboardScreen.Tab", {"1"});
         EXPECT_TRUE(screen.empty.active());
         EXPECT_FALSE(screen.rows[0]->row.active());
 

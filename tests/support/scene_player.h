@@ -91,10 +91,13 @@ class ScenePlayer {
         EXPECT_NE(element, nullptr) << path;
         return *element;
     }
-    // The events sent since the last call, without every restart's settings snapshot.
+    // The events sent since the last call, without every restart's settings snapshot and the
+    // milestones of a run's length, which only say how long a test played.
     std::vector<FakePublisherKit::SentEvent> Events() {
         auto events = fake.publisher.TakeEvents();
-        std::erase_if(events, [](const auto& e) { return e.name.starts_with("Settings:"); });
+        std::erase_if(events, [](const auto& e) {
+            return e.name.starts_with("Settings:") || e.name.starts_with("Session_time_");
+        });
         return events;
     }
     // The names of the design events among them.

@@ -89,6 +89,30 @@ Window {
             mounts: mounts
         }
 
+        OnDemand {
+            path: "toast/leaderboard"
+            anchors.fill: parent
+            sourceComponent: LeaderboardScreen {}
+        }
+
+        OnDemand {
+            path: "spinWheel/panel"
+            anchors.fill: parent
+            sourceComponent: SpinWheel {}
+        }
+
+        OnDemand {
+            path: "tapToMultiply/panel"
+            anchors.fill: parent
+            sourceComponent: TapToMultiply {}
+        }
+
+        OnDemand {
+            path: "dialog/rate"
+            anchors.fill: parent
+            sourceComponent: RateDialog {}
+        }
+
         CoinLayer {
             anchors.fill: parent
         }

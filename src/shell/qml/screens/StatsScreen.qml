@@ -142,15 +142,35 @@ Item {
     DialogButton {
         objectName: "stats/reset"
         action: "GameUI.GoStatsDialog"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: 30
         y: figures.y + figures.height + 50
-        width: 520
+        width: 490
         height: 150
 
         Caption {
             anchors.centerIn: parent
             text: Core.caption("STATS_RESETBUTTON").text
             color: Core.palette.inkDanger
+            bold: true
+            font.pixelSize: 54
+        }
+    }
+
+    CoreButton {
+        path: "stats/button/leaderboard"
+        action: "LeaderboardManager.DisplayDefaultLeaderboard"
+        x: 560
+        y: figures.y + figures.height + 50
+        width: 490
+        height: 150
+
+        Caption {
+            anchors.centerIn: parent
+            width: parent.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            text: Core.caption("LEADERBOARD_TITLE").text
+            color: Core.palette.ink
             bold: true
             font.pixelSize: 54
         }

@@ -1,0 +1,16 @@
+// What game flow asks of the rating prompt, which steers it from above.
+#pragma once
+
+namespace sapper {
+
+class RatingPrompt {
+  public:
+    virtual ~RatingPrompt() = default;
+    // At the end of a win's animation: true when the prompt opened, in which case it shows the
+    // win dialog itself once it closes.
+    virtual bool ShowAfterWin() = 0;
+    // The first board of an installation comes on the game screen.
+    virtual void ShowOnFirstBoard() = 0;
+};
+
+}  // namespace sapper
