@@ -44,6 +44,12 @@ TEST_F(DailyScenario, AMonthCompletedOutOfOrder) {
     EXPECT_EQ(Completion(2026, 11, 30), "100");
     EXPECT_FALSE(player.Element("home/daily/play").active());
     EXPECT_EQ(player.economy().Coins(), coins + 200);
+    // Today won: the home tile starts no game, the calendar shows this month.
+    calendar->PreviousMonth();
+    Invoke("GameUI.ContinueDailyGameFromHomePanel");
+    Run(1.0);
+    EXPECT_FALSE(ui->IsInGame());
+    EXPECT_EQ(calendar->lastMonth, (DateTime{2026, 11, 1}));
 
     // The 15th started and left, then the 2nd won: still one day short.
     calendar->LastViewedMonth();
