@@ -79,7 +79,6 @@ class Board {
         ui::Element skipCountText;      // "game/boosters/skip/count"
         ui::Element skipPrice;          // "game/boosters/skip/price"
         ui::Element hintNudge;          // "game/boosters/hint/nudge": active while it wiggles
-        ui::Element shopToast;          // "game/toast/shop"
         ui::Element hintSquare;         // "game/board/hintSquare"
         ui::Element ripple;             // "game/board/ripple"
         ui::Element helpBubble;         // "game/board/helpBubble"
@@ -199,7 +198,7 @@ class Board {
     bool BoostersUsable() const;
     // Takes one from the stock, or pays the price; false (with the shop toast) when neither.
     bool PayForBooster(int count, int price, void (BoosterWallet::*take)(int));
-    void ShowShopToast();
+    void ShowShop();
     void HintUsedEvent();
     void FlyBullseye(Tile& tile);
     void UpdateHintScroll();

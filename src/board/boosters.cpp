@@ -24,7 +24,6 @@ namespace sapper {
 namespace {
 
 constexpr double kEffectSeconds = 1.0;
-constexpr double kToastSeconds = 2.0;
 constexpr std::int32_t kIdleNudgeMs = 5001;
 constexpr const char* kBullseyeButton = "game/button/bullseye";
 
@@ -45,7 +44,6 @@ Board::BoosterFaces::BoosterFaces(ui::ElementRegistry& registry)
       skipCountText(registry, "game/boosters/skip/count"),
       skipPrice(registry, "game/boosters/skip/price", {.active = false}),
       hintNudge(registry, "game/boosters/hint/nudge", {.active = false}),
-      shopToast(registry, "game/toast/shop", {.active = false, .text = "NOT_ENOUGH_COINS"}),
       hintSquare(registry, "game/board/hintSquare", {.active = false}),
       ripple(registry, "game/board/ripple", {.active = false}),
       helpBubble(registry, "game/board/helpBubble", {.active = false}),
@@ -85,17 +83,16 @@ bool Board::PayForBooster(int count, int price, void (BoosterWallet::*take)(int)
         return true;
     }
     if (wallet.Coins() < price) {
-        ShowShopToast();
+        ShowShop();
         return false;
     }
     wallet.UseCoins(price);
     return true;
 }
 
-void Board::ShowShopToast() {
+void Board::ShowShop() {
     sound_.ButtonPopSFX();
-    boosterFaces.shopToast.SetActive(true);
-    boosters_.scheduler.After(kToastSeconds, [this] { boosterFaces.shopToast.SetActive(false); });
+    boosters_.screen.ShowShop();
 }
 
 void Board::HintUsedEvent() {

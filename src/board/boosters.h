@@ -51,6 +51,8 @@ class BoosterScreen {
     virtual Vec2 BoardToCanvas(Vec2 boardPoint) const = 0;
     // The help bubble's "bubbleAppear" animation.
     virtual void BubbleAppear() = 0;
+    // The coin shop over the game, for a booster the player has neither in stock nor coins for.
+    virtual void ShowShop() = 0;
 };
 
 // What the scene hands the board as it is built.

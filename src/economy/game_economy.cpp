@@ -66,6 +66,7 @@ GameEconomy::GameEconomy(const GameEconomyRefs& refs, Actions& actions)
       layout_(refs.layout),
       secondChance_(refs.secondChance),
       eventMedal_(refs.eventMedal),
+      shop_(refs.shop),
       elements_(refs.elements) {
     const auto stored = StoredAmount("coins");
     coins = stored ? *stored : dvr_.ENTRY_COIN();
@@ -73,6 +74,7 @@ GameEconomy::GameEconomy(const GameEconomyRefs& refs, Actions& actions)
     lifetimeSpend = StoredAmount("lifetimeSpend").value_or(0);
     LoadBoosterCounts();
     actions.Register("GameEconomy.UseCoinsRevive", [this] { UseCoinsRevive(); });
+    RegisterShopActions(actions);
 }
 
 GameEconomy::~GameEconomy() {
@@ -123,6 +125,7 @@ void GameEconomy::Start() {
     PreferencesGroup group(prefs_);
     if (pending > 0) AddCoins(pending);
     if (prefs_.HasKey(kPendingCoinsKey)) prefs_.DeleteKey(kPendingCoinsKey);
+    UnlockOwnedThemes();
 }
 
 void GameEconomy::AddCoins(int amount) {

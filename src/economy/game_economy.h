@@ -27,7 +27,9 @@ class Layout;
 class Log;
 class PreferencesStore;
 class Random;
+class ShopPanel;
 class SoundManager;
+struct ShopItem;
 class Tweener;
 
 // What the coin revive asks of game flow: whether a second chance is on offer, and taking it.
@@ -60,6 +62,8 @@ struct GameEconomyRefs {
     ui::ElementRegistry& elements;
     SecondChance& secondChance;
     const EventMedal& eventMedal;
+    // The shop's dialog and theme rows, for the purchases.
+    ShopPanel& shop;
 };
 
 class GameEconomy : public BoosterWallet, public StateReport {
@@ -188,6 +192,7 @@ class GameEconomy : public BoosterWallet, public StateReport {
     const Layout& layout_;
     SecondChance& secondChance_;
     const EventMedal& eventMedal_;
+    ShopPanel& shop_;
     ui::ElementRegistry& elements_;
     // The coin layer grows to the most coins ever in flight at once, then reuses them.
     std::vector<std::unique_ptr<Coin>> coinLayer_;
@@ -244,6 +249,27 @@ class GameEconomy : public BoosterWallet, public StateReport {
     ui::Element& CountUpLabel();
     void CountUpStep(int value, int plain, int multiplied);
 
+    // Shop purchases (economy/shop_purchases.cpp). Each booster row and each common theme is a
+    // "GameEconomy.Purchase<Row>" action; the epic themes are earned, not bought, so their
+    // unlocks are no action.
+  public:
+    // Grants the theme and spends nothing: it was promised for the three videos watched.
+    void PurchaseThemeHalloween();
+    void PurchaseThemeRetro();
+    // The cash sound and the "success" message; the "not_enough_coins" message and the pop.
+    void Success();
+    void NotEnoughCoins();
+    // The "themes<Name>" key is there: the theme was bought or earned.
+    bool ThemeOwned(std::string_view theme) const;
+
+  private:
+    void RegisterShopActions(Actions& actions);
+    void PurchaseBooster(const ShopItem& item);
+    void PurchaseTheme(std::string_view theme);
+    // Saves the ownership and runs the theme's "purchased" step, with a spend in the same write.
+    void GrantTheme(std::string_view theme, int price);
+    // Every owned theme's "purchased" step, when the economy starts.
+    void UnlockOwnedThemes();
     bool multiplierOpen_ = false;
 };
 

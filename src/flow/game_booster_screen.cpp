@@ -5,15 +5,18 @@
 
 #include "flow/continue_dialog.h"
 #include "flow/game_ui.h"
+#include "flow/navigation.h"
 #include "platform/animator.h"
 
 namespace sapper {
 
-GameBoosterScreen::GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, Animator& animator,
+GameBoosterScreen::GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog,
+                                     Navigation& navigation, Animator& animator,
                                      ui::ElementRegistry& registry)
     : boardScroll(registry, "game/board/scroll"),
       ui_(ui),
       continueDialog_(continueDialog),
+      navigation_(navigation),
       animator_(animator) {}
 
 bool GameBoosterScreen::IsShowing() const {
@@ -79,6 +82,10 @@ Vec2 GameBoosterScreen::BoardToCanvas(Vec2 boardPoint) const {
 
 void GameBoosterScreen::BubbleAppear() {
     ui_.navigator.Bubble("bubbleAppear");
+}
+
+void GameBoosterScreen::ShowShop() {
+    navigation_.GoHomeToShop();
 }
 
 }  // namespace sapper

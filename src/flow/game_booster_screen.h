@@ -10,11 +10,12 @@ namespace sapper {
 class Animator;
 class ContinueDialog;
 class GameUI;
+class Navigation;
 
 class GameBoosterScreen : public BoosterScreen {
   public:
-    GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, Animator& animator,
-                      ui::ElementRegistry& registry);
+    GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, Navigation& navigation,
+                      Animator& animator, ui::ElementRegistry& registry);
 
     bool IsShowing() const override;
     void ShowContinueDialog(std::string_view textKey) override;
@@ -30,6 +31,7 @@ class GameBoosterScreen : public BoosterScreen {
     float ZoomScale() const override;
     Vec2 BoardToCanvas(Vec2 boardPoint) const override;
     void BubbleAppear() override;
+    void ShowShop() override;
 
     // The board's scroll position, 0 to 1 on each axis, in `position`; the shell scrolls to it.
     ui::Element boardScroll;  // "game/board/scroll"
@@ -37,6 +39,7 @@ class GameBoosterScreen : public BoosterScreen {
   private:
     GameUI& ui_;
     ContinueDialog& continueDialog_;
+    Navigation& navigation_;
     Animator& animator_;
 };
 

@@ -82,6 +82,7 @@ void Navigation::GoShopToHome() {
     if (toasts_.Showing() != "shop") return;
     if (ui_.IsInGame()) gameManager_.Resume(ui_);
     ToastHide();
+    links_.CloseShop();
     if (links_.JustGotFreeCoins()) {
         links_.ClearJustGotFreeCoins();
     } else if (network_.IsReachable()) {

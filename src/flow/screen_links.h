@@ -31,6 +31,7 @@ class ScreenLinks {
 
     // Shop and the free-coins video.
     virtual void OpenShop() {}
+    virtual void CloseShop() {}
     virtual bool JustGotFreeCoins() const { return false; }
     virtual void ClearJustGotFreeCoins() {}
     virtual void ShowFreeCoinsDialog() {}

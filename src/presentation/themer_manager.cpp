@@ -70,12 +70,14 @@ ThemerManager::ThemerManager(PreferencesStore& prefs, const Log& log, Palette& p
     : ThemeIcon(elements, "settings/themes/icon"),
       ticks(ThemeElements<kThemeCount>(elements, 0, "/tick")),
       settingRows(ThemeElements<kThemeCount - kFirstRowTheme>(elements, kFirstRowTheme, "")),
+      locks(ThemeElements<kThemeCount>(elements, 0, "/lock")),
       prefs_(prefs),
       log_(log),
       palette_(palette),
       counters_(std::move(counters)),
       themes_(ThemeCatalogue()) {
     SelectedTheme.fill(Color{0, 0, 0, 0});
+    for (int i = 0; i < kThemeCount; ++i) locks[i].SetActive(!Owned(kThemeNames[i]));
     std::string stored = prefs_.GetString(kSelectedThemeKey, "Classic");
     if (!Find(stored)) {
         // Every themed colour would stay transparent and every sprite empty: the game unseen.
@@ -167,6 +169,9 @@ void ThemerManager::UpdateLiveAssets() {
 void ThemerManager::UnlockSettingsTheme(std::string_view theme) {
     for (std::size_t i = 0; i < settingRows.size(); ++i) {
         if (kThemeNames[kFirstRowTheme + i] == theme) settingRows[i].SetActive(true);
+    }
+    for (int i = 0; i < kThemeCount; ++i) {
+        if (kThemeNames[i] == theme) locks[i].SetActive(false);
     }
 }
 

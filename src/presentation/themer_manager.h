@@ -121,6 +121,8 @@ class ThemerManager {
     // "settings/themes/<Name>" for Night, Blue, Sepia, Meadow, Halloween and Retro, shown once
     // the theme is owned.
     std::array<ui::Element, kThemeCount - 2> settingRows;
+    // "settings/themes/<Name>/lock", shown on the settings row of each theme not owned yet.
+    std::array<ui::Element, kThemeCount> locks;
 
   private:
     friend class Themed;

@@ -7,6 +7,7 @@
 #include "calendar/calendar_manager.h"
 #include "calendar/daily_games.h"
 #include "economy/game_economy.h"
+#include "economy/shop_manager.h"
 #include "economy/spin_to_win.h"
 #include "economy/tap_to_multiply.h"
 #include "flow/continue_dialog.h"
@@ -46,6 +47,14 @@ class StatsNewPlayerGames : public NewPlayerGames {
     const StatsManager& stats_;
 };
 
+// The shop's free-coins row waits for the rewarded-video offers: until they are built no video is
+// offered, so none can be watched for nothing.
+class NoShopVideos : public ShopVideos {
+  public:
+    bool CheckRewarded() const override { return false; }
+    void FreeCoinsRequest() override {}
+};
+
 // No events page is built yet, so no event level carries a medal: the event component's medal
 // reads "na" until one is won.
 class NoEventMedal : public EventMedal {
@@ -66,11 +75,16 @@ class GameUIDailyGames : public DailyGames {
 };
 
 // The screens other folders own, as navigation reaches them; each answers here once it exists.
-// Built before the screens it reaches, it keeps them for later.
 class SceneScreenLinks : public ScreenLinks {
   public:
-    SceneScreenLinks(CalendarManager& calendar, AwardManager& awards, const Clock& clock)
-        : calendar_(calendar), awards_(awards), clock_(clock) {}
+    // Built before the screens it reaches, which it only reaches once the scene runs.
+    SceneScreenLinks(ShopManager* shop, CalendarManager* calendar, AwardManager* awards,
+                     const Clock& clock)
+        : shop_(*shop), calendar_(*calendar), awards_(*awards), clock_(clock) {}
+    void OpenShop() override { shop_.Show(true); }
+    void CloseShop() override { shop_.Show(false); }
+    bool JustGotFreeCoins() const override { return shop_.justGotFreeCoins; }
+    void ClearJustGotFreeCoins() override { shop_.justGotFreeCoins = false; }
 
     void ShowCalendarMonth() override { calendar_.LastViewedMonth(); }
     void InitCalendarToday() override { calendar_.Initialise(clock_.Now()); }
@@ -80,9 +94,35 @@ class SceneScreenLinks : public ScreenLinks {
     void ShowAwards() override { awards_.Show(true); }
 
   private:
+    ShopManager& shop_;
     CalendarManager& calendar_;
     AwardManager& awards_;
     const Clock& clock_;
+};
+
+// The shop's messages, unless a purchase was made from the purchase-hints panel over a game:
+// there a purchase moves on to the hints-purchased panel, and too few coins to the shop itself.
+class ShopMessages : public ShopPanel {
+  public:
+    // Built before the shop and the navigation, which it only reaches once the scene runs.
+    ShopMessages(ShopManager* shop, Navigation* navigation, const Board& board)
+        : shop_(*shop), navigation_(*navigation), board_(board) {}
+    void ShowDialog(std::string_view type) override {
+        if (!navigation_.purchaseHints.active()) return shop_.ShowDialog(type);
+        navigation_.purchaseHints.SetActive(false);
+        if (type == "success") {
+            navigation_.GoGameToHintsPurchased(board_.hintCount);
+        } else {
+            navigation_.GoHomeToShop();
+            shop_.ShowDialog(type);
+        }
+    }
+    void ThemePurchased(std::string_view theme) override { shop_.ThemePurchased(theme); }
+
+  private:
+    ShopManager& shop_;
+    Navigation& navigation_;
+    const Board& board_;
 };
 
 }  // namespace
@@ -105,7 +145,7 @@ struct Scene::Components {
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
-          screenLinks(calendar, awards, s.platform_.clock),
+          screenLinks(&shop, &calendar, &awards, s.platform_.clock),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -138,11 +178,16 @@ struct Scene::Components {
                      s.actions_),
           infoOverlay(gameUI, gameUI.winDialog, s.actions_),
           continueDialog(s.elements_, s.actions_, sound, music),
-          boosterScreen(gameUI, continueDialog, s.animator_, s.elements_),
-          economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
-                                  gameUI.board, s.tweener_, s.scheduler_, s.random_,
-                                  s.platform_.layout, s.elements_, gameUI, eventMedal},
-                  s.actions_),
+          boosterScreen(gameUI, continueDialog, navigation, s.animator_, s.elements_),
+          shopMessages(&shop, &navigation, gameUI.board),
+          economy(
+              GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
+                              gameUI.board, s.tweener_, s.scheduler_, s.random_, s.platform_.layout,
+                              s.elements_, gameUI, eventMedal, shopMessages},
+              s.actions_),
+          shop(ShopRefs{dvr, s.platform_.network, analytics, themes.themer, shopVideos, s.elements_,
+                        s.actions_, s.tweener_, s.platform_.log},
+               s.actions_),
           rewardVideos(s.platform_.publisher, soundSettings, economy, tapToMultiply),
           spinWheel(
               SpinToWinRefs{spinManager, economy, rewardVideos, sound, s.platform_.localisation,
@@ -186,7 +231,10 @@ struct Scene::Components {
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
     NoEventMedal eventMedal;
+    ShopMessages shopMessages;
     GameEconomy economy;
+    NoShopVideos shopVideos;
+    ShopManager shop;
     SpinToWinManager spinManager;
     RewardVideos rewardVideos;
     SpinToWin spinWheel;
@@ -232,6 +280,7 @@ Scene::Scene(const Platform& platform)
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.shop);
     Provide(c.spinWheel);
     Provide(c.tapToMultiply);
     Provide(c.themes.themer);
@@ -250,6 +299,7 @@ Scene::Scene(const Platform& platform)
     });
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double) { c.themes.themer.Update(); });
+    OnFrame([&c](double) { c.shop.Update(); });
     OnFrame([&c](double dt) { c.gameUI.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
@@ -279,6 +329,9 @@ void Scene::Start() {
     languages_.Start();
     c.soundSettings.Apply();
     // The rewarded-video offers take these over when they arrive.
+    platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
+                                          .closed = [&c] { c.soundSettings.VideoEnded(); }});
+    c.shop.Start();
     c.rewardVideos.Subscribe();
     c.economy.Start();
     c.analytics.Start(platform_.prefs, platform_.clock);

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QtDebug>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -317,6 +318,47 @@ void Stats(QPainter& p, const Colours& c) {
     }
 }
 
+// The shop: a shopping bag with a coin on it.
+void Shop(QPainter& p, const Colours& c) {
+    p.setPen(QPen(ToQColor(c.spriteOutline), 14, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(84, 24, 88, 100), 0, 180 * 16);
+    p.setPen(QPen(ToQColor(c.spriteOutline), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(ToQColor(c.roof));
+    p.drawPolygon(QPolygonF({{44, 76}, {212, 76}, {228, 232}, {28, 232}}));
+    p.save();
+    p.translate(128, 158);
+    p.scale(0.42, 0.42);
+    p.translate(-128, -128);
+    Coin(p, c);
+    p.restore();
+}
+
+// A locked theme: a padlock.
+void Lock(QPainter& p, const Colours& c) {
+    p.setPen(QPen(ToQColor(c.spriteOutline), 26, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(72, 28, 112, 128), 0, 180 * 16);
+    p.drawLine(QPointF(72, 92), QPointF(72, 120));
+    p.drawLine(QPointF(184, 92), QPointF(184, 120));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(c.coinFace));
+    p.drawRoundedRect(QRectF(40, 112, 176, 128), 22, 22);
+    p.setBrush(ToQColor(c.spriteOutline));
+    p.drawEllipse(QPointF(128, 162), 18, 18);
+    p.drawRect(QRectF(120, 168, 16, 40));
+}
+
+// More of something: a plus on a round badge.
+void Plus(QPainter& p, const Colours& c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(c.go));
+    p.drawEllipse(QPointF(128, 128), 112, 112);
+    p.setPen(QPen(ToQColor(c.spritePaper), 36, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(128, 68), QPointF(128, 188));
+    p.drawLine(QPointF(68, 128), QPointF(188, 128));
+}
+
 // A page of a wall calendar with its two rings and a day marked.
 void Calendar(QPainter& p, const Colours& c) {
     p.setPen(QPen(ToQColor(c.spriteOutline), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -397,7 +439,7 @@ void Rays(QPainter& p, const Colours& c) {
     }
 }
 
-// The current theme's icon: four of its own tile faces.
+// A theme's icon: four of its own tile faces, painted in that theme's palette whichever is current.
 void ThemeIcon(QPainter& p, const Colours& c) {
     const TileAtlas atlas(TileLook::From(c));
     const MarkState faces[] = {MarkState::Covered, MarkState::Flagged, MarkState::num_1,
@@ -429,6 +471,9 @@ const std::map<QString, Painter>& Sprites() {
             {QStringLiteral("skip"), Skip},
             {QStringLiteral("home"), Home},
             {QStringLiteral("stats"), Stats},
+            {QStringLiteral("shop"), Shop},
+            {QStringLiteral("lock"), Lock},
+            {QStringLiteral("plus"), Plus},
             {QStringLiteral("calendar"), Calendar},
             {QStringLiteral("trophy"), Trophy},
             {QStringLiteral("heart"), Heart},
@@ -439,13 +484,23 @@ const std::map<QString, Painter>& Sprites() {
             {QStringLiteral("button"), ButtonUp},
             {QStringLiteral("button_pressed"), ButtonDown},
         };
-        // Each theme's icon is the theme's name; only the current theme's is ever shown.
+        // Each theme's icon is the theme's name.
         for (const std::string_view theme : kThemeNames) {
             sprites.emplace(QString::fromLatin1(theme.data(), theme.size()), ThemeIcon);
         }
         return sprites;
     }();
     return sprites;
+}
+
+// The palette a sprite of this name is painted in: a theme's icon takes its own theme's.
+const PaletteColours& PaletteFor(const QString& name, const PaletteColours& current) {
+    static const std::array<Theme, kThemeCount> themes = ThemeCatalogue();
+    for (const Theme& theme : themes) {
+        if (name == QLatin1String(theme.name.data(), static_cast<qsizetype>(theme.name.size())))
+            return theme.palette;
+    }
+    return current;
 }
 
 }  // namespace
@@ -471,7 +526,7 @@ QImage SpriteProvider::requestImage(const QString& id, QSize* size, const QSize&
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(w / kUnits, h / kUnits);
-    it->second(p, palette_.colours());
+    it->second(p, PaletteFor(name, palette_.colours()));
     return image;
 }
 

@@ -45,6 +45,7 @@ class RecordingBoosterScreen : public BoosterScreen {
     float ZoomScale() const override { return 1.0f; }
     Vec2 BoardToCanvas(Vec2 boardPoint) const override { return boardPoint + Vec2{0, 240}; }
     void BubbleAppear() override { ++bubbleAppears; }
+    void ShowShop() override { ++shops; }
 
     bool showing = true;
     bool zoomedOut = true;
@@ -53,6 +54,7 @@ class RecordingBoosterScreen : public BoosterScreen {
     int shieldRaises = 0;
     int zoomOuts = 0;
     int bubbleAppears = 0;
+    int shops = 0;
     Vec2 scroll;
 };
 

@@ -129,19 +129,17 @@ struct Purchase {
 
 class BoosterPurchase : public BoostersTest, public ::testing::WithParamInterface<Purchase> {};
 
-TEST_P(BoosterPurchase, WithoutStockOrCoinsOnlyTheShopToastShows) {
+TEST_P(BoosterPurchase, WithoutStockOrCoinsOnlyTheShopOpens) {
     const Purchase& p = GetParam();
     Game(9, 9, {{1, 1}}, {{0, 0}}, {0, 0});
     board.*p.count = 0;
     wallet.coins = p.price - 1;
     (board.*p.button)();
-    EXPECT_TRUE(board.boosterFaces.shopToast.active());
-    EXPECT_EQ(board.boosterFaces.shopToast.text(), "NOT_ENOUGH_COINS");
+    EXPECT_EQ(boosterScreen.shops, 1);
     EXPECT_EQ(audio.played.Count("ButtonPopSFX"), 1);
     EXPECT_EQ(wallet.coins, p.price - 1);
     EXPECT_FALSE(board.autoInProgress);
     Run(2.5);
-    EXPECT_FALSE(board.boosterFaces.shopToast.active());
     EXPECT_EQ(Face(1, 1), '#');
     EXPECT_EQ(boosterScreen.shieldRaises, 0);
 

@@ -24,7 +24,7 @@ class GameEconomyTest : public BoardTest {
         economy.reset();
         economy = std::make_unique<GameEconomy>(
             GameEconomyRefs{prefs, dvr, log, analytics, sound, board, tweener, scheduler, random,
-                            layout, registry, secondChance, eventMedal},
+                            layout, registry, secondChance, eventMedal, shop},
             actions);
     }
     void Run(double seconds) {
@@ -37,6 +37,7 @@ class GameEconomyTest : public BoardTest {
 
     CountingSecondChance secondChance;
     WonEventMedal eventMedal;
+    RecordingShop shop;
     std::unique_ptr<GameEconomy> economy;
 };
 

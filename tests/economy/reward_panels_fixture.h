@@ -33,7 +33,7 @@ class RewardPanelsTest : public BoardTest {
         Destroy();
         economy = std::make_unique<GameEconomy>(
             GameEconomyRefs{prefs, dvr, log, analytics, sound, board, tweener, scheduler, random,
-                            layout, registry, secondChance, eventMedal},
+                            layout, registry, secondChance, eventMedal, shop},
             actions);
         economy->Start();
         wheel = std::make_unique<SpinToWin>(
@@ -78,6 +78,7 @@ class RewardPanelsTest : public BoardTest {
     TableLocalisation localisation{StringsTable(), "en-US", log};
     CountingSecondChance secondChance;
     WonEventMedal eventMedal;
+    RecordingShop shop;
     RecordingVideos videos;
     SpinToWinManager wheelManager;
     std::unique_ptr<GameEconomy> economy;

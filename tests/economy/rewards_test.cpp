@@ -19,7 +19,7 @@ class RewardsTest : public BoardTest {
     RewardsTest() {
         economy = std::make_unique<GameEconomy>(
             GameEconomyRefs{prefs, dvr, log, analytics, sound, board, tweener, scheduler, random,
-                            layout, registry, secondChance, eventMedal},
+                            layout, registry, secondChance, eventMedal, shop},
             actions);
         economy->Start();
     }
@@ -41,6 +41,7 @@ class RewardsTest : public BoardTest {
 
     CountingSecondChance secondChance;
     WonEventMedal eventMedal;
+    RecordingShop shop;
     std::unique_ptr<GameEconomy> economy;
 };
 

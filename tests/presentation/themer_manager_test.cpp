@@ -123,7 +123,7 @@ TEST(ThemerManager, AStoredNameThatIsNoThemeStartsOnClassicInsteadOfAnInvisibleG
     EXPECT_TRUE(t.log.Contains("\"Neon\" is none of the eight"));
 }
 
-TEST(ThemerManager, OwnedThemesShowTheirSettingsRowsAndClassicAndModernHaveNone) {
+TEST(ThemerManager, OwnedThemesShowTheirSettingsRowsUnlockedAndClassicAndModernHaveNone) {
     Themer t;
     t.prefs.SetInt("themesBlue", 1);
     t.prefs.SetInt("themesModern", 1);
@@ -132,10 +132,15 @@ TEST(ThemerManager, OwnedThemesShowTheirSettingsRowsAndClassicAndModernHaveNone)
     for (int i = 0; i < kThemeCount - 2; ++i) {
         EXPECT_EQ(themer.settingRows[i].active(), i == 1) << themer.settingRows[i].path();
     }
+    // Locked: Night, Sepia, Meadow, Halloween and Retro.
+    for (int i = 0; i < kThemeCount; ++i) {
+        EXPECT_EQ(themer.locks[i].active(), i == 2 || i >= 4) << themer.locks[i].path();
+    }
     themer.UnlockSettingsTheme("Retro");
     themer.UnlockSettingsTheme("Classic");
     EXPECT_TRUE(themer.settingRows[5].active());
     EXPECT_EQ(themer.settingRows[5].path(), "settings/themes/Retro");
+    EXPECT_FALSE(themer.locks[7].active());
     EXPECT_TRUE(themer.Owned("Modern"));
     EXPECT_FALSE(themer.Owned("Retro"));
 }

@@ -126,17 +126,16 @@ TEST_F(ShellTest, BoosterButtonsSpendTheStockThenAskForCoins) {
     Frames(40);
     EXPECT_EQ(TextIn("game/boosters/hint/count"), QStringLiteral("4"));
 
-    // Without stock or coins the price shows and a tap only brings the shop toast.
+    // Without stock or coins the price shows and a tap only brings the shop.
     GameEconomy& economy = *app_->scene().Instance<GameEconomy>();
     economy.ResetHintCount();
     economy.SetCoins(0);
     Frames(1);
     EXPECT_FALSE(Shows("game/boosters/hint/count"));
     EXPECT_EQ(TextIn("game/boosters/hint/price"), QStringLiteral("150"));
-    Tap("game/button/hint");
-    EXPECT_TRUE(Shows("game/toast/shop"));
-    EXPECT_EQ(TextIn("game/toast/shop"), QStringLiteral("Not enough coins"));
     Screenshot(QStringLiteral("booster_bar"));
+    Tap("game/button/hint");
+    EXPECT_TRUE(Shows("toast/shop"));
     EXPECT_EQ(economy.Coins(), 0);
     ExpectNoWarnings();
 }

@@ -156,8 +156,19 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     economy.SetCoins(0);
     Frames(1);
     Tap("game/button/hint");
-    ASSERT_TRUE(Shows("game/toast/shop"));
-    CheckTexts("not enough coins");
+    ASSERT_TRUE(Shows("toast/shop"));
+    CheckTexts("shop, not enough coins");
+    for (const char* page : {"HintsTab", "ThemesTab", "ThemesEpicTab"}) {
+        Core().invoke(QStringLiteral("ShopManager.") + QLatin1String(page));
+        CheckTexts(page);
+    }
+    Core().invoke(QStringLiteral("ShopManager.ThemesCommonTab"));
+    Core().invoke(QStringLiteral("GameEconomy.PurchaseThemeBlue"));
+    CheckTexts("shop, a theme's message");
+    Tap("shop/dialog/ok");
+    Frames(20);
+    Tap("shop/close");
+    Frames(40);
     economy.SetCoins(300);
 
     HitAMine();

@@ -133,5 +133,31 @@ TEST_F(ShellTest, ALostBoardShowsEachThemesMinesAfterASwitch) {
     }
 }
 
+TEST_F(ShellTest, TheThemesPageTicksTheThemeInUseAndLocksTheOnesNotOwned) {
+    Frames(10);
+    app_->scene().Instance<GameEconomy>()->SetCoins(2000);
+    ASSERT_TRUE(Core().invoke(QStringLiteral("GameEconomy.PurchaseThemeNight")));
+    ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.GoHomeToSettings")));
+    ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.GoSettingsToThemes")));
+    Frames(40);
+    ASSERT_TRUE(Shows("toast/settings/themes"));
+    Frames(2);
+    EXPECT_TRUE(Shows("settings/themes/Classic/tick"));
+    EXPECT_FALSE(Core().element(QStringLiteral("settings/themes/Night/lock"))->active());
+    EXPECT_TRUE(Core().element(QStringLiteral("settings/themes/Blue/lock"))->active());
+    EXPECT_FALSE(Core().element(QStringLiteral("settings/themes/Modern/lock"))->active());
+
+    Tap("settings/themes/row/Blue");
+    EXPECT_EQ(app_->scene().prefs().GetString("SelectedTheme"), "Classic");
+    Tap("settings/themes/row/Night");
+    EXPECT_EQ(app_->scene().prefs().GetString("SelectedTheme"), "Night");
+    EXPECT_TRUE(Shows("settings/themes/Night/tick"));
+    EXPECT_FALSE(Shows("settings/themes/Classic/tick"));
+    Screenshot(QStringLiteral("themes_page"));
+    Tap("settings/themes/row/Classic");
+    Screenshot(QStringLiteral("themes_page_classic"));
+    ExpectNoWarnings();
+}
+
 }  // namespace
 }  // namespace sapper::shell

@@ -1,4 +1,5 @@
-// A coin balance label: the coin and core's amount on a dark pill that pulses as coins arrive.
+// A coin balance label: the coin and core's amount on a dark pill that pulses as coins arrive;
+// with an action, a press on it runs the action (the shop, for more coins' worth).
 import QtQuick
 import Sapper
 
@@ -7,6 +8,7 @@ Rectangle {
 
     required property string path
     readonly property ElementProxy element: Core.element(path)
+    property string action
 
     objectName: path
     visible: element.active
@@ -30,7 +32,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: 110
         anchors.right: parent.right
-        anchors.rightMargin: 30
+        anchors.rightMargin: counter.action !== "" ? 96 : 30
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         fontSizeMode: Text.HorizontalFit
@@ -38,5 +40,21 @@ Rectangle {
         color: Core.palette.gold
         bold: true
         font.pixelSize: 58
+    }
+
+    Sprite {
+        name: "plus"
+        visible: counter.action !== ""
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        width: 72
+        height: 72
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: counter.action !== ""
+        onClicked: Core.invoke(counter.action)
     }
 }

@@ -1,5 +1,5 @@
-// Today's daily challenge on the home screen: the trophy in its progress ring, today's date, and
-// the play button while today is not won.
+// Today's daily challenge on the home screen: the trophy in its progress ring, today's date, the
+// way to the trophies won, and the play button while today is not won.
 import QtQuick
 import Sapper
 
@@ -39,7 +39,7 @@ Bevel {
     Column {
         anchors.left: badge.right
         anchors.leftMargin: 36
-        anchors.right: play.left
+        anchors.right: awards.left
         anchors.rightMargin: 20
         anchors.verticalCenter: parent.verticalCenter
         spacing: 0
@@ -60,6 +60,25 @@ Bevel {
             color: Core.palette.ink
             bold: true
             font.pixelSize: 54
+        }
+    }
+
+    DialogButton {
+        id: awards
+
+        objectName: "home/button/awards"
+        action: "GameUI.GoHomeToAwards"
+        anchors.right: play.left
+        anchors.rightMargin: 20
+        anchors.verticalCenter: parent.verticalCenter
+        width: 130
+        height: 112
+
+        Trophy {
+            anchors.centerIn: parent
+            width: 76
+            height: 76
+            colour: Core.palette.gold
         }
     }
 

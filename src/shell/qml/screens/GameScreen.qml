@@ -1,6 +1,6 @@
 // The game screen: the top bar (mine counter, smiley, clock), home, flag mode, coins, statistics
 // and new game, the board in its scrolling view with the home board's prompt over it while home
-// shows, and the booster bar with its toast.
+// shows, and the booster bar.
 import QtQuick
 import Sapper
 
@@ -120,6 +120,7 @@ Item {
 
         CoinCounter {
             path: "game/coins"
+            action: "GameUI.GoHomeToShop"
             x: 370
             anchors.verticalCenter: parent.verticalCenter
         }
@@ -206,12 +207,5 @@ Item {
         width: 1020
         height: 185
         visible: screen.bars.active
-    }
-
-    Toast {
-        path: "game/toast/shop"
-        sprite: "coin"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 1530
     }
 }

@@ -1,7 +1,7 @@
 // The home screen: the row of three pages (daily calendar, home, events) that core slides
-// between, the home page's bar with the coin balance, the awards, statistics and new-game buttons
-// around the waiting board, today's daily tile under it, and the tab bar; a sideways drag over a side page, or over the
-// waiting board, swipes between pages.
+// between, the home page's bar with the coin balance, the shop, the statistics and the new-game
+// buttons around the waiting board, today's daily tile under it, and the tab bar; a sideways drag over a side page, or over
+// the waiting board, swipes between pages.
 import QtQuick
 import Sapper
 
@@ -63,17 +63,11 @@ Item {
                     spacing: 30
 
                     DialogButton {
-                        objectName: "home/button/awards"
-                        action: "GameUI.GoHomeToAwards"
+                        objectName: "home/button/shop"
+                        action: "GameUI.GoHomeToShop"
+                        sprite: "shop"
                         width: 170
                         height: 170
-
-                        Trophy {
-                            anchors.centerIn: parent
-                            width: 120
-                            height: 120
-                            colour: Core.palette.gold
-                        }
                     }
 
                     DialogButton {
@@ -96,6 +90,7 @@ Item {
 
             CoinCounter {
                 path: "home/coins"
+                action: "GameUI.GoHomeToShop"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 350
                 width: 360

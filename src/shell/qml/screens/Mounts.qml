@@ -19,7 +19,11 @@ QtObject {
     readonly property var toasts: [
         {path: "toast/stats", file: Qt.resolvedUrl("StatsScreen.qml")},
         {path: "toast/awards", file: Qt.resolvedUrl("AwardsToast.qml")},
+        {path: "toast/shop", file: Qt.resolvedUrl("ShopToast.qml")},
+        {path: "toast/settings/themes", file: Qt.resolvedUrl("ThemesPage.qml")},
     ]
     readonly property var panels: [
+        {path: "panel/purchaseHints", file: Qt.resolvedUrl("../shop/PurchaseHintsPanel.qml")},
+        {path: "panel/hintsPurchased", file: Qt.resolvedUrl("../shop/HintsPurchasedPanel.qml")},
     ]
 }

@@ -1,0 +1,111 @@
+// The coin shop in the window: opened from home, its pages, a purchase with its message, a theme
+// bought and put on from its card, and the shop a booster opens over a game.
+#include "shell_fixture.h"
+
+#include <QDir>
+
+namespace sapper::shell {
+namespace {
+
+class ShopWindowTest : public ShellTest {
+  protected:
+    // Both phone shapes: the reference canvas and a taller screen.
+    void Shots(const QString& name) {
+        Screenshot(name);
+        Resize(1080, 2400);
+        const QString folder = QStringLiteral(SCREENSHOT_DIR "/") + Renderer();
+        QDir().mkpath(folder);
+        app_->window()->grabWindow().save(folder + QLatin1Char('/') + name +
+                                          QStringLiteral("_2400.png"));
+        Resize(1080, 1920);
+    }
+    GameEconomy& Economy() { return *app_->scene().Instance<GameEconomy>(); }
+};
+
+TEST_F(ShopWindowTest, PagesPurchasesAndThemesFromHome) {
+    Frames(60);
+    Tap("home/button/shop");
+    ASSERT_TRUE(Shows("toast/shop"));
+    EXPECT_TRUE(Shows("shop/page/coins"));
+    EXPECT_FALSE(Shows("shop/freeCoins"));
+    Shots(QStringLiteral("shop_boosters"));
+
+    Tap("shop/item/HintBoosterX3/price");
+    Frames(20);
+    EXPECT_EQ(Economy().Coins(), 0);
+    EXPECT_EQ(TextIn("shop/dialog/text"), QStringLiteral("Have fun!"));
+    Shots(QStringLiteral("shop_success"));
+    Tap("shop/dialog/ok");
+    Frames(20);
+    EXPECT_FALSE(Shows("shop/dialog"));
+    Tap("shop/item/HintBoosterX1/price");
+    Frames(20);
+    EXPECT_EQ(TextIn("shop/dialog/text"), QStringLiteral("Not enough coins"));
+    Tap("shop/dialog/ok");
+    Frames(20);
+
+    Tap("shop/tab/hints");
+    EXPECT_TRUE(Shows("shop/page/hints"));
+    EXPECT_EQ(TextIn("shop/item/HintsSpecialOffer/price"), QStringLiteral("12000"));
+    Shots(QStringLiteral("shop_hints"));
+
+    Economy().SetCoins(2500);
+    Tap("shop/tab/themes");
+    EXPECT_TRUE(Shows("shop/page/themesCommon"));
+    Shots(QStringLiteral("shop_themes"));
+    Tap("shop/theme/Night/price");
+    Frames(20);
+    Tap("shop/dialog/ok");
+    Frames(20);
+    EXPECT_EQ(Economy().Coins(), 500);
+    EXPECT_FALSE(Shows("shop/theme/Night"));
+    Tap("shop/card/Night/use");
+    Frames(2);
+    EXPECT_EQ(app_->scene().prefs().GetString("SelectedTheme"), "Night");
+    Shots(QStringLiteral("shop_themes_night"));
+
+    Tap("shop/tab/themesEpic");
+    EXPECT_TRUE(Shows("shop/page/themesEpic"));
+    Shots(QStringLiteral("shop_epic"));
+    Tap("shop/close");
+    Frames(40);
+    EXPECT_FALSE(Shows("toast/shop"));
+    ExpectNoWarnings();
+}
+
+TEST_F(ShopWindowTest, ABoosterWithoutStockOrCoinsOpensTheShopOverTheGame) {
+    EnterGame();
+    Click(4, 4);
+    Economy().ResetBullseyeCount();
+    Economy().SetCoins(0);
+    Frames(1);
+    Tap("game/button/bullseye");
+    ASSERT_TRUE(Shows("toast/shop"));
+    EXPECT_TRUE(app_->scene().Instance<GameManager>()->IsPause);
+    Tap("shop/close");
+    Frames(40);
+    EXPECT_FALSE(app_->scene().Instance<GameManager>()->IsPause);
+    // The coin counter is a way in too.
+    Tap("game/coins");
+    EXPECT_TRUE(Shows("toast/shop"));
+    Tap("shop/close");
+    Frames(40);
+
+    Economy().SetCoins(300);
+    Core().invoke(QStringLiteral("GameUI.GoGameToPurchaseHints"));
+    Frames(40);
+    ASSERT_TRUE(Shows("panel/purchaseHints"));
+    Shots(QStringLiteral("purchase_hints"));
+    Tap("shop/item/HintBoosterX1/price");
+    Frames(40);
+    ASSERT_TRUE(Shows("panel/hintsPurchased"));
+    EXPECT_EQ(TextIn("hintsPurchased/text"), QStringLiteral("You have 6 hints"));
+    Shots(QStringLiteral("hints_purchased"));
+    Tap("hintsPurchased/ok");
+    Frames(40);
+    EXPECT_FALSE(Shows("panel/hintsPurchased"));
+    ExpectNoWarnings();
+}
+
+}  // namespace
+}  // namespace sapper::shell
