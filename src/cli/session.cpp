@@ -9,6 +9,7 @@
 #include "fakes/fakes.h"
 #include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
+#include "kit/local_remote_config.h"
 #include "kit/strings_table.h"
 #include "kit/table_localisation.h"
 #include "presentation/music_manager.h"
@@ -47,7 +48,7 @@ struct Session::World {
     FakeNetwork network;
     FakeLinks links;
     LocalPublisherKit publisher;
-    FakeRemoteConfig remoteConfig;
+    LocalRemoteConfig remoteConfig{publisher};
     FakeReview review;
     FixedLayout layout;
     // A script's run speaks the language it chooses, whatever the machine's locale.

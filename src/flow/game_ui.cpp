@@ -38,6 +38,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       loseDialog(refs.elements, refs.scheduler, clickShield),
       winDialog(refs.elements, refs.scheduler, clickShield, actions, refs.tweener, refs.log),
       eventGameBG(refs.elements, "game/eventBackground", {.active = false}),
+      events(refs.events),
       homeRow(refs.elements, refs.layout),
       tabs({refs.elements, actions, refs.tweener, refs.log, refs.layout, refs.prefs, refs.clock,
             refs.sound, refs.screens},
@@ -83,6 +84,7 @@ void GameUI::Start() {
     LoadCustomSettings();
     tabs.SetUp();
     SetUpHomeBoard();
+    homeRow.SetInitialBoardScale();
 }
 
 const PlayMode& GameUI::Play() const {
@@ -235,6 +237,7 @@ void GameUI::PlayNewGameButton() {
 
 void GameUI::RegisterActions(Actions& actions) {
     RegisterResultActions(actions);
+    RegisterEventActions(actions);
     // The bare size presets are steps of the new-game operations, not actions: alone they would
     // resize the board model under a grid laid out for the old size.
     const std::pair<const char*, void (GameUI::*)()> plain[] = {

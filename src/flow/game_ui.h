@@ -10,6 +10,7 @@
 #include "board/board.h"
 #include "board/game_screen.h"
 #include "board/zoom.h"
+#include "calendar/event_manager.h"
 #include "economy/game_economy.h"
 #include "flow/game_session.h"
 #include "flow/home_board.h"
@@ -79,6 +80,8 @@ struct GameUIRefs {
     const PublisherKit& publisher;
     // The board's boosters: their wallet is the economy and their screen the boosters' screen.
     BoosterLinks boosters;
+    // The events page: its win panel, medals and ladder.
+    EventManager& events;
     // The screens other folders own, as navigation reaches them.
     ScreenLinks& screens;
     // Asked at the end of a win's animation and on the very first board.
@@ -194,6 +197,15 @@ class GameUI : public GameScreen, public SecondChance {
     void EndOfWinAnimation();
     void ShowWinGameDialog();
 
+    // Events (flow/game_ui_events.cpp): the announced event and its look, and the medal page's
+    // end.
+    void EventStarted(const DateTime& endDate, std::string_view endDateCompare,
+                      EventAssetsManager::Events event);
+    void EventNotify() { events.EventNotify(); }
+    void EventAssets(EventAssetsManager::Events event);
+    void CheckEventComplete() { events.CheckComplete(); }
+    const std::optional<DateTime>& EventEndDate() const { return events.EventEndDate(); }
+
     // The new-game dialog.
     void NewGame() { newGame.NewGame(); }
     void NewGameSelector(std::string_view difficulty) { newGame.NewGameSelector(difficulty); }
@@ -253,6 +265,7 @@ class GameUI : public GameScreen, public SecondChance {
     LoseDialog loseDialog;
     WinDialog winDialog;
     ui::Element eventGameBG;  // "game/eventBackground"
+    EventManager& events;
     // The home screen's row of pages and its tab bar.
     HomePanel homeRow;
     Tabs tabs;
@@ -274,11 +287,12 @@ class GameUI : public GameScreen, public SecondChance {
     void BuildStandard(std::string_view difficulty);
     // Restart's settings snapshot for analytics.
     void SendSettings();
-    // What a settled loss records, by type; nothing for events.
+    // What a settled loss records, by type.
     void RecordLoss();
     void ShowClock();
     void RegisterActions(Actions& actions);
     void RegisterResultActions(Actions& actions);
+    void RegisterEventActions(Actions& actions);
 
     PreferencesStore& prefs_;
     const Clock& clock_;

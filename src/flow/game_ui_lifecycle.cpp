@@ -227,10 +227,7 @@ void GameUI::EndGame() {
 }
 
 void GameUI::EndLoseEvent() {
-    if (!session.viewedBoard) {
-        analytics_.EventGameLost(session.EventString, session.currentEventLevel);
-        session.CountEventFail();
-    }
+    if (!session.viewedBoard) RecordLoss();
     UpdateGamesPlayed();
     UpdateTotalPlayTime();
 }
@@ -260,6 +257,7 @@ void GameUI::SetUpHomeBoard() {
                             : std::nullopt;
     record ? homeBoard.ShowContinue(*record) : homeBoard.ShowStart();
     homeRow.SetUpPanels();
+    homeRow.SetGamePanelMiddleScale(zoom.View());
     SetupDailyButtonMainMenu();
 }
 

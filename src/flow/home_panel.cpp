@@ -1,7 +1,9 @@
 // The home row's layout and its slide between pages.
 #include "flow/home_panel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/layout.h"
 #include "platform/smooth_damp.h"
@@ -26,6 +28,7 @@ HomePanel::HomePanel(ui::ElementRegistry& registry, const Layout& layout)
       homePage(registry, "home/page/home"),
       eventsPage(registry, "home/page/events", {.active = false}),
       collectionPage(registry, "home/page/collection", {.active = false}),
+      boardScale(registry, "home/board/scale"),
       layout_(layout) {}
 
 float HomePanel::RowX(HomePage page) const {
@@ -88,7 +91,43 @@ ui::Element& HomePanel::PageOf(HomePage page) {
     return homePage;
 }
 
+void HomePanel::SetGamePanelMiddleScale(const Rect& boardView) {
+    const std::optional<Rect> window = layout_.ElementRect("home/window");
+    if (!window || boardView.width <= 0 || boardView.height <= 0) return;
+    calculatedScale = std::min({1.0f, (window->width - kWindowMargin) / boardView.width,
+                                (window->height - kWindowMargin) / boardView.height});
+    homeShift_ = window->Centre() - boardView.Centre();
+    if (boardProgress_ == boardTarget_) PlaceBoard(boardProgress_);
+}
+
+void HomePanel::SetInitialBoardScale() {
+    boardProgress_ = boardTarget_ = 0.0;
+    PlaceBoard(0.0);
+}
+
+void HomePanel::AnimateHomeToGame() {
+    boardTarget_ = 1.0;
+}
+
+void HomePanel::AnimateGameToHome() {
+    boardTarget_ = 0.0;
+}
+
+void HomePanel::PlaceBoard(double towardGame) {
+    const double s = 3 * towardGame * towardGame - 2 * towardGame * towardGame * towardGame;
+    const auto away = static_cast<float>(1.0 - s);
+    boardScale.SetScale(calculatedScale + (1.0f - calculatedScale) * static_cast<float>(s));
+    boardScale.SetPosition(homeShift_ * away);
+}
+
 void HomePanel::Update(double dt) {
+    if (boardProgress_ != boardTarget_) {
+        const double step = dt / zoomDuration;
+        boardProgress_ = boardTarget_ > boardProgress_
+                             ? std::min(boardTarget_, boardProgress_ + step)
+                             : std::max(boardTarget_, boardProgress_ - step);
+        PlaceBoard(boardProgress_);
+    }
     if (!sliding_) return;
     const float target = RowX(target_);
     const float x =

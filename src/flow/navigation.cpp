@@ -216,6 +216,11 @@ void Navigation::RegisterTimelineActions(Actions& actions) {
         {"LoadingBGOff", [this] { SetActive("loading/background", false); }},
         {"ToastOff", [this] { toasts_.ToastOff(); }},
         {"HomeTransOff", [this] { ui_.homeTrans = false; }},
+        {"AnimateBoardScaleToGame", [this] { ui_.homeRow.AnimateHomeToGame(); }},
+        {"AnimateGameToBoardScale", [this] { ui_.homeRow.AnimateGameToHome(); }},
+        {"SetGamePanelMiddleScale",
+         [this] { ui_.homeRow.SetGamePanelMiddleScale(ui_.zoom.View()); }},
+        {"SetInitialBoardScale", [this] { ui_.homeRow.SetInitialBoardScale(); }},
     };
     for (const auto& [name, op] : panels) actions.Register(std::string("GameUI.") + name, op);
     const std::pair<const char*, void (SoundManager::*)()> sounds[] = {

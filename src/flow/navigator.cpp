@@ -40,19 +40,23 @@ ElementTrack Move(const char* path, Vec2 from, Vec2 to, Ease ease = Ease::OutQua
 // the board grows from its home size.
 Timeline HomeToGame() {
     return {.tracks = {Fade("game/panel", 0.0f, 1.0f)},
-            .calls = {Call(0, "HomeParentPanelOf"), Call(0, "GameBarsOn")}};
+            .calls = {Call(0, "HomeParentPanelOf"), Call(0, "GameBarsOn"),
+                      Call(0, "AnimateBoardScaleToGame")}};
 }
 
 // From a calendar or events page into the game, faded rather than zoomed.
 Timeline PageToGame() {
     return {.tracks = {Fade("game/panel", 0.0f, 1.0f, 0.0, 0.4)},
-            .calls = {Call(0, "HomeParentPanelOf"), Call(0, "GameBarsOn")}};
+            .calls = {Call(0, "HomeParentPanelOf"), Call(0, "GameBarsOn"),
+                      Call(0, "AnimateBoardScaleToGame")}};
 }
 
-// Back to the home screen: its row fades in over the board while the bars go.
-Timeline ToHome(std::vector<ActionCue> more = {}) {
+// Back to the home screen: its row fades in over the board while the bars go and the board
+// shrinks into its window (at once when it arrives on a side page).
+Timeline ToHome(bool shrink, std::vector<ActionCue> more = {}) {
     Timeline t{.tracks = {Fade("home/row", 0.0f, 1.0f, 0.0, 0.4)},
                .calls = {Call(0, "HomeParentPanelOn"), Call(0, "GameBarsOff"),
+                         Call(0, shrink ? "AnimateGameToBoardScale" : "SetInitialBoardScale"),
                          Call(0.4, "ButtonsRowAlpha")}};
     t.calls.insert(t.calls.end(), more.begin(), more.end());
     return t;
@@ -88,7 +92,7 @@ Timeline TopButtons(const char* operation) {
 }  // namespace
 
 Timeline TransitionTimeline(std::string_view name) {
-    if (name == "trans_home" || name == "trans_home_tutorial") return ToHome();
+    if (name == "trans_home" || name == "trans_home_tutorial") return ToHome(false);
     if (name == "trans_menu_game" || name == "trans_dialog_home_game") return HomeToGame();
     if (name == "trans_basicfade_game" || name == "trans_dialog_playrestart_game" ||
         name == "trans_tutorial_game" || name == "trans_tutorialskip_game") {
@@ -101,9 +105,10 @@ Timeline TransitionTimeline(std::string_view name) {
     }
     if (name == "trans_tut_appear") return {.calls = {Call(0, "TutorialOn")}};
     if (name == "trans_game_menu") {
-        return ToHome({Call(0.5, "HomeTransOff")});
+        return ToHome(true, {Call(0.5, "HomeTransOff")});
     }
-    if (name == "trans_game_basicfade" || name == "trans_dialog_home") return ToHome();
+    if (name == "trans_game_basicfade") return ToHome(false);
+    if (name == "trans_dialog_home") return ToHome(true);
     if (name == "trans_game_newgame") return TopButtons("AlphaGameTopButtons");
     if (name.starts_with("trans_newgame_")) return TopButtons("ReAlphaGameTopButtons");
     if (name == "trans_game_winevent") return PanelUp("page/eventWin");
@@ -139,7 +144,12 @@ Timeline TransitionTimeline(std::string_view name) {
                 .calls = {Call(0, "CalendarPanelOn"), Call(kSlide, "CollectionPanelOff")}};
     }
     if (name == "trans_home_medal") return PanelUp("page/medal");
-    if (name == "trans_medal_home") return PanelDown("page/medal");
+    if (name == "trans_medal_home") {
+        // The medal page's end is where a gold medal leads on to the event's summary.
+        Timeline t = PanelDown("page/medal");
+        t.calls.push_back(Call(kSlide, "CheckEventComplete"));
+        return t;
+    }
     if (name == "touchShield_on") {
         return {.tracks = {Fade("panel/touchShield", 0.0f, 1.0f, 0.0, 0.2)},
                 .shows = {{.path = "panel/touchShield", .active = true}}};

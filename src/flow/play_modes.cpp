@@ -93,11 +93,15 @@ class EventPlay : public PagePlay {
     }
     void Save(GameUI& ui) const override { ui.SaveEventProgress(); }
     void SettleLoss(GameUI& ui) const override { ui.EndLoseEvent(); }
-    // An event loss is counted by EndLoseEvent alone.
-    void RecordLoss(GameUI&) const override {}
+    // Counted once, whether the loss is settled by leaving the dialog or by viewing the board.
+    void RecordLoss(GameUI& ui) const override {
+        ui.analytics_.EventGameLost(ui.session.EventString, ui.session.currentEventLevel);
+        ui.session.CountEventFail();
+    }
     void Won(GameUI& ui) const override {
         ui.analytics_.EventGameWon(ui.session.EventString, ui.session.currentEventLevel,
                                    ui.playTime);
+        ui.events.SetupWinPanel();
         ui.navigator.Go("trans_game_winevent");
     }
 };

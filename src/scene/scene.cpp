@@ -6,6 +6,9 @@
 #include "calendar/award_manager.h"
 #include "calendar/calendar_manager.h"
 #include "calendar/daily_games.h"
+#include "calendar/event_games.h"
+#include "calendar/event_manager.h"
+#include "calendar/remote_config_manager.h"
 #include "economy/game_economy.h"
 #include "economy/shop_manager.h"
 #include "economy/spin_to_win.h"
@@ -55,11 +58,21 @@ class NoShopVideos : public ShopVideos {
     void FreeCoinsRequest() override {}
 };
 
-// No events page is built yet, so no event level carries a medal: the event component's medal
-// reads "na" until one is won.
-class NoEventMedal : public EventMedal {
+// The events page starts and continues its levels' games through game flow.
+class FlowEventGames : public EventGames {
   public:
-    std::string Medal() const override { return "na"; }
+    explicit FlowEventGames(GameUI& ui) : ui_(ui) {}
+    void ContinueEventGame(int level) override { ui_.ContinueEventGame(level); }
+    void NewEventGame(int level) override { ui_.NewEventGame(level); }
+    bool OfferEventCoinMultiplier() override {
+        if (!ui_.SetUpCoinMultiplier()) return false;
+        ui_.gameType = "event";
+        return true;
+    }
+    void Go(std::string_view transition) override { ui_.navigator.Go(transition); }
+
+  private:
+    GameUI& ui_;
 };
 
 // The calendar plays its days through the game-flow controller.
@@ -77,10 +90,16 @@ class GameUIDailyGames : public DailyGames {
 // The screens other folders own, as navigation reaches them; each answers here once it exists.
 class SceneScreenLinks : public ScreenLinks {
   public:
-    // Built before the screens it reaches, which it only reaches once the scene runs.
-    SceneScreenLinks(ShopManager* shop, CalendarManager* calendar, AwardManager* awards,
-                     const Clock& clock)
-        : shop_(*shop), calendar_(*calendar), awards_(*awards), clock_(clock) {}
+    // Built before the shop and the calendar, which it only reaches once the scene runs.
+    SceneScreenLinks(EventManager& events, ShopManager* shop, CalendarManager* calendar,
+                     AwardManager* awards, const Clock& clock)
+        : events_(events), shop_(*shop), calendar_(*calendar), awards_(*awards), clock_(clock) {}
+
+    void InitEventsList() override { events_.Initialise(); }
+    void OfferEventWelcome() override { events_.EventWelcome(); }
+    int CurrentEventLevelIndex() const override { return events_.currentButton; }
+    int EventLevelCount() const override { return events_.DayCount(); }
+    void ScrollEventsList(float normalised) override { events_.listScroll.SetFill(normalised); }
     void OpenShop() override { shop_.Show(true); }
     void CloseShop() override { shop_.Show(false); }
     bool JustGotFreeCoins() const override { return shop_.justGotFreeCoins; }
@@ -94,6 +113,7 @@ class SceneScreenLinks : public ScreenLinks {
     void ShowAwards() override { awards_.Show(true); }
 
   private:
+    EventManager& events_;
     ShopManager& shop_;
     CalendarManager& calendar_;
     AwardManager& awards_;
@@ -144,8 +164,12 @@ struct Scene::Components {
           newPlayerGames(stats),
           dvr(s.platform_.publisher, s.platform_.log),
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
+          events(EventManagerRefs{s.platform_.prefs, s.platform_.clock, s.platform_.localisation,
+                                  s.elements_, s.scheduler_, economy, analytics, sound, music,
+                                  eventGames},
+                 s.actions_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
-          screenLinks(&shop, &calendar, &awards, s.platform_.clock),
+          screenLinks(events, &shop, &calendar, &awards, s.platform_.clock),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -169,9 +193,16 @@ struct Scene::Components {
                             s.platform_.publisher,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
                              s.tweener_, s.platform_.layout},
+                            events,
                             screenLinks,
                             ratePrompt},
                  s.actions_),
+          eventGames(gameUI),
+          remoteConfig(events.assets,
+                       [this](const DateTime& endDate, std::string_view text,
+                              EventAssetsManager::Events event) {
+                           gameUI.EventStarted(endDate, text, event);
+                       }),
           toasts(s.elements_, gameUI.navigator, gameManager),
           ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
                                     s.scheduler_, s.tweener_, s.elements_, gameUI},
@@ -183,7 +214,7 @@ struct Scene::Components {
           economy(
               GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                               gameUI.board, s.tweener_, s.scheduler_, s.random_, s.platform_.layout,
-                              s.elements_, gameUI, eventMedal, shopMessages},
+                              s.elements_, gameUI, events, shopMessages},
               s.actions_),
           shop(ShopRefs{dvr, s.platform_.network, analytics, themes.themer, shopVideos, s.elements_,
                         s.actions_, s.tweener_, s.platform_.log},
@@ -222,15 +253,17 @@ struct Scene::Components {
     StatsNewPlayerGames newPlayerGames;
     DVR dvr;
     LeaderboardManager leaderboards;
+    EventManager events;
     LeaderboardScreen leaderboardScreen;
     SceneScreenLinks screenLinks;
     GameUI gameUI;
+    FlowEventGames eventGames;
+    RemoteConfigManager remoteConfig;
     ToastLayer toasts;
     RatePrompt ratePrompt;
     InfoOverlayManager infoOverlay;
     ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
-    NoEventMedal eventMedal;
     ShopMessages shopMessages;
     GameEconomy economy;
     NoShopVideos shopVideos;
@@ -267,6 +300,10 @@ Scene::Scene(const Platform& platform)
     c.stats.RegisterActions(actions_);
     c.leaderboards.RegisterActions(actions_);
     c.statsScreen.RegisterActions(actions_);
+    // The level-won panel's button leaves it for the ladder.
+    actions_.Register("GameUI.WinEventContinueButton", std::function<void()>([&c] {
+                          if (c.navigation.eventWin.active()) c.navigation.GoWinEventToEvents();
+                      }));
     Provide(c.sound);
     Provide(c.music);
     Provide(c.analytics);
@@ -296,6 +333,7 @@ Scene::Scene(const Platform& platform)
     languages_.AddLanguageChanged([&c] {
         c.gameUI.homeBoard.Relabel();
         c.gameUI.newGame.Relabel();
+        c.events.look.Relabel();
     });
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double) { c.themes.themer.Update(); });
@@ -305,6 +343,7 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
     OnFrame([&c](double dt) { c.calendar.Update(dt); });
     OnFrame([&c](double dt) { c.collection.Update(dt); });
+    OnFrame([&c](double dt) { c.events.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
     OnFrame([&c, this](double dt) { c.analytics.Update(dt, platform_.prefs); });
     OnFixedStep([&c] { c.tapToMultiply.FixedStep(kFixedStep); });
@@ -339,9 +378,13 @@ void Scene::Start() {
     c.storeNotice.Update();
     c.loading.ShowVersion(platform_.appInfo.Version());
     c.leaderboards.Start();
+    // The remote configuration reaches the device with the launch; an event it announces wipes
+    // the ladder before the list is first laid out.
+    c.remoteConfig.ApplyRemoteSettings(platform_.remoteConfig);
     // The controller's first restart loads the statistics; the screen's first fill comes after.
     c.gameUI.Start();
     c.calendar.Initialise(platform_.clock.Now());
+    c.events.Initialise();
     c.stats.Start();
 }
 

@@ -10,11 +10,13 @@
 
 #include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
+#include "kit/local_remote_config.h"
 #include "kit/strings_table.h"
 #include "kit/system_clock.h"
 #include "kit/table_localisation.h"
 #include "platform/log.h"
 #include "scene/scene.h"
+#include "shell/back_gesture.h"
 #include "shell/bridge.h"
 #include "shell/build_info.h"
 #include "shell/desktop_links.h"
@@ -75,7 +77,7 @@ struct App::World {
     QtAudio audio{QString::fromLatin1(kSoundFolder), log};
     LoggedHaptics haptics{log};
     DesktopLinks links{log};
-    DefaultRemoteConfig remoteConfig;
+    LocalRemoteConfig remoteConfig{publisher};
     LoggedReview review{log};
     // The default locale is the system's unless a test pins another.
     TableLocalisation localisation{StringsTable(), QLocale().bcp47Name().toStdString(), log};
@@ -127,6 +129,8 @@ bool App::Load() {
 
     router_ = std::make_unique<PointerRouter>(scene_->input(), world_->layout);
     window_->installEventFilter(router_.get());
+    back_ = std::make_unique<BackGesture>(*bridge_);
+    window_->installEventFilter(back_.get());
 
     scene_->Start();
     bridge_->Sync();

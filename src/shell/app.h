@@ -15,6 +15,7 @@ class Scene;
 
 namespace sapper::shell {
 
+class BackGesture;
 class Bridge;
 class FrameDriver;
 class PointerRouter;
@@ -45,6 +46,7 @@ class App {
     std::unique_ptr<Bridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::unique_ptr<PointerRouter> router_;
+    std::unique_ptr<BackGesture> back_;
     std::unique_ptr<FrameDriver> driver_;
     QQuickWindow* window_ = nullptr;  // owned by the engine
 };

@@ -1,5 +1,5 @@
 // What a desktop has no counterpart for: haptics and the review prompt say in the log what the
-// game asked for, and the remote configuration answers every key with its default.
+// game asked for.
 #pragma once
 
 #include <string>
@@ -7,7 +7,6 @@
 
 #include "platform/haptics.h"
 #include "platform/log.h"
-#include "platform/remote_config.h"
 #include "platform/review.h"
 
 namespace sapper::shell {
@@ -28,14 +27,6 @@ class LoggedReview : public Review {
 
   private:
     const Log& log_;
-};
-
-class DefaultRemoteConfig : public RemoteConfig {
-  public:
-    bool GetBool(std::string_view, bool fallback) const override { return fallback; }
-    std::string GetString(std::string_view, const std::string& fallback) const override {
-        return fallback;
-    }
 };
 
 }  // namespace sapper::shell

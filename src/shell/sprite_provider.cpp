@@ -11,6 +11,7 @@
 #include <map>
 
 #include "presentation/theme_catalogue.h"
+#include "shell/event_sprites.h"
 #include "shell/qt_colour.h"
 #include "shell/tile_atlas.h"
 
@@ -519,14 +520,15 @@ QImage SpriteProvider::requestImage(const QString& id, QSize* size, const QSize&
     // After the name comes the palette's revision, so a new palette is never served from a cache.
     const QString name = id.section(QLatin1Char('/'), 0, 0);
     const auto it = Sprites().find(name);
-    if (it == Sprites().end()) {
+    const Painter painter = it != Sprites().end() ? it->second : FindEventSprite(name);
+    if (!painter) {
         qWarning("Unknown sprite \"%s\"", qUtf8Printable(name));
         return image;
     }
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(w / kUnits, h / kUnits);
-    it->second(p, PaletteFor(name, palette_.colours()));
+    painter(p, PaletteFor(name, palette_.colours()));
     return image;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs sapper-cli on one script in a fresh data folder and checks what the script's header asks:
-#   #! args ARGS...   more options for sapper-cli (--data is always given)
+#   #! args ARGS...   more options for sapper-cli (--data is always given); @DIR@ stands for the
+#                     script's folder
 #   #! exit N         the exit code (0 when not said)
 #   #! stderr TEXT    a fragment standard error must hold
 #   #! stdin          the script goes to standard input instead of being named
@@ -14,7 +15,8 @@ trap 'rm -rf "$data"' EXIT
 args=() want_exit=0 want_err=() stdin=0
 while IFS= read -r line; do
   case $line in
-    '#! args '*) read -r -a more <<<"${line#'#! args '}"; args+=("${more[@]}") ;;
+    '#! args '*) line=${line//@DIR@/$(dirname "$script")}
+                 read -r -a more <<<"${line#'#! args '}"; args+=("${more[@]}") ;;
     '#! exit '*) want_exit=${line#'#! exit '} ;;
     '#! stderr '*) want_err+=("${line#'#! stderr '}") ;;
     '#! stdin') stdin=1 ;;

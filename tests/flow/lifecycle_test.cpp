@@ -156,7 +156,8 @@ TEST_F(LifecycleTest, EachKindOfLossRecordsWhatItOwns) {
     player.Invoke("GameUI.LoseStandardNewGameButton");
     EXPECT_EQ(Count("DesignedBeginnerGame:Lost:1"), 1);
 
-    // Events: the lost event and one more fail each time, but not after the board was viewed.
+    // Events: the lost event and one more fail each time, once also when the board was viewed
+    // before the dialog was left.
     player.ui().session.EventString = "EVENT_HALLOWEEN";
     for (int fails = 1; fails <= 3; ++fails) {
         player.Invoke("GameUI.NewEventGame", "12");
@@ -168,8 +169,8 @@ TEST_F(LifecycleTest, EachKindOfLossRecordsWhatItOwns) {
         if (fails == 3) player.Invoke("GameUI.GoLoseToViewBoard");
         player.Invoke("GameUI.GoViewBoardToContinue");
         player.Invoke("GameUI.LoseStandardNewGameButton");
-        EXPECT_EQ(Count("EventGame:Lost:EVENT_HALLOWEEN:12"), fails < 3 ? 1 : 0);
-        EXPECT_EQ(player.fake.prefs.GetInt("EventFails"), std::min(fails, 2));
+        EXPECT_EQ(Count("EventGame:Lost:EVENT_HALLOWEEN:12"), 1);
+        EXPECT_EQ(player.fake.prefs.GetInt("EventFails"), fails);
     }
     EXPECT_EQ(player.fake.prefs.GetInt("GamesPlayed"), 5);
 }

@@ -31,3 +31,47 @@ TEST_F(ShellTest, HomeShowsTheStartPromptThenTheSavedGameToContinue) {
 
 }  // namespace
 }  // namespace sapper::shell
+
+namespace sapper::shell {
+namespace {
+
+TEST_F(ShellTest, TheTabsSlideTheRowToEachPageAndEscapeStepsBack) {
+    Frames(60);
+    Screenshot(QStringLiteral("home_page_home"));
+    const QPointF home = Item("home/button/stats")->mapToScene({0, 0});
+    Tap("tabs/daily");
+    Frames(60);
+    EXPECT_TRUE(Shows("home/page/calendar"));
+    // The home page went a screen to the right, the waiting board with it.
+    EXPECT_NEAR(Item("home/button/stats")->mapToScene({0, 0}).x() - home.x(), 1080, 0.5);
+    EXPECT_FALSE(Shows("home/page/home"));
+    Screenshot(QStringLiteral("home_page_daily"));
+
+    Tap("tabs/events");
+    Frames(60);
+    EXPECT_TRUE(Shows("home/page/events"));
+    EXPECT_FALSE(Shows("home/page/calendar"));
+    Screenshot(QStringLiteral("home_page_events"));
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(app_->window(), &escape);
+    Frames(60);
+    EXPECT_TRUE(Shows("home/page/home"));
+    EXPECT_NEAR(Item("home/button/stats")->mapToScene({0, 0}).x(), home.x(), 0.5);
+
+    Tap("home/button/stats");
+    Frames(30);
+    ASSERT_TRUE(Shows("toast/stats"));
+    QMouseEvent back(QEvent::MouseButtonRelease, QPointF(540, 960), QPointF(540, 960),
+                     Qt::BackButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(540, 960), QPointF(540, 960),
+                      Qt::BackButton, Qt::BackButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(app_->window(), &press);
+    QCoreApplication::sendEvent(app_->window(), &back);
+    Frames(30);
+    EXPECT_FALSE(Shows("toast/stats"));
+    ExpectNoWarnings();
+}
+
+}  // namespace
+}  // namespace sapper::shell

@@ -1,7 +1,6 @@
 // The window: the 1080 x 1920 reference canvas scaled to fit and centred, the screens on it: the
 // game with the home screen's row over it, the pages and panels, the dialogs, then the toasts.
-// Screens, dialogs and toasts are made when core first shows them. Escape and the mouse's back
-// button go back one step.
+// Screens, dialogs and toasts are made when core first shows them.
 import QtQuick
 import Sapper
 
@@ -60,6 +59,7 @@ Window {
             }
         }
 
+
         OnDemand {
             path: "dialog/continue"
             anchors.fill: parent
@@ -82,6 +82,10 @@ Window {
             path: "newgame/dialog"
             anchors.fill: parent
             sourceComponent: NewGameDialog {}
+        }
+
+        EventDialogs {
+            anchors.fill: parent
         }
 
         ToastLayer {
@@ -137,18 +141,5 @@ Window {
         CoreShield {
             path: "panel/touchShield"
         }
-    }
-
-    // The platform's back gesture: a step back wherever one exists.
-    Item {
-        focus: true
-        Keys.onEscapePressed: Core.invoke("Navigation.Back")
-        Keys.onBackPressed: Core.invoke("Navigation.Back")
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.BackButton
-        onClicked: Core.invoke("Navigation.Back")
     }
 }

@@ -9,17 +9,17 @@ Bevel {
     readonly property ElementProxy trophy: Core.element("home/daily/trophy")
 
     objectName: "home/daily"
-    width: 1020
-    height: 150
+    width: 480
+    height: 200
     edge: 10
 
     Item {
         id: badge
 
-        x: 24
+        x: 20
         anchors.verticalCenter: parent.verticalCenter
-        width: 116
-        height: 116
+        width: 150
+        height: 150
 
         ProgressRing {
             anchors.fill: parent
@@ -28,8 +28,8 @@ Bevel {
         }
         Trophy {
             anchors.centerIn: parent
-            width: 66
-            height: 66
+            width: 86
+            height: 86
             colour: Core.palette.gold
             // On the gold disc of a won day the tick says it all.
             visible: tile.trophy.sprite !== "trophyComplete"
@@ -38,61 +38,50 @@ Bevel {
 
     Column {
         anchors.left: badge.right
-        anchors.leftMargin: 36
-        anchors.right: awards.left
+        anchors.leftMargin: 20
+        anchors.right: parent.right
         anchors.rightMargin: 20
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 0
+        spacing: 10
 
-        Caption {
-            width: parent.width
-            fontSizeMode: Text.HorizontalFit
-            text: Core.caption("DAILY_TITLE").text
-            color: Core.palette.inkSoft
-            font.pixelSize: 36
-        }
         Caption {
             objectName: "home/daily/date"
             width: parent.width
+            horizontalAlignment: Text.AlignHCenter
             fontSizeMode: Text.HorizontalFit
             text: Core.caption(Core.element("home/daily/month").text).text + " "
                   + Core.element("home/daily/day").text
             color: Core.palette.ink
             bold: true
-            font.pixelSize: 54
+            font.pixelSize: 50
         }
-    }
 
-    DialogButton {
-        id: awards
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
 
-        objectName: "home/button/awards"
-        action: "GameUI.GoHomeToAwards"
-        anchors.right: play.left
-        anchors.rightMargin: 20
-        anchors.verticalCenter: parent.verticalCenter
-        width: 130
-        height: 112
+            DialogButton {
+                objectName: "home/button/awards"
+                action: "GameUI.GoHomeToAwards"
+                width: 120
+                height: 96
 
-        Trophy {
-            anchors.centerIn: parent
-            width: 76
-            height: 76
-            colour: Core.palette.gold
+                Trophy {
+                    anchors.centerIn: parent
+                    width: 64
+                    height: 64
+                    colour: Core.palette.gold
+                }
+            }
+
+            CoreButton {
+                path: "home/daily/play"
+                action: "GameUI.ContinueDailyGameFromHomePanel"
+                sprite: "play"
+                iconScale: 0.6
+                width: 136
+                height: 96
+            }
         }
-    }
-
-    CoreButton {
-        id: play
-
-        path: "home/daily/play"
-        action: "GameUI.ContinueDailyGameFromHomePanel"
-        sprite: "play"
-        iconScale: 0.6
-        anchors.right: parent.right
-        anchors.rightMargin: 24
-        anchors.verticalCenter: parent.verticalCenter
-        width: 180
-        height: 112
     }
 }

@@ -16,11 +16,28 @@ Item {
         color: Core.palette.panel
     }
 
+    // The dividers between the tabs, under the highlight.
+    Repeater {
+        model: ["tabs/divider0", "tabs/divider1"]
+
+        delegate: Rectangle {
+            required property string modelData
+
+            x: Core.element(modelData).position.x - width / 2
+            y: 30
+            width: 4
+            height: bar.height - 60
+            color: Core.palette.panelInk
+            opacity: 0.4
+        }
+    }
+
     Rectangle {
         objectName: "tabs/highlight"
         x: bar.highlight.position.x
         width: bar.highlight.size.width
-        height: parent.height
+        // Rounded at the top only: the bottom corners run past the canvas's edge.
+        height: parent.height + radius
         color: Core.palette.face
         radius: 24
     }
@@ -69,22 +86,6 @@ Item {
                 anchors.fill: parent
                 onClicked: Core.invoke(tab.modelData.action)
             }
-        }
-    }
-
-    // The dividers between the tabs.
-    Repeater {
-        model: ["tabs/divider0", "tabs/divider1"]
-
-        delegate: Rectangle {
-            required property string modelData
-
-            x: Core.element(modelData).position.x - width / 2
-            y: 30
-            width: 4
-            height: bar.height - 60
-            color: Core.palette.panelInk
-            opacity: 0.4
         }
     }
 }

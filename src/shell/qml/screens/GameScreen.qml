@@ -10,8 +10,10 @@ Item {
     readonly property ElementProxy zoom: Core.element("game/board/zoom")
     readonly property ElementProxy view: Core.element("game/board/view")
     readonly property ElementProxy bars: Core.element("game/panel")
-    // How far the home row has moved the board's panel off the home page.
+    // How far the home row has moved the board's panel off the home page, and the board's scale
+    // and shift into the home page's window.
     property real homeShift: 0
+    readonly property ElementProxy homeScale: Core.element("home/board/scale")
 
     Bevel {
         id: topBar
@@ -166,6 +168,18 @@ Item {
         sunken: true
         edge: 12
         face: Core.palette.faceShade
+        transform: [
+            Scale {
+                origin.x: frame.width / 2
+                origin.y: frame.height / 2
+                xScale: screen.homeScale.scale.x
+                yScale: screen.homeScale.scale.y
+            },
+            Translate {
+                x: screen.homeScale.position.x
+                y: screen.homeScale.position.y
+            }
+        ]
 
         Flickable {
             id: viewport
@@ -195,6 +209,10 @@ Item {
 
     // Over the board, and never narrower than its prompt, so a small board keeps it readable.
     HomeOverlay {
+        transform: Translate {
+            x: screen.homeScale.position.x
+            y: screen.homeScale.position.y
+        }
         width: Math.max(screen.view.size.width, 840)
         height: screen.view.size.height
         x: area.x + screen.view.position.x + (screen.view.size.width - width) / 2 + screen.homeShift

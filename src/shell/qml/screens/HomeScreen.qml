@@ -88,6 +88,15 @@ Item {
                 }
             }
 
+            // The window the waiting board is fitted into, between the coins and the version.
+            Item {
+                objectName: "home/window"
+                x: 60
+                y: 470
+                width: 960
+                height: 1160
+            }
+
             CoinCounter {
                 path: "home/coins"
                 action: "GameUI.GoHomeToShop"
@@ -96,28 +105,38 @@ Item {
                 width: 360
             }
 
+            // Today's tile and the event's button share the row above the tab bar.
             DailyTile {
-                x: 30
-                y: 1560
+                x: 40
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: tabBar.height + 30
+            }
+
+            HomeEventButton {
+                anchors.right: parent.right
+                anchors.rightMargin: 40
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: tabBar.height + 30
             }
         }
 
         // The side pages, each a screen to the left or right of home, over a page's ground.
         Repeater {
-            model: home.mounts ? home.mounts.pages : []
+            model: ["home/page/calendar", "home/page/collection", "home/page/events"]
 
             delegate: Panel {
-                required property var modelData
+                required property string modelData
 
-                path: modelData.path
-                source: modelData.file
+                path: modelData
+                source: home.mounts ? home.mounts.fileFor(home.mounts.pages, modelData) : ""
                 width: home.width
                 height: home.height - tabBar.height
 
+                // The ground the home page stands on.
                 Rectangle {
                     anchors.fill: parent
                     z: -1
-                    color: Core.palette.backdrop
+                    color: Core.element("loading/background").color
                 }
 
                 // Under the page's own controls, which take their presses first.

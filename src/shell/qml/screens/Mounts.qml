@@ -5,16 +5,21 @@
 //   toasts:  over home or a game on the toast layer; settings pages slide over the settings toast
 //   panels:  full-screen pages and panels over the game
 // Panel paths navigation owns and shows, for files still to come:
-//   home/page/collection, home/page/events (events),
-//   toast/settings and toast/settings/topbar (dialogs), toast/shop
-//   (shop), toast/settings/themes (shop), toast/settings/language and toast/settings/privacy
-//   (dialogs), page/medal and page/eventWin (events), page/leaderboard (rewards),
-//   panel/purchaseHints and panel/hintsPurchased (shop), panel/eventDialog (events).
+//   home/page/collection,
+//   toast/settings and toast/settings/topbar (dialogs), toast/settings/language and toast/settings/privacy
+//   (dialogs), page/leaderboard (rewards), panel/purchaseHints and panel/hintsPurchased (shop).
 import QtQuick
 
 QtObject {
+    // The file listed for a panel, or none.
+    function fileFor(list, path) {
+        const found = list.find(entry => entry.path === path);
+        return found ? found.file : "";
+    }
+
     readonly property var pages: [
         {path: "home/page/calendar", file: Qt.resolvedUrl("CalendarPage.qml")},
+        {path: "home/page/events", file: Qt.resolvedUrl("EventsPage.qml")},
     ]
     readonly property var toasts: [
         {path: "toast/stats", file: Qt.resolvedUrl("StatsScreen.qml")},
@@ -23,6 +28,9 @@ QtObject {
         {path: "toast/settings/themes", file: Qt.resolvedUrl("ThemesPage.qml")},
     ]
     readonly property var panels: [
+        {path: "page/eventWin", file: Qt.resolvedUrl("EventWinPanel.qml")},
+        {path: "page/medal", file: Qt.resolvedUrl("MedalPage.qml")},
+        {path: "panel/eventDialog", file: Qt.resolvedUrl("EventSummary.qml")},
         {path: "panel/purchaseHints", file: Qt.resolvedUrl("../shop/PurchaseHintsPanel.qml")},
         {path: "panel/hintsPurchased", file: Qt.resolvedUrl("../shop/HintsPurchasedPanel.qml")},
     ]

@@ -108,7 +108,7 @@ Item {
             objectName: row.path
             visible: row.active
             width: parent.width
-            height: 190
+            height: 170
             edge: 10
             face: Core.palette.chosenFace
 
@@ -116,12 +116,12 @@ Item {
                 name: "coin"
                 x: 36
                 anchors.verticalCenter: parent.verticalCenter
-                width: 120
-                height: 120
+                width: 110
+                height: 110
             }
 
             Column {
-                x: 192
+                x: 182
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
 

@@ -9,7 +9,7 @@ BevelButton {
     readonly property ElementProxy price: Core.element(pricePath)
 
     width: 330
-    height: 140
+    height: 130
 
     Row {
         anchors.centerIn: parent

@@ -25,6 +25,6 @@ Flickable {
         id: column
 
         width: list.width
-        spacing: 20
+        spacing: 16
     }
 }

@@ -19,7 +19,7 @@ Bevel {
     property bool featured: false
 
     width: parent ? parent.width : 1020
-    height: 190
+    height: 170
     edge: 10
     face: featured ? Core.palette.chosenFace : Core.palette.face
 
@@ -29,8 +29,8 @@ Bevel {
         name: row.icon
         x: 36
         anchors.verticalCenter: parent.verticalCenter
-        width: 120
-        height: 120
+        width: 110
+        height: 110
 
         Rectangle {
             readonly property ElementProxy stock: Core.element(row.stockPath || "shop/hints")
