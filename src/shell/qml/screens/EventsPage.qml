@@ -17,7 +17,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: "image://sprite/" + Core.element("event/background").sprite + "/"
+        source: !Core.element("event/background").sprite ? "" : "image://sprite/" + Core.element("event/background").sprite + "/"
                 + Core.palette.revision
         sourceSize.width: 540
         sourceSize.height: 960
@@ -28,7 +28,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 360
-        source: "image://sprite/" + Core.element("event/bottom").sprite + "/"
+        source: !Core.element("event/bottom").sprite ? "" : "image://sprite/" + Core.element("event/bottom").sprite + "/"
                 + Core.palette.revision
         sourceSize.width: 1000
         sourceSize.height: 333
@@ -82,7 +82,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         height: 300
-        source: "image://sprite/" + Core.element("event/top").sprite + "/" + Core.palette.revision
+        source: !Core.element("event/top").sprite ? "" : "image://sprite/" + Core.element("event/top").sprite + "/" + Core.palette.revision
         sourceSize.width: 1000
         sourceSize.height: 278
     }
