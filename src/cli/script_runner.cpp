@@ -293,10 +293,16 @@ void Hold(Context& context, Args& args) {
 }
 
 void VideoReady(Context& context, Args& args) {
-    const std::string& state = args.Word("on or off");
+    const std::string& state = args.Word("on, off or fail");
     args.End();
-    if (state != "on" && state != "off") Bad("video ready takes on or off, not " + Quoted(state));
-    context.session.publisher().SetVideoReady(state == "on");
+    using Offer = LocalVideo::Offer;
+    const Offer offer = state == "on"    ? Offer::Ready
+                        : state == "off" ? Offer::None
+                                         : Offer::Failing;
+    if (offer == Offer::Failing && state != "fail") {
+        Bad("video ready takes on, off or fail, not " + Quoted(state));
+    }
+    context.session.publisher().video().SetOffer(offer);
 }
 
 // Ends the playing video one way; there must be one.

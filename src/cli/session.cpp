@@ -94,6 +94,8 @@ void Session::StartScene() {
 
 void Session::Frame(double dt) {
     clock_.Advance(dt);
+    // The kit's notifications arrive between frames, as in the window.
+    world_->publisher.Advance(dt);
     scene_->Update(dt);
 }
 

@@ -247,9 +247,9 @@ Vec2 GameEconomy::CanvasPosition(const ui::Element& element) const {
 }
 
 void GameEconomy::StartCoinCounter(int amount, const ui::Element& startPos, ui::Element& targetPos,
-                                   ui::Element& coinText, float countSpeed) {
+                                   ui::Element& coinText, float countSpeed, Owed owed) {
     if (amount <= 0) return;
-    StartCoinCounter({.amount = amount, .credit = amount}, coinsCounted, countFreq, startPos,
+    StartCoinCounter({.amount = amount, .credit = amount, .owed = owed}, coinsCounted, countFreq, startPos,
                      targetPos, coinText, countSpeed);
 }
 
@@ -263,7 +263,7 @@ void GameEconomy::StartCoinCounter(const CoinFlight& flight, std::int32_t& count
         Land(*credit);
         return;
     }
-    AddPending(flight.credit);
+    if (flight.owed == Owed::Now) AddPending(flight.credit);
     const Vec2 start = CanvasPosition(startPos);
     const Vec2 target = CanvasPosition(targetPos);
     freq = CoinValue(flight.amount);

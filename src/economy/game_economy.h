@@ -106,10 +106,16 @@ class GameEconomy : public BoosterWallet, public StateReport {
     // A float amount widened to double and rounded half to even, held to the int range.
     static int RoundedCoins(float amount);
 
+    // Whether a credit's coins are owed from its start (Now) or were owed earlier (Already), as
+    // when a claim and what it pays are saved together before the coins fly.
+    enum class Owed { Now, Already };
     // Credits `amount` when the last of its flying coins lands on targetPos; coinText counts up
     // meanwhile. Positions come from the layout, else from the elements themselves.
     void StartCoinCounter(int amount, const ui::Element& startPos, ui::Element& targetPos,
-                          ui::Element& coinText, float countSpeed);
+                          ui::Element& coinText, float countSpeed, Owed owed = Owed::Now);
+    // Coins the player is owed ahead of their credit: pending, so a run that ends first pays
+    // them at the next start.
+    void OweCoins(int amount) { AddPending(amount); }
     // A flying-coins credit that another panel counts on its own: `amount` coins fly and are
     // counted on coinText as balance + counted + labelOffset; `credit` reaches the balance as the
     // last one lands, then `landed` runs. With nothing to fly it lands at once.
@@ -118,6 +124,7 @@ class GameEconomy : public BoosterWallet, public StateReport {
         int credit = 0;
         int labelOffset = 0;
         std::function<void()> landed;
+        Owed owed = Owed::Now;
     };
     void StartCoinCounter(const CoinFlight& flight, std::int32_t& counted, std::int32_t& freq,
                           const ui::Element& startPos, ui::Element& targetPos,

@@ -46,6 +46,21 @@ bool SameAngle(float a, float b) {
     return std::fabs(a - b) <= tolerance;
 }
 
+// The segment whose rest angle is nearest, for a wheel left between two.
+int NearestSegment(float degrees) {
+    int nearest = 0;
+    float best = 360.0f;
+    for (int i = 0; i < SpinToWin::kSegments; ++i) {
+        const float off = std::fabs(degrees - SpinToWin::finalAngles[static_cast<std::size_t>(i)]);
+        const float distance = std::min(off, 360.0f - off);
+        if (distance < best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
 // The label without its "x"s, as a decimal number; 1, multiplying nothing, when it reads as none.
 float PrizeOf(const std::string& label) {
     std::string digits = label;
@@ -135,6 +150,9 @@ void SpinToWin::Show() {
     }
     confirmExitPopup.SetActive(false);
     collectPanelRect.SetPosition({});
+    // A wheel closed mid-step rests on a segment again, so that every stop lands on one.
+    spinnerPanel.SetRotation(
+        finalAngles[static_cast<std::size_t>(NearestSegment(Normalised(spinnerPanel.rotation())))]);
     spinToWinTitle.SetText(localisation_.Text("SPIN_TITLE"));
 
     spinToWinTitleObj.SetScale(0.0f);

@@ -112,6 +112,8 @@ class FakePublisherKit : public PublisherKit {
     void DeliverStarted() { Call(handlers_.started); }
     // Watched to the end: the reward, then the close.
     void DeliverWatched();
+    // The reward alone, as a kit may send it out of order.
+    void DeliverReward() { Call(handlers_.rewardGranted); }
     // Closed before the end: no reward.
     void DeliverClosed() { Call(handlers_.closed); }
     void DeliverFailed() { Call(handlers_.failed); }

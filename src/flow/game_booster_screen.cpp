@@ -25,6 +25,7 @@ bool GameBoosterScreen::IsShowing() const {
 
 void GameBoosterScreen::ShowContinueDialog(std::string_view textKey) {
     continueDialog_.Show(textKey);
+    ui_.navigator.Go("trans_game_continuedialog");
 }
 
 void GameBoosterScreen::EnableButtons() {

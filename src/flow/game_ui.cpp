@@ -208,7 +208,6 @@ void GameUI::TapToStart() {
         pauseTime = 0;
     }
     navigator.Go("trans_menu_game");
-    if (gameManager_.IsFirstClick) rating_.ShowOnFirstBoard();
 }
 
 void GameUI::BubbleFade() {

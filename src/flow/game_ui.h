@@ -84,7 +84,7 @@ struct GameUIRefs {
     EventManager& events;
     // The screens other folders own, as navigation reaches them.
     ScreenLinks& screens;
-    // Asked at the end of a win's animation and on the very first board.
+    // Asked at the end of a win's animation.
     RatingPrompt& rating;
 };
 

@@ -258,6 +258,7 @@ void GameUI::SetUpHomeBoard() {
     record ? homeBoard.ShowContinue(*record) : homeBoard.ShowStart();
     homeRow.SetUpPanels();
     homeRow.SetGamePanelMiddleScale(zoom.View());
+    // The home tab is built: today's daily tile with it.
     SetupDailyButtonMainMenu();
 }
 

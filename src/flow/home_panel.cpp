@@ -92,8 +92,13 @@ ui::Element& HomePanel::PageOf(HomePage page) {
 }
 
 void HomePanel::SetGamePanelMiddleScale(const Rect& boardView) {
-    const std::optional<Rect> window = layout_.ElementRect("home/window");
-    if (!window || boardView.width <= 0 || boardView.height <= 0) return;
+    std::optional<Rect> window = layout_.ElementRect("home/window");
+    if (!window || window->width <= kWindowMargin || window->height <= kWindowMargin ||
+        boardView.width <= 0 || boardView.height <= 0) {
+        return;
+    }
+    // Where the window sits on the home page, wherever the row has slid to meanwhile.
+    window->x -= row.position().x;
     calculatedScale = std::min({1.0f, (window->width - kWindowMargin) / boardView.width,
                                 (window->height - kWindowMargin) / boardView.height});
     homeShift_ = window->Centre() - boardView.Centre();

@@ -23,7 +23,7 @@ ui::Element Hidden(ui::ElementRegistry& registry, const char* path) {
 
 // The panels `print screen` names, in the order it names them; a page or toast counts only
 // while its parent shows.
-constexpr std::array<std::string_view, 30> kPanels{
+constexpr std::array<std::string_view, 36> kPanels{
     "home/panel",
     "home/page/calendar",
     "home/page/collection",
@@ -34,16 +34,21 @@ constexpr std::array<std::string_view, 30> kPanels{
     "page/tutorial",
     "page/eventWin",
     "page/medal",
-    "page/leaderboard",
     "newgame/dialog",
     "dialog/continue",
     "dialog/lose",
     "dialog/win",
+    "dialog/dailyBonus",
+    "dialog/freeCoins",
+    "spinWheel/panel",
+    "tapToMultiply/panel",
+    "dialog/rate",
     "panel/purchaseHints",
     "panel/hintsPurchased",
     "panel/eventDialog",
     "panel/eventComplete",
     "panel/connecting",
+    "panel/help",
     "toast/layer",
     "toast/settings",
     "toast/settings/themes",
@@ -51,6 +56,7 @@ constexpr std::array<std::string_view, 30> kPanels{
     "toast/settings/privacy",
     "toast/stats",
     "toast/stats/reset",
+    "toast/leaderboard",
     "toast/awards",
     "toast/shop",
     "panel/touchShield",
@@ -69,7 +75,6 @@ Navigation::Navigation(const NavigationRefs& refs, GameUI& ui, Actions& actions)
     : eventWin(Hidden(refs.elements, "page/eventWin")),
       medal(Hidden(refs.elements, "page/medal")),
       tutorial(Hidden(refs.elements, "page/tutorial")),
-      leaderboard(Hidden(refs.elements, "page/leaderboard")),
       purchaseHints(Hidden(refs.elements, "panel/purchaseHints")),
       hintsPurchased(Hidden(refs.elements, "panel/hintsPurchased")),
       eventDialog(Hidden(refs.elements, "panel/eventDialog")),
@@ -148,6 +153,7 @@ void Navigation::Back() {
         {"page/medal", "GameUI.GoMedalToHome"},
         {"panel/purchaseHints", "GameUI.GoPurchaseHintsToGame"},
         {"panel/hintsPurchased", "GameUI.GoHintsPurchasedToGame"},
+        {"panel/help", "HelpDialog.Hide"},
         {"newgame/dialog", "GameUI.CancelGame"},
         {"dialog/continue", "GameUI.GoContinueDialogToGame"},
     };

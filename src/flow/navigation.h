@@ -112,7 +112,6 @@ class Navigation {
     ui::Element eventWin;        // "page/eventWin"
     ui::Element medal;           // "page/medal"
     ui::Element tutorial;        // "page/tutorial"
-    ui::Element leaderboard;     // "page/leaderboard"
     ui::Element purchaseHints;   // "panel/purchaseHints"
     ui::Element hintsPurchased;  // "panel/hintsPurchased", its text "YOU_HAVE_HINTS" filled
     ui::Element eventDialog;     // "panel/eventDialog": play-or-restart, event complete

@@ -132,7 +132,6 @@ void Navigation::GoCollectionToCallendar() {
 
 void Navigation::TabHome() {
     ui_.SetUpHomeBoard();
-    links_.SetupDailyButtonMainMenu();
     ui_.homePanel.SetActive(true);
     ui_.homeBoard.gamePanelHomeWindow.SetActive(true);
     // The calendar and events pages are hidden once the row has slid away from them.

@@ -9,7 +9,7 @@ class RatingPrompt {
     // At the end of a win's animation: true when the prompt opened, in which case it shows the
     // win dialog itself once it closes.
     virtual bool ShowAfterWin() = 0;
-    // The first board of an installation comes on the game screen.
+    // The tutorial's first board, the first of an installation, comes on the game screen.
     virtual void ShowOnFirstBoard() = 0;
 };
 

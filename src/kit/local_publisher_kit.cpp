@@ -1,5 +1,4 @@
-// The local publisher kit: reading the remote values file, writing the events file, and the
-// simulated video's notifications.
+// The local publisher kit: reading the remote values file and writing the events file.
 #include "kit/local_publisher_kit.h"
 
 #include <array>
@@ -177,41 +176,6 @@ std::vector<LocalPublisherKit::SentEvent> LocalPublisherKit::TakeSentEvents() {
     std::vector<SentEvent> taken;
     taken.swap(events_);
     return taken;
-}
-
-void LocalPublisherKit::ShowRewardedVideo(std::string_view placement) {
-    // One video at a time: the first one's outcome is still owed to the game.
-    if (playing_) {
-        log_.Warn("rewarded video: " + std::string(placement) + " asked while " + *playing_ +
-                  " is playing; ignored");
-        return;
-    }
-    playing_ = std::string(placement);
-}
-
-bool LocalPublisherKit::EndVideo(std::initializer_list<Notification> notifications) {
-    if (!playing_) return false;
-    // Cleared first so a handler may ask for the next video, and copied so it may replace the
-    // handlers while they run.
-    playing_.reset();
-    const VideoHandlers handlers = handlers_;
-    for (Notification notify : notifications) {
-        if (handlers.*notify) (handlers.*notify)();
-    }
-    return true;
-}
-
-bool LocalPublisherKit::FinishVideo() {
-    return EndVideo(
-        {&VideoHandlers::started, &VideoHandlers::rewardGranted, &VideoHandlers::closed});
-}
-
-bool LocalPublisherKit::CloseVideo() {
-    return EndVideo({&VideoHandlers::started, &VideoHandlers::closed});
-}
-
-bool LocalPublisherKit::FailVideo() {
-    return EndVideo({&VideoHandlers::failed});
 }
 
 }  // namespace sapper

@@ -1,18 +1,17 @@
 // The publisher's kit run locally: remote values from a JSON file, design and attribution events
 // appended as JSON lines to a file and kept for the script runner, and a simulated rewarded
-// video that the shell's panel or a script ends.
+// video that the window's player or a script plays.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "kit/local_video.h"
 #include "platform/log.h"
 #include "platform/publisher_kit.h"
 
@@ -29,10 +28,12 @@ class LocalPublisherKit : public PublisherKit {
     LocalPublisherKit(const Log& log, std::optional<std::filesystem::path> remoteFile,
                       std::optional<std::filesystem::path> eventsFile);
 
-    bool IsRewardedVideoAvailable() const override { return videoReady_; }
-    // The video starts playing; FinishVideo, CloseVideo or FailVideo ends it.
-    void ShowRewardedVideo(std::string_view placement) override;
-    void SetVideoHandlers(VideoHandlers handlers) override { handlers_ = std::move(handlers); }
+    bool IsRewardedVideoAvailable() const override { return video_.Available(); }
+    // The video starts playing at the next Advance; the player or a script ends it.
+    void ShowRewardedVideo(std::string_view placement) override { video_.Show(placement); }
+    void SetVideoHandlers(VideoHandlers handlers) override {
+        video_.SetHandlers(std::move(handlers));
+    }
 
     void DesignEvent(std::string_view name, float value) override;
     void AttributionEvent(std::string_view name) override;
@@ -44,14 +45,17 @@ class LocalPublisherKit : public PublisherKit {
     // The events sent since the last call, oldest first.
     std::vector<SentEvent> TakeSentEvents();
 
-    void SetVideoReady(bool ready) { videoReady_ = ready; }
+    // The main loop's turn for the video: its notifications and its playback.
+    void Advance(double dt) { video_.Advance(dt); }
+    LocalVideo& video() { return video_; }
+    const LocalVideo& video() const { return video_; }
     // The placement of the video playing now.
-    const std::optional<std::string>& playingPlacement() const { return playing_; }
-    // End the playing video: watched to the end (started, reward, closed), cut short (started,
-    // closed) or failed to show. False when no video is playing.
-    bool FinishVideo();
-    bool CloseVideo();
-    bool FailVideo();
+    const std::optional<std::string>& playingPlacement() const { return video_.playing(); }
+    // End the playing video: watched to the end (reward, closed), closed (cut short unless
+    // already watched) or failed after it started. False when no video is playing.
+    bool FinishVideo() { return video_.Finish(); }
+    bool CloseVideo() { return video_.Close(); }
+    bool FailVideo() { return video_.Fail(); }
 
   private:
     using Value = std::variant<bool, int, std::string>;
@@ -60,17 +64,13 @@ class LocalPublisherKit : public PublisherKit {
     void Send(SentEvent event);
     template <typename T>
     T Remote(std::string_view key, T fallback) const;
-    using Notification = std::function<void()> VideoHandlers::*;
-    bool EndVideo(std::initializer_list<Notification> notifications);
 
     const Log& log_;
     std::optional<std::filesystem::path> eventsFile_;
     std::map<std::string, Value, std::less<>> remote_;
     std::vector<SentEvent> events_;
     bool eventsFileFailed_ = false;
-    bool videoReady_ = false;
-    std::optional<std::string> playing_;
-    VideoHandlers handlers_;
+    LocalVideo video_{log_};
 };
 
 }  // namespace sapper

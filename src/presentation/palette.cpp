@@ -9,7 +9,7 @@ PaletteColours PaletteColours::Classic() {
     const Color black = hex(0x000000);
     const Color red = hex(0xFF0000);
     return {
-        .backdrop = hex(0x0D141D),
+        .backdrop = hex(0x919191),
         .face = hex(0xC0C0C0),
         .faceLit = white,
         .faceShade = hex(0x7D7D7D),

@@ -47,7 +47,6 @@ ThemeSprites Only(std::initializer_list<std::pair<int, const char*>> slots) {
 // Cool greys on white, flat tiles with soft corners.
 PaletteColours ModernPalette() {
     PaletteColours c = PaletteColours::Classic();
-    c.backdrop = Hex(0xEAEEF0);
     c.face = Hex(0xFFFFFF);
     c.faceLit = Hex(0xFFFFFF);
     c.faceShade = Hex(0xC8CDD1);
@@ -82,7 +81,6 @@ PaletteColours ModernPalette() {
 // Deep navy with pale steel ink and lit, rounded tiles.
 PaletteColours NightPalette() {
     PaletteColours c = PaletteColours::Classic();
-    c.backdrop = Hex(0x000000);
     c.face = Hex(0x151C30);
     c.faceLit = Hex(0x2F3C5D);
     c.faceShade = Hex(0x0D111D);
@@ -122,7 +120,6 @@ PaletteColours NightPalette() {
 // Slate blue, white ink, flat tiles.
 PaletteColours BluePalette() {
     PaletteColours c = PaletteColours::Classic();
-    c.backdrop = Hex(0x2F353B);
     c.face = Hex(0x3E4A55);
     c.faceLit = Hex(0x50606F);
     c.faceShade = Hex(0x2F353B);
@@ -159,7 +156,6 @@ PaletteColours BluePalette() {
 // Old paper and brown ink, bevelled like card.
 PaletteColours SepiaPalette() {
     PaletteColours c = PaletteColours::Classic();
-    c.backdrop = Hex(0x3B2F24);
     c.face = Hex(0xF2D9AD);
     c.faceLit = Hex(0xFFEED0);
     c.faceShade = Hex(0xC0A87F);
@@ -201,7 +197,6 @@ PaletteColours SepiaPalette() {
 // Grass over sandy soil: covers are turf, an uncovered tile is the ground beneath.
 PaletteColours MeadowPalette() {
     PaletteColours c = PaletteColours::Classic();
-    c.backdrop = Hex(0x005200);
     c.face = Hex(0x007600);
     c.faceLit = Hex(0x318A05);
     c.faceShade = Hex(0x005200);
@@ -238,7 +233,6 @@ PaletteColours MeadowPalette() {
 // Midnight purple with pumpkin orange: the mines are pumpkins and so is the smiley.
 PaletteColours HalloweenPalette() {
     PaletteColours c = PaletteColours::Classic();
-    c.backdrop = Hex(0x0D0020);
     c.face = Hex(0x20123B);
     c.faceLit = Hex(0x402D65);
     c.faceShade = Hex(0x0D0020);
@@ -278,10 +272,9 @@ PaletteColours HalloweenPalette() {
     return c;
 }
 
-// The old desktop: teal behind grey windows, square pixels, navy title bars.
+// The old desktop: grey windows, square pixels, navy title bars.
 PaletteColours RetroPalette() {
     PaletteColours c = PaletteColours::Classic();
-    c.backdrop = Hex(0x008080);
     c.faceShade = Hex(0x808080);
     c.ink = Hex(0x000000);
     c.inkChosen = Hex(0x000080);
@@ -319,6 +312,9 @@ Theme Make(std::string name, int tick, const std::array<std::uint32_t, kThemeCol
     };
     // The counters' digits are a themed text; the palette keeps the same colour for its readers.
     theme.palette.counterInk = theme.colours[kCounterDigitsColour];
+    // A screen taller or wider than the canvas shows the window behind it: the screens' own
+    // background, so the game fills a tall phone without bands of another colour.
+    theme.palette.backdrop = theme.colours[kScreenBackgroundColour];
     if (palette.smileys == SmileySet::Halloween) theme.smileyType = "halloween";
     if (palette.smileys == SmileySet::Retro) theme.smileyType = "retro";
     return theme;

@@ -9,6 +9,7 @@
 #include "calendar/event_games.h"
 #include "calendar/event_manager.h"
 #include "calendar/remote_config_manager.h"
+#include "economy/daily_bonus.h"
 #include "economy/game_economy.h"
 #include "economy/shop_manager.h"
 #include "economy/spin_to_win.h"
@@ -16,19 +17,21 @@
 #include "flow/continue_dialog.h"
 #include "flow/game_booster_screen.h"
 #include "flow/game_ui.h"
+#include "flow/help_dialog.h"
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
 #include "flow/navigation.h"
 #include "flow/screen_links.h"
 #include "flow/stats_screen.h"
 #include "flow/toast_layer.h"
+#include "guide/ads_controller.h"
 #include "guide/rate_prompt.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
-#include "scene/reward_videos.h"
+#include "presentation/themer_manager.h"
 #include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
@@ -50,12 +53,16 @@ class StatsNewPlayerGames : public NewPlayerGames {
     const StatsManager& stats_;
 };
 
-// The shop's free-coins row waits for the rewarded-video offers: until they are built no video is
-// offered, so none can be watched for nothing.
-class NoShopVideos : public ShopVideos {
+// The shop's free-coins row and its video, from the rewarded-video offers.
+class AdsShopVideos : public ShopVideos {
   public:
-    bool CheckRewarded() const override { return false; }
-    void FreeCoinsRequest() override {}
+    // Built before the offers, which it only reaches once the scene runs.
+    explicit AdsShopVideos(AdsController* ads) : ads_(*ads) {}
+    bool CheckRewarded() const override { return ads_.CheckRewarded(); }
+    void FreeCoinsRequest() override { ads_.ShowRewarded("FreeCoins"); }
+
+  private:
+    AdsController& ads_;
 };
 
 // The events page starts and continues its levels' games through game flow.
@@ -87,13 +94,62 @@ class GameUIDailyGames : public DailyGames {
     GameUI& ui_;
 };
 
+// The daily bonus opens only over the home screen.
+class GameUIHome : public DailyBonusHost {
+  public:
+    explicit GameUIHome(const GameUI& ui) : ui_(ui) {}
+    bool HomeShowing() const override { return !ui_.IsInGame(); }
+
+  private:
+    const GameUI& ui_;
+};
+
+// The win multipliers' videos: the wheel's reward is the economy's multiplied win, the bar's its
+// counter.
+class EconomyMultipliers : public RewardedMultipliers {
+  public:
+    EconomyMultipliers(GameEconomy& economy, SpinToWin& spinWheel, TapToMultiplyManager& bar)
+        : economy_(economy), spinWheel_(spinWheel), bar_(bar) {}
+    void SpinToMultiplyReward() override { economy_.CoinMultiplier(); }
+    void TapToMultiplyCounter() override { bar_.TapToMultiplyCounter(); }
+    void HideTapToMultiply() override { bar_.Hide(); }
+    void CloseSpinPanel() override { spinWheel_.ClosePanel(); }
+
+  private:
+    GameEconomy& economy_;
+    SpinToWin& spinWheel_;
+    TapToMultiplyManager& bar_;
+};
+
+// An epic theme earned by videos: granted by the shop's epic unlock, which spends nothing.
+class ThemeOwnership : public EpicThemeUnlock {
+  public:
+    explicit ThemeOwnership(GameEconomy& economy) : economy_(economy) {}
+    bool Owned(std::string_view theme) const override { return economy_.ThemeOwned(theme); }
+    void Unlock(std::string_view theme) override {
+        if (theme == "Halloween") economy_.PurchaseThemeHalloween();
+        if (theme == "Retro") economy_.PurchaseThemeRetro();
+    }
+
+  private:
+    GameEconomy& economy_;
+};
+
 // The screens other folders own, as navigation reaches them; each answers here once it exists.
 class SceneScreenLinks : public ScreenLinks {
   public:
-    // Built before the shop and the calendar, which it only reaches once the scene runs.
-    SceneScreenLinks(EventManager& events, ShopManager* shop, CalendarManager* calendar,
-                     AwardManager* awards, const Clock& clock)
-        : events_(events), shop_(*shop), calendar_(*calendar), awards_(*awards), clock_(clock) {}
+    // Built before the shop, the offers, the bonus and the calendar, which it only reaches once the
+    // scene runs.
+    SceneScreenLinks(EventManager& events, ShopManager* shop, AdsController* ads,
+                     DailyBonusManager* dailyBonus, CalendarManager* calendar, AwardManager* awards,
+                     const Clock& clock)
+        : events_(events),
+          shop_(*shop),
+          ads_(*ads),
+          dailyBonus_(*dailyBonus),
+          calendar_(*calendar),
+          awards_(*awards),
+          clock_(clock) {}
 
     void InitEventsList() override { events_.Initialise(); }
     void OfferEventWelcome() override { events_.EventWelcome(); }
@@ -104,6 +160,11 @@ class SceneScreenLinks : public ScreenLinks {
     void CloseShop() override { shop_.Show(false); }
     bool JustGotFreeCoins() const override { return shop_.justGotFreeCoins; }
     void ClearJustGotFreeCoins() override { shop_.justGotFreeCoins = false; }
+    void ShowFreeCoinsDialog() override {
+        shop_.justGotFreeCoins = false;
+        ads_.freeCoinsDialog.Show();
+    }
+    void StartDailyBonus() override { dailyBonus_.ReturnedHome(); }
 
     void ShowCalendarMonth() override { calendar_.LastViewedMonth(); }
     void InitCalendarToday() override { calendar_.Initialise(clock_.Now()); }
@@ -115,6 +176,8 @@ class SceneScreenLinks : public ScreenLinks {
   private:
     EventManager& events_;
     ShopManager& shop_;
+    AdsController& ads_;
+    DailyBonusManager& dailyBonus_;
     CalendarManager& calendar_;
     AwardManager& awards_;
     const Clock& clock_;
@@ -169,7 +232,7 @@ struct Scene::Components {
                                   eventGames},
                  s.actions_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
-          screenLinks(events, &shop, &calendar, &awards, s.platform_.clock),
+          screenLinks(events, &shop, &ads, &dailyBonus, &calendar, &awards, s.platform_.clock),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -211,27 +274,26 @@ struct Scene::Components {
           continueDialog(s.elements_, s.actions_, sound, music),
           boosterScreen(gameUI, continueDialog, navigation, s.animator_, s.elements_),
           shopMessages(&shop, &navigation, gameUI.board),
-          economy(
-              GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
-                              gameUI.board, s.tweener_, s.scheduler_, s.random_, s.platform_.layout,
-                              s.elements_, gameUI, events, shopMessages},
-              s.actions_),
+          economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
+                                  gameUI.board, s.tweener_, s.scheduler_, s.random_,
+                                  s.platform_.layout, s.elements_, gameUI, events, shopMessages},
+                  s.actions_),
+          shopVideos(&ads),
           shop(ShopRefs{dvr, s.platform_.network, analytics, themes.themer, shopVideos, s.elements_,
                         s.actions_, s.tweener_, s.platform_.log},
                s.actions_),
-          rewardVideos(s.platform_.publisher, soundSettings, economy, tapToMultiply),
-          spinWheel(
-              SpinToWinRefs{spinManager, economy, rewardVideos, sound, s.platform_.localisation,
-                            s.random_, s.tweener_, s.scheduler_, s.elements_},
+          spinWheel(SpinToWinRefs{spinManager, economy, ads, sound, s.platform_.localisation,
+                                  s.random_, s.tweener_, s.scheduler_, s.elements_},
+                    s.actions_),
+          tapToMultiply(
+              TapToMultiplyRefs{economy, ads, sound, s.tweener_, s.scheduler_, s.elements_},
               s.actions_),
-          tapToMultiply(TapToMultiplyRefs{economy, rewardVideos, sound, s.tweener_, s.scheduler_,
-                                          s.elements_},
-                        s.actions_),
           statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
           navigation(
               {s.elements_, s.scheduler_, s.platform_.prefs, s.platform_.clock, s.platform_.network,
                s.platform_.localisation, sound, music, gameManager, toasts, screenLinks},
               gameUI, s.actions_),
+          help(s.elements_, s.platform_.layout, s.scheduler_, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           dailyGames(gameUI),
           calendar({s.platform_.prefs, s.platform_.clock, s.platform_.log, s.elements_, music,
@@ -240,7 +302,19 @@ struct Scene::Components {
           collection(s.elements_, s.scheduler_, sound, calendar.progress, s.platform_.clock),
           medals(s.elements_, s.platform_.prefs),
           awards(s.elements_, collection, medals, s.actions_),
-          themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_) {}
+          themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_),
+          homeShowing(gameUI),
+          dailyBonus(DailyBonusRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, dvr,
+                                    s.platform_.network, s.platform_.localisation, economy, ads,
+                                    sound, s.scheduler_, s.tweener_, s.platform_.layout,
+                                    s.elements_, homeShowing},
+                     s.actions_),
+          multipliers(economy, spinWheel, tapToMultiply),
+          themeOwnership(economy),
+          ads(AdsControllerRefs{s.platform_.publisher, s.platform_.prefs, dvr, s.platform_.log,
+                                analytics, sound, soundSettings, gameManager, gameUI, economy,
+                                gameUI, dailyBonus, multipliers, themeOwnership, s.elements_},
+              s.actions_) {}
 
     LoadingScreen loading;
     SoundManager sound;
@@ -266,22 +340,27 @@ struct Scene::Components {
     GameBoosterScreen boosterScreen;
     ShopMessages shopMessages;
     GameEconomy economy;
-    NoShopVideos shopVideos;
+    AdsShopVideos shopVideos;
     ShopManager shop;
     SpinToWinManager spinManager;
-    RewardVideos rewardVideos;
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
     StatsScreen statsScreen;
     Navigation navigation;
+    HelpDialog help;
     StoreNotice storeNotice;
     GameUIDailyGames dailyGames;
     CalendarManager calendar;
     CollectionManager collection;
     EventAwardPanelManager medals;
     AwardManager awards;
-    // Last, so every element it themes exists.
+    // Last but the offers, so every element it themes exists.
     ThemedElements themes;
+    GameUIHome homeShowing;
+    DailyBonusManager dailyBonus;
+    EconomyMultipliers multipliers;
+    ThemeOwnership themeOwnership;
+    AdsController ads;
 };
 
 Scene::Scene(const Platform& platform)
@@ -321,7 +400,10 @@ Scene::Scene(const Platform& platform)
     Provide(c.spinWheel);
     Provide(c.tapToMultiply);
     Provide(c.themes.themer);
+    Provide(c.ads);
+    Provide(c.dailyBonus);
     Provide(c.navigation);
+    Provide(c.help);
     Provide(c.calendar);
     Provide(c.collection);
     Provide(c.awards);
@@ -350,6 +432,7 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) {
         c.gameUI.homeRow.Update(dt);
         c.gameUI.tabs.Update(dt);
+        c.help.Update(dt);
     });
 }
 
@@ -367,12 +450,9 @@ void Scene::Start() {
     Components& c = *components_;
     languages_.Start();
     c.soundSettings.Apply();
-    // The rewarded-video offers take these over when they arrive.
-    platform_.publisher.SetVideoHandlers({.started = [&c] { c.soundSettings.VideoStarted(); },
-                                          .closed = [&c] { c.soundSettings.VideoEnded(); }});
     c.shop.Start();
-    c.rewardVideos.Subscribe();
     c.economy.Start();
+    c.ads.Start();
     c.analytics.Start(platform_.prefs, platform_.clock);
     c.themes.themer.Start();
     c.storeNotice.Update();
@@ -386,6 +466,7 @@ void Scene::Start() {
     c.calendar.Initialise(platform_.clock.Now());
     c.events.Initialise();
     c.stats.Start();
+    c.dailyBonus.Start();
 }
 
 void Scene::Quit() {

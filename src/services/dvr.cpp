@@ -23,6 +23,14 @@ int DVR::AtLeast(const char* key, int fallback, int lowest) const {
     return fallback;
 }
 
+int DVR::Sold(const char* key, int fallback) const {
+    const int value = AtLeast(key, fallback, 1);
+    if (value <= kMaxAmount) return value;
+    Refused(key, std::to_string(value) + " is above " + std::to_string(kMaxAmount) + "; read as " +
+                     std::to_string(kMaxAmount));
+    return kMaxAmount;
+}
+
 void DVR::Refused(std::string_view key, const std::string& why) const {
     if (!refused_.emplace(key).second) return;
     log_.Warn("remote values: " + std::string(key) + " " + why);

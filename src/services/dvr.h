@@ -45,7 +45,7 @@ class DVR {
     int SHOP_HINT_20() const { return AtLeast("I_SHOP_HINT_20", 5400, 1); }
     int SHOP_HINT_50() const { return AtLeast("I_SHOP_HINT_50", 15000, 1); }
     int SHOP_HINT_SPECIAL_OFFER_AMOUNT() const {
-        return Amount("I_SHOP_HINT_SPECIAL_OFFER_AMOUNT", 50);
+        return Sold("I_SHOP_HINT_SPECIAL_OFFER_AMOUNT", 50);
     }
     int SHOP_HINT_SPECIAL_OFFER_PRICE() const {
         return AtLeast("I_SHOP_HINT_SPECIAL_OFFER_PRICE", 12000, 1);
@@ -72,6 +72,9 @@ class DVR {
   private:
     // Amounts given away: below 0 read as 0, above kMaxAmount as kMaxAmount.
     int Amount(const char* key, int fallback) const;
+    // Amounts sold for a price: none would take the coins for nothing, so below 1 the default
+    // applies; above kMaxAmount they read as kMaxAmount.
+    int Sold(const char* key, int fallback) const;
     // Prices, multipliers and lengths: a value below `lowest` would pay the player or divide by
     // nothing, so the default applies.
     int AtLeast(const char* key, int fallback, int lowest) const;

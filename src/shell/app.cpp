@@ -27,6 +27,7 @@
 #include "shell/qml_layout.h"
 #include "shell/qt_audio.h"
 #include "shell/sprite_provider.h"
+#include "shell/video_player.h"
 #include "store/folder_lock.h"
 
 namespace sapper::shell {
@@ -63,7 +64,10 @@ struct App::World {
           publisher(log, options.remoteFile,
                     folderLock.HeldElsewhere()
                         ? std::nullopt
-                        : std::optional(options.dataFolder / kEventsFileName)) {}
+                        : std::optional(options.dataFolder / kEventsFileName)) {
+        publisher.video().SetOffer(options.video);
+        publisher.video().SetSeconds(options.videoSeconds);
+    }
 
     Log log;
     FolderLock folderLock;
@@ -101,6 +105,8 @@ App::App(const ShellOptions& options) : world_(std::make_unique<World>(options))
         .layout = w.layout,
         .localisation = w.localisation,
     });
+    videoPlayer_ = std::make_unique<VideoPlayer>(w.publisher.video(), w.localisation,
+                                                 scene_->elements(), scene_->actions());
     bridge_ = std::make_unique<Bridge>(*scene_);
 }
 
@@ -149,7 +155,10 @@ void App::Run() {
 }
 
 void App::Frame(double dt) {
+    // The video plays on and its notifications reach the game between frames.
+    world_->publisher.Advance(dt);
     scene_->Update(dt);
+    videoPlayer_->Sync();
     // The kit keeps sent events for the script runner; nothing in the window reads them.
     world_->publisher.TakeSentEvents();
     bridge_->Sync();

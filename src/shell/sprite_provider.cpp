@@ -228,6 +228,27 @@ void Play(QPainter& p, const Colours& c) {
     p.drawPolygon(QPolygonF({{76, 44}, {76, 212}, {212, 128}}));
 }
 
+// Play's arrow turned to point back.
+void Back(QPainter& p, const Colours& c) {
+    p.translate(256, 0);
+    p.scale(-1, 1);
+    Play(p, c);
+}
+
+// A question mark: a hook and its dot.
+void Help(QPainter& p, const Colours& c) {
+    QPainterPath hook;
+    hook.moveTo(84, 92);
+    hook.cubicTo(84, 30, 180, 30, 180, 90);
+    hook.cubicTo(180, 130, 128, 130, 128, 172);
+    p.setPen(QPen(ToQColor(c.blue), 30, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(hook);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(c.blue));
+    p.drawEllipse(QPointF(128, 218), 18, 18);
+}
+
 void Close(QPainter& p, const Colours& c) {
     p.setPen(QPen(ToQColor(c.stop), 34, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(64, 64), QPointF(192, 192));
@@ -262,6 +283,21 @@ void Coin(QPainter& p, const Colours& c) {
     p.setPen(Qt::NoPen);
     p.setBrush(ToQColor(c.coinMark));
     p.drawPolygon(QPolygonF({{128, 78}, {176, 128}, {128, 178}, {80, 128}}));
+}
+
+// The daily bonus's gift: a box in the alert colour with a gold ribbon and bow.
+void Gift(QPainter& p, const Colours& c) {
+    const QPen outline(ToQColor(c.spriteOutline), 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(outline);
+    p.setBrush(ToQColor(c.gold));
+    p.drawEllipse(QRectF(58, 22, 72, 56));
+    p.drawEllipse(QRectF(126, 22, 72, 56));
+    p.setBrush(ToQColor(c.alert));
+    p.drawRect(QRectF(40, 118, 176, 116));
+    p.drawRect(QRectF(26, 76, 204, 48));
+    p.setBrush(ToQColor(c.gold));
+    p.drawRect(QRectF(110, 76, 36, 158));
+    p.drawEllipse(QRectF(108, 58, 40, 36));
 }
 
 // The hint: a lit bulb.
@@ -463,10 +499,13 @@ const std::map<QString, Painter>& Sprites() {
             {QStringLiteral("flag"), Flag},
             {QStringLiteral("mine"), Mine},
             {QStringLiteral("play"), Play},
+            {QStringLiteral("back"), Back},
+            {QStringLiteral("help"), Help},
             {QStringLiteral("close"), Close},
             {QStringLiteral("tick"), Tick},
             {QStringLiteral("newgame"), NewGame},
             {QStringLiteral("coin"), Coin},
+            {QStringLiteral("gift"), Gift},
             {QStringLiteral("hint"), Bulb},
             {QStringLiteral("bullseye"), Bullseye},
             {QStringLiteral("skip"), Skip},

@@ -94,7 +94,7 @@ TEST_F(ScriptRunnerTest, BadLinesStopTheRunNamingTheLine) {
         {"expect element loading/version colour red",
          "element loading/version has no property \"colour\""},
         {"pref set k string \"open", "unclosed quote"},
-        {"video ready maybe", "video ready takes on or off"},
+        {"video ready maybe", "video ready takes on, off or fail"},
         {"video finish", "no rewarded video is playing"},
         {"tap 1", "missing col"},
         {"tap 0 -1", "tile (0, -1) is off the"},

@@ -137,6 +137,12 @@ TEST_F(ShopTest, PricesAreReadWhenBuyingAndAPriceBelowOneIsItsDefault) {
         EXPECT_FALSE(fake.prefs.HasKey("themesSepia"));
         EXPECT_EQ(economy().coins, 1600);
     }
+    // An offer of no hints is no offer: it sells its usual fifty.
+    fake.publisher.SetRemote("I_SHOP_HINT_SPECIAL_OFFER_AMOUNT", 0);
+    const int hints = ui->board.hintCount;
+    economy().SetCoins(12000);
+    Buy("PurchaseHintSpecialOffer");
+    EXPECT_EQ(ui->board.hintCount, hints + 50);
     EXPECT_TRUE(fake.log.Contains("I_SHOP_SKIP_ONE"));
     EXPECT_TRUE(fake.log.Contains("I_SHOP_THEMES_COMMON_INITIAL_PRICE"));
 }

@@ -125,5 +125,18 @@ TEST_F(RewardPanelsTest, WheelRewardIsCreditedOnceWhateverTheOrderOfTaps) {
     }
 }
 
+TEST_F(RewardPanelsTest, WheelClosedMidSpinStopsOnASegmentWhenSpunAgain) {
+    WinEasy();
+    wheel->Show();
+    wheel->Spin();
+    while (wheel->spinDur < 1.0f) Run(kFrame);
+    Run(0.3);  // into a slow step, which the close cuts between two segments
+    wheel->CloseButton();
+    Run(0.5);
+    ASSERT_FALSE(wheel->IsOpen());
+    wheel->Show();
+    EXPECT_TRUE(SpinToStop()) << wheel->spinnerPanel.rotation();
+}
+
 }  // namespace
 }  // namespace sapper::testing

@@ -286,6 +286,7 @@ TEST_F(GameUITest, HomeBoardTapSendsStartedOrContinued) {
 TEST_F(GameUITest, ContinuedGameCountsNeitherTheHomeScreenNorAPauseThere) {
     fake.prefs.SetString("StandardProgressParams", "standard_16_16_40_0_65000_0_0_3_4_medium");
     fake.prefs.SetString("BoardStateStandard", std::string(40, 'C') + std::string(216, '9'));
+    fake.prefs.SetInt("dayCompleted", 0);  // the daily bonus, and its offer's event, stay away
     StartScene();
     Events();
     Run(3600);  // an hour on the home screen

@@ -18,6 +18,8 @@ namespace {
 class NavigationTest : public testing::SceneTest {
   protected:
     void SetUp() override {
+        // No video is ready, so neither the daily bonus nor the free-coins offer joins the screen.
+        fake.publisher.videoAvailable = false;
         StartScene();
         Run(0.5);
         Sounds();

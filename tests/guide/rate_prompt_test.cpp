@@ -92,20 +92,23 @@ TEST_F(RatePromptTest, YesAsksForTheReviewAndEndsThePromptsForGood) {
 
 TEST_F(RatePromptTest, FirstBoardPromptsOncePerRunWithoutAWinDialogAfterIt) {
     fake.network.reachable = false;
-    Invoke("GameUI.TapToStart");
+    prompt->ShowOnFirstBoard();
     EXPECT_FALSE(prompt->ratePanel.active()) << "offline";
     fake.network.reachable = true;
-    Invoke("GameUI.GoGameToMenu");
-    Run(1.0);
     Invoke("GameUI.TapToStart");
+    EXPECT_FALSE(prompt->ratePanel.active()) << "only the tutorial's first board asks";
+    prompt->ShowOnFirstBoard();
     ASSERT_TRUE(prompt->ratePanel.active());
     Invoke("RatePrompt.NoButton");
     Run(0.5);
     EXPECT_FALSE(WinDialogShows());
-    Invoke("GameUI.GoGameToMenu");
-    Run(1.0);
-    Invoke("GameUI.TapToStart");
-    EXPECT_FALSE(prompt->ratePanel.active());
+    prompt->ShowOnFirstBoard();
+    EXPECT_FALSE(prompt->ratePanel.active()) << "once a run";
+    player.Launch();
+    player.ui().session.gamesPlayed = 1;
+    RatePrompt& next = *player.scene().Instance<RatePrompt>();
+    next.ShowOnFirstBoard();
+    EXPECT_FALSE(next.ratePanel.active()) << "a game was played";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The local kit: the remote values file and its failures, the events file and the events kept
-// for scripts, and the simulated video's notification order.
+// The local kit: the remote values file and its failures, and the events file and the events
+// kept for scripts.
 #include "kit/local_publisher_kit.h"
 
 #include <gtest/gtest.h>
@@ -161,47 +161,6 @@ TEST_F(LocalPublisherKitTest, UnwritableEventsFileIsLoggedOnceAndEventsStillReac
     kit.DesignEvent("B", 0);
     EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(kit.TakeSentEvents().size(), 2u);
-}
-
-TEST_F(LocalPublisherKitTest, VideoOutcomesArriveInTheirOrder) {
-    LocalPublisherKit kit(log, std::nullopt, std::nullopt);
-    std::vector<std::string> heard;
-    kit.SetVideoHandlers({.started = [&] { heard.push_back("started"); },
-                          .rewardGranted = [&] { heard.push_back("reward"); },
-                          .closed = [&] { heard.push_back("closed"); },
-                          .failed = [&] { heard.push_back("failed"); }});
-    EXPECT_FALSE(kit.IsRewardedVideoAvailable());
-    kit.SetVideoReady(true);
-    EXPECT_TRUE(kit.IsRewardedVideoAvailable());
-
-    EXPECT_FALSE(kit.FinishVideo());  // nothing playing
-    kit.ShowRewardedVideo("AddHint");
-    EXPECT_EQ(kit.playingPlacement(), "AddHint");
-    kit.ShowRewardedVideo("FreeCoins");  // one at a time
-    EXPECT_EQ(kit.playingPlacement(), "AddHint");
-    EXPECT_TRUE(kit.FinishVideo());
-    EXPECT_FALSE(kit.playingPlacement());
-
-    kit.ShowRewardedVideo("FreeCoins");
-    EXPECT_TRUE(kit.CloseVideo());
-    kit.ShowRewardedVideo("DailyBonus");
-    EXPECT_TRUE(kit.FailVideo());
-    EXPECT_EQ(heard, (std::vector<std::string>{"started", "reward", "closed", "started", "closed",
-                                               "failed"}));
-}
-
-TEST_F(LocalPublisherKitTest, AHandlerMayReplaceTheHandlersAndShowTheNextVideo) {
-    LocalPublisherKit kit(log, std::nullopt, std::nullopt);
-    int closedAfter = 0;
-    kit.SetVideoHandlers({.closed = [&] {
-        kit.SetVideoHandlers({.closed = [&] { ++closedAfter; }});
-        kit.ShowRewardedVideo("Next");
-    }});
-    kit.ShowRewardedVideo("First");
-    kit.CloseVideo();
-    EXPECT_EQ(kit.playingPlacement(), "Next");
-    kit.CloseVideo();
-    EXPECT_EQ(closedAfter, 1);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ TEST(SceneSound, AVideoSilencesTheGameWhileItPlays) {
     FakePlatform fake;
     Scene scene(fake.platform());
     scene.Start();
+    scene.actions().Invoke("GameUI.FreeCoins");
     fake.publisher.DeliverStarted();
     EXPECT_EQ(fake.audio.listenerVolume, 0.0f);
     fake.publisher.DeliverClosed();

@@ -133,12 +133,14 @@ TEST(DVR, ValuesOutsideTheirRangeAreMendedAndLoggedOncePerKey) {
         {"I_FINISH_EVENT_GOLD", &DVR::FINISH_EVENT_GOLD, kMin, 0},
         {"I_ENTRY_COIN", &DVR::ENTRY_COIN, -1, 0},
         {"I_REWARDED_OBTAIN_COIN", &DVR::REWARDED_OBTAIN_COIN, 1'000'001, 1'000'000},
-        {"I_SHOP_HINT_SPECIAL_OFFER_AMOUNT", &DVR::SHOP_HINT_SPECIAL_OFFER_AMOUNT, -50, 0},
         // A price that would pay the player is its default; a free second chance stays free.
         {"I_PRICE_REVIVE", &DVR::PRICE_REVIVE, -1000, 250},
         {"I_SHOP_HINT_1", &DVR::SHOP_HINT_1, -500, 150},
         {"I_SHOP_HINT_1", &DVR::SHOP_HINT_1, 0, 150},
         {"I_SHOP_SKIP_THREE", &DVR::SHOP_SKIP_THREE, kMin, 1000},
+        // An offer sold for its price holds at least one hint.
+        {"I_SHOP_HINT_SPECIAL_OFFER_AMOUNT", &DVR::SHOP_HINT_SPECIAL_OFFER_AMOUNT, -50, 50},
+        {"I_SHOP_HINT_SPECIAL_OFFER_AMOUNT", &DVR::SHOP_HINT_SPECIAL_OFFER_AMOUNT, kMax, 1'000'000},
         {"I_REWARDED_MULTIPLIER", &DVR::REWARDED_MULTIPLIER, -3, 2},
         {"I_DAYS_FOR_DIMINISHING_DAILY_REWARD_GROWTH",
          &DVR::DAYS_FOR_DIMINISHING_DAILY_REWARD_GROWTH, 0, 7},

@@ -136,5 +136,17 @@ TEST_F(EventsTest, GoldShowsItsMedalPageThenTheSummary) {
     ExpectNoWarnings();
 }
 
+TEST_F(EventsTest, WithoutAnEventThePageSaysSo) {
+    Frames(30);
+    EXPECT_EQ(TextIn("home/event/countdown"), QString());
+    Tap("home/event");
+    Frames(40);
+    ASSERT_TRUE(Shows("event/default"));
+    EXPECT_FALSE(Shows("event/header"));
+    EXPECT_FALSE(Shows("dialog/eventWelcome"));
+    Shots(QStringLiteral("events_page_no_event"));
+    ExpectNoWarnings();
+}
+
 }  // namespace
 }  // namespace sapper::shell

@@ -75,3 +75,55 @@ TEST_F(ShellTest, TheTabsSlideTheRowToEachPageAndEscapeStepsBack) {
 
 }  // namespace
 }  // namespace sapper::shell
+
+namespace sapper::shell {
+namespace {
+
+// The three pages on a taller phone: the row and the tab bar keep to the canvas, centred.
+TEST_F(ShellTest, TheHomePagesOnATallerScreen) {
+    Frames(60);
+    const QString folder = QStringLiteral(SCREENSHOT_DIR "/") + Renderer();
+    QDir().mkpath(folder);
+    for (const char* tab : {"tabs/daily", "tabs/events", "tabs/home"}) {
+        Tap(tab);
+        Frames(60);
+        Resize(1080, 2400);
+        const QString name = QString::fromLatin1(tab).section(QLatin1Char('/'), 1);
+        app_->window()->grabWindow().save(folder + QStringLiteral("/home_page_") + name +
+                                          QStringLiteral("_2400.png"));
+        Resize(1080, 1920);
+    }
+    // Back home from the far page, the board waits in its window again.
+    const QPointF board = BoardView()->mapToItem(Item("canvas"), QPointF(0, 0));
+    EXPECT_GT(board.x(), 0);
+    EXPECT_LT(board.x(), 200);
+    ExpectNoWarnings();
+}
+
+}  // namespace
+}  // namespace sapper::shell
+
+namespace sapper::shell {
+namespace {
+
+TEST_F(ShellTest, TheHelpStepsThroughItsPagesAndClosesWithBack) {
+    Frames(60);
+    Tap("home/button/help");
+    Frames(5);
+    ASSERT_TRUE(Shows("panel/help"));
+    Screenshot(QStringLiteral("help_page_0"));
+    Tap("panel/help/next");
+    Frames(5);
+    EXPECT_TRUE(Core().element(QStringLiteral("panel/help/pages/dot/1"))->active());
+    EXPECT_EQ(TextIn("panel/help/pages/description"),
+              Core().caption(QStringLiteral("HELP_FLAG"))->text());
+    Screenshot(QStringLiteral("help_page_1"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(app_->window(), &escape);
+    Frames(5);
+    EXPECT_FALSE(Shows("panel/help"));
+    ExpectNoWarnings();
+}
+
+}  // namespace
+}  // namespace sapper::shell

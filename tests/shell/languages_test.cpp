@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QRawFont>
 
+#include "economy/daily_bonus.h"
+#include "kit/local_publisher_kit.h"
 #include "shell_fixture.h"
 
 namespace sapper::shell {
@@ -111,6 +113,38 @@ class LanguagesTest : public ShellTest, public ::testing::WithParamInterface<con
         }
         EXPECT_GT(checked, 0) << screen;
     }
+
+    // The daily bonus on the seventh day with its doubled claim and weekly gift, the free-coins
+    // offer and the video player, offered once the kit has a video.
+    void CheckVideoOffers() {
+        LocalVideo& video =
+            dynamic_cast<LocalPublisherKit&>(app_->scene().platform().publisher).video();
+        video.SetOffer(LocalVideo::Offer::Ready);
+        const DateTime now = app_->scene().clock().Now();
+        app_->scene().prefs().SetString(
+            "dailyDateTimeStarted",
+            FormatIso(
+                FromLocalMs(ToLocalMs({.year = now.year, .month = now.month, .day = now.day}) -
+                            6LL * 24 * 60 * 60 * 1000)));
+        app_->scene().Instance<DailyBonusManager>()->Show();
+        CheckTexts("daily bonus");
+        Tap("dialog/dailyBonus/claim");
+        Frames(300);
+        CheckTexts("weekly gift");
+        Frames(200);
+        CheckTexts("weekly gifts");
+        Frames(250);
+        ASSERT_FALSE(Shows("dialog/dailyBonus"));
+
+        Core().invoke(QStringLiteral("GameUI.ShowFreeCoinsDialog"));
+        CheckTexts("free coins");
+        Tap("FreeCoinsDialog.ClaimButton");
+        CheckTexts("video");
+        Frames(300);
+        CheckTexts("video watched");
+        Tap("kit/video/close");
+        video.SetOffer(LocalVideo::Offer::None);
+    }
 };
 
 TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
@@ -127,6 +161,7 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
         CheckTexts(key);
     }
     notice.SetActive(false);
+    CheckVideoOffers();
 
     Tap("home/button/stats");
     Frames(30);

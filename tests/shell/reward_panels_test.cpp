@@ -69,7 +69,7 @@ TEST_F(RewardPanelsShellTest, BarSwingsAndThePlainTakeClosesIt) {
 
 TEST_F(RewardPanelsShellTest, LeaderboardOpensFromTheStatisticsOnTheWonTimes) {
     app_->scene().prefs().SetString("LocalLeaderboard_brindlemark.easy",
-                                    "41@2026-12-20;63@2026-12-21;128@2026-11-30;307@2026-10-02");
+                                    "41@2026-12-20;103@2026-12-21;128@2026-11-30;307@2026-10-02");
     WinEasyGame();
     Tap("dialog/win/home");
     Frames(60);

@@ -40,10 +40,14 @@ class ShellTest : public ::testing::Test {
         g_messages.clear();
         previous_ = qInstallMessageHandler(Collect);
         ASSERT_TRUE(data_.isValid());
-        app_ = std::make_unique<App>(ShellOptions{.dataFolder = data_.path().toStdString()});
+        app_ = std::make_unique<App>(Options());
         ASSERT_TRUE(app_->Load()) << g_messages.join('\n').toStdString();
-        // A fresh installation's first board asks for a rating; it would stand over every board.
-        app_->scene().prefs().SetInt("UserHasRated", 1);
+    }
+
+    // No rewarded video is offered unless a test asks for one, so the daily bonus and the video
+    // offers stay out of screens that are not about them.
+    virtual ShellOptions Options() const {
+        return {.dataFolder = data_.path().toStdString(), .video = LocalVideo::Offer::None};
     }
 
     void TearDown() override {
@@ -106,6 +110,16 @@ class ShellTest : public ::testing::Test {
         QDir().mkpath(folder);
         image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
         return image;
+    }
+
+    // The same look at the reference size and on a taller phone, 1080 x 2400 ("<name>_2400").
+    QImage ScreenshotBothHeights(const QString& name) {
+        Resize(1080, 2400);
+        const QString folder = QStringLiteral(SCREENSHOT_DIR "/") + Renderer();
+        QDir().mkpath(folder);
+        app_->window()->grabWindow().save(folder + QLatin1Char('/') + name +
+                                          QStringLiteral("_2400.png"));
+        return Screenshot(name);
     }
 
     QString Renderer() const {

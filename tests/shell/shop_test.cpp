@@ -2,23 +2,12 @@
 // bought and put on from its card, and the shop a booster opens over a game.
 #include "shell_fixture.h"
 
-#include <QDir>
-
 namespace sapper::shell {
 namespace {
 
 class ShopWindowTest : public ShellTest {
   protected:
-    // Both phone shapes: the reference canvas and a taller screen.
-    void Shots(const QString& name) {
-        Screenshot(name);
-        Resize(1080, 2400);
-        const QString folder = QStringLiteral(SCREENSHOT_DIR "/") + Renderer();
-        QDir().mkpath(folder);
-        app_->window()->grabWindow().save(folder + QLatin1Char('/') + name +
-                                          QStringLiteral("_2400.png"));
-        Resize(1080, 1920);
-    }
+    void Shots(const QString& name) { ScreenshotBothHeights(name); }
     GameEconomy& Economy() { return *app_->scene().Instance<GameEconomy>(); }
 };
 

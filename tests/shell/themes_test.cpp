@@ -76,8 +76,8 @@ TEST_F(ShellTest, ASwitchMidGameRepaintsTheBoardAndTheBarsInEachTheme) {
         ASSERT_TRUE(Core().invoke(QStringLiteral("ThemerManager.SettingsTheme"),
                                   QString::fromLatin1(name.data(), name.size())));
         Frames(2);
-        const QImage image =
-            Screenshot(QStringLiteral("theme_") + QString::fromLatin1(name.data(), name.size()));
+        const QImage image = ScreenshotBothHeights(QStringLiteral("theme_") +
+                                                   QString::fromLatin1(name.data(), name.size()));
         EXPECT_EQ(played(), before);
         EXPECT_EQ(prefs.GetString("SelectedTheme"), name);
         const PaletteColours& palette = app_->scene().palette().colours();

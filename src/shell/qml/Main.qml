@@ -94,6 +94,18 @@ Window {
         }
 
         OnDemand {
+            path: "dialog/dailyBonus"
+            anchors.fill: parent
+            sourceComponent: DailyBonusDialog {}
+        }
+
+        OnDemand {
+            path: "dialog/freeCoins"
+            anchors.fill: parent
+            sourceComponent: FreeCoinsDialog {}
+        }
+
+        OnDemand {
             path: "toast/leaderboard"
             anchors.fill: parent
             sourceComponent: LeaderboardScreen {}
@@ -140,6 +152,13 @@ Window {
 
         CoreShield {
             path: "panel/touchShield"
+        }
+
+        // The publisher's video plays over everything.
+        OnDemand {
+            path: "kit/video"
+            anchors.fill: parent
+            sourceComponent: VideoPlayer {}
         }
     }
 }

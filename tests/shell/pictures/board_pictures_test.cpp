@@ -77,8 +77,6 @@ class BoardPictures : public ::testing::Test {
         ASSERT_TRUE(data_.isValid());
         app_ = std::make_unique<App>(ShellOptions{.dataFolder = data_.path().toStdString()});
         ASSERT_TRUE(app_->Load());
-        // A fresh installation's first board asks for a rating; it would stand over the board.
-        app_->scene().prefs().SetInt("UserHasRated", 1);
         app_->window()->resize(1080, 1920);
         Frames(10);
     }

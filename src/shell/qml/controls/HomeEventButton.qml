@@ -9,21 +9,21 @@ BevelButton {
     objectName: "home/event"
     action: "Tabs.EventTab"
     width: 480
-    height: 200
+    height: 150
 
     Sprite {
         name: Core.element("home/event/icon").sprite
-        x: 24
+        x: 20
         anchors.verticalCenter: parent.verticalCenter
-        width: 150
-        height: 150
+        width: 116
+        height: 116
     }
 
     Column {
-        x: 190
+        x: 150
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width - 220
-        spacing: 6
+        width: parent.width - 176
+        spacing: 2
 
         Caption {
             width: parent.width
@@ -31,7 +31,7 @@ BevelButton {
             text: Core.element("home/event/name").text
             color: Core.palette.ink
             bold: true
-            font.pixelSize: 50
+            font.pixelSize: 44
         }
 
         Caption {
@@ -39,7 +39,7 @@ BevelButton {
             width: parent.width
             text: Core.element("home/event/countdown").text
             color: Core.palette.inkSoft
-            font.pixelSize: 46
+            font.pixelSize: 40
         }
     }
 
@@ -47,10 +47,10 @@ BevelButton {
         visible: Core.element("tabs/events/badge").active
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: -16
-        width: 56
-        height: 56
-        radius: 28
+        anchors.margins: -14
+        width: 48
+        height: 48
+        radius: 24
         color: Core.palette.alert
     }
 }

@@ -79,10 +79,18 @@ Item {
         width: 360
         height: 110
 
-        CoinCounter {
-            path: "tapToMultiply/coins"
+        // Where the coins fly to, pulsing as each arrives.
+        Item {
+            readonly property ElementProxy holder: Core.element("tapToMultiply/coinHolder")
+
+            objectName: holder.path
             anchors.fill: parent
-            scale: Core.element("tapToMultiply/coinHolder").scale.x
+            scale: holder.scale.x
+
+            CoinCounter {
+                path: "tapToMultiply/coins"
+                anchors.fill: parent
+            }
         }
     }
 

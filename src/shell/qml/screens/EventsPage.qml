@@ -15,23 +15,17 @@ Item {
         color: Core.element("event/backgroundColour").color
     }
 
-    Image {
+    WideSprite {
+        name: Core.element("event/background").sprite
         anchors.fill: parent
-        source: !Core.element("event/background").sprite ? "" : "image://sprite/" + Core.element("event/background").sprite + "/"
-                + Core.palette.revision
-        sourceSize.width: 540
-        sourceSize.height: 960
     }
 
-    Image {
+    WideSprite {
+        name: Core.element("event/bottom").sprite
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 360
-        source: !Core.element("event/bottom").sprite ? "" : "image://sprite/" + Core.element("event/bottom").sprite + "/"
-                + Core.palette.revision
-        sourceSize.width: 1000
-        sourceSize.height: 333
     }
 
     EventParticles {
@@ -77,14 +71,12 @@ Item {
         }
     }
 
-    Image {
+    WideSprite {
+        name: Core.element("event/top").sprite
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         height: 300
-        source: !Core.element("event/top").sprite ? "" : "image://sprite/" + Core.element("event/top").sprite + "/" + Core.palette.revision
-        sourceSize.width: 1000
-        sourceSize.height: 278
     }
 
     CoreGroup {

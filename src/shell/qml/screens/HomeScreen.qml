@@ -88,6 +88,16 @@ Item {
                 }
             }
 
+            DialogButton {
+                objectName: "home/button/help"
+                action: "HelpDialog.Show"
+                sprite: "help"
+                x: 40
+                y: 1590
+                width: 120
+                height: 120
+            }
+
             // The window the waiting board is fitted into, between the coins and the version.
             Item {
                 objectName: "home/window"
@@ -116,7 +126,7 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: 40
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: tabBar.height + 30
+                anchors.bottomMargin: tabBar.height + 14
             }
         }
 

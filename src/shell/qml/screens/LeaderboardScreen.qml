@@ -6,11 +6,6 @@ import Sapper
 Item {
     id: screen
 
-    readonly property ElementProxy panel: Core.element("toast/leaderboard")
-
-    objectName: panel.path
-    visible: panel.active
-
     Rectangle {
         anchors.fill: parent
         color: Core.palette.panel

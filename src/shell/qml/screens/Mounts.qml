@@ -6,8 +6,8 @@
 //   panels:  full-screen pages and panels over the game
 // Panel paths navigation owns and shows, for files still to come:
 //   home/page/collection,
-//   toast/settings and toast/settings/topbar (dialogs), toast/settings/language and toast/settings/privacy
-//   (dialogs), page/leaderboard (rewards), panel/purchaseHints and panel/hintsPurchased (shop).
+//   toast/settings and toast/settings/topbar (dialogs), toast/settings/language and
+//   toast/settings/privacy (dialogs), panel/purchaseHints and panel/hintsPurchased (shop).
 import QtQuick
 
 QtObject {
@@ -24,10 +24,12 @@ QtObject {
     readonly property var toasts: [
         {path: "toast/stats", file: Qt.resolvedUrl("StatsScreen.qml")},
         {path: "toast/awards", file: Qt.resolvedUrl("AwardsToast.qml")},
+        {path: "toast/leaderboard", file: Qt.resolvedUrl("LeaderboardScreen.qml")},
         {path: "toast/shop", file: Qt.resolvedUrl("ShopToast.qml")},
         {path: "toast/settings/themes", file: Qt.resolvedUrl("ThemesPage.qml")},
     ]
     readonly property var panels: [
+        {path: "panel/help", file: Qt.resolvedUrl("HelpDialog.qml")},
         {path: "page/eventWin", file: Qt.resolvedUrl("EventWinPanel.qml")},
         {path: "page/medal", file: Qt.resolvedUrl("MedalPage.qml")},
         {path: "panel/eventDialog", file: Qt.resolvedUrl("EventSummary.qml")},

@@ -318,6 +318,8 @@ Item {
                         theme: modelData
 
                         BevelButton {
+                            id: watch
+
                             objectName: "shop/theme/" + parent.parent.theme + "/watch"
                             action: "GameEconomy.RvCounter"
                             argument: parent.parent.theme
@@ -325,6 +327,17 @@ Item {
                             iconScale: 0.6
                             width: parent.width
                             height: parent.height
+
+                            // Videos watched towards the theme, "n/3".
+                            CoreText {
+                                path: "shop/epic/rvCounter" + watch.argument
+                                anchors.right: parent.right
+                                anchors.rightMargin: 20
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: Core.palette.ink
+                                bold: true
+                                font.pixelSize: 40
+                            }
                         }
                     }
                 }
