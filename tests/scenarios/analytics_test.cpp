@@ -88,6 +88,37 @@ TEST_F(AnalyticsScenario, PurchasesAndTheCoinsSpentMilestone) {
     EXPECT_EQ(player.fake.prefs.GetInt("lifetimeSpend"), 3300);
 }
 
+TEST_F(AnalyticsScenario, DailyWin) {
+    player.Launch();
+    Take();
+    player.Invoke("GameUI.ContinueDailyGameFromHomePanel");
+    player.FirstTap();
+    player.Run(40);
+    player.ClearBoard();
+    const float seconds = static_cast<float>(player.ui().playTime / 1000);
+    player.Run(3);
+    const auto events = Take();
+    EXPECT_EQ(events,
+              Join({Settings(),
+                    {D("DailyGame:Started:2026:12:24"), D("DailyGame:Won:2026:12:24", seconds),
+                     A("DailyGame:Won:2026:12:24")}}))
+        << Dump(events);
+}
+
+TEST_F(AnalyticsScenario, SettingsChangeShowsInTheNextRestartsSnapshot) {
+    player.Launch();
+    player.Invoke("GameUI.TapToStart");
+    Take();
+    player.Invoke("LanguageManager.ChangeLanguage", "DE");
+    player.Invoke("GameUI.SmileyRestart");
+    const auto events = Take();
+    EXPECT_EQ(events,
+              (std::vector<Event>{D("Settings:Theme:Classic"), D("Settings:Language:DE"),
+                                  D("Settings:QuestionMark:On"), D("Settings:Sound:On"),
+                                  D("Settings:BatterySaver:Off"), D("StandardGame:Started:easy")}))
+        << Dump(events);
+}
+
 TEST_F(AnalyticsScenario, EventLevelLostThenWon) {
     player.fake.remoteConfig.bools["EventStarted"] = true;
     player.fake.remoteConfig.strings["EndDate"] = "20261231T23:59:59Z";

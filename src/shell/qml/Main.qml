@@ -153,12 +153,14 @@ Window {
         CoreShield {
             path: "panel/touchShield"
         }
+    }
 
-        // The publisher's video plays over everything.
-        OnDemand {
-            path: "kit/video"
-            anchors.fill: parent
-            sourceComponent: VideoPlayer {}
+    // The publisher's video plays over the whole window, beyond the canvas on a taller screen.
+    OnDemand {
+        path: "kit/video"
+        anchors.fill: parent
+        sourceComponent: VideoPlayer {
+            stageScale: canvas.scale
         }
     }
 }
