@@ -289,10 +289,9 @@ struct Scene::Components {
               TapToMultiplyRefs{economy, ads, sound, s.tweener_, s.scheduler_, s.elements_},
               s.actions_),
           statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
-          navigation(
-              {s.elements_, s.scheduler_, s.platform_.prefs, s.platform_.clock, s.platform_.network,
-               s.platform_.localisation, sound, music, gameManager, toasts, screenLinks},
-              gameUI, s.actions_),
+          navigation({s.elements_, s.scheduler_, s.platform_.network, s.platform_.localisation,
+                      sound, gameManager, toasts, screenLinks},
+                     gameUI, s.actions_),
           help(s.elements_, s.platform_.layout, s.scheduler_, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           dailyGames(gameUI),
