@@ -15,13 +15,16 @@
 #include "economy/spin_to_win.h"
 #include "economy/tap_to_multiply.h"
 #include "flow/continue_dialog.h"
+#include "flow/dialog_manager.h"
 #include "flow/game_booster_screen.h"
+#include "flow/game_settings.h"
 #include "flow/game_ui.h"
 #include "flow/help_dialog.h"
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
 #include "flow/navigation.h"
 #include "flow/screen_links.h"
+#include "flow/settings_manager.h"
 #include "flow/stats_screen.h"
 #include "flow/toast_layer.h"
 #include "guide/ads_controller.h"
@@ -72,7 +75,7 @@ class FlowEventGames : public EventGames {
     void ContinueEventGame(int level) override { ui_.ContinueEventGame(level); }
     void NewEventGame(int level) override { ui_.NewEventGame(level); }
     bool OfferEventCoinMultiplier() override {
-        if (!ui_.SetUpCoinMultiplier()) return false;
+        if (!ui_.dialogs().SetUpCoinMultiplier()) return false;
         ui_.gameType = "event";
         return true;
     }
@@ -92,6 +95,16 @@ class GameUIDailyGames : public DailyGames {
 
   private:
     GameUI& ui_;
+};
+
+// The win dialogs' reward button opens the economy's prize wheel.
+class EconomySpinWheel : public SpinWheel {
+  public:
+    explicit EconomySpinWheel(SpinToWin& wheel) : wheel_(wheel) {}
+    void Show() override { wheel_.Show(); }
+
+  private:
+    SpinToWin& wheel_;
 };
 
 // The daily bonus opens only over the home screen.
@@ -141,12 +154,13 @@ class SceneScreenLinks : public ScreenLinks {
     // Built before the shop, the offers, the bonus and the calendar, which it only reaches once the
     // scene runs.
     SceneScreenLinks(EventManager& events, ShopManager* shop, AdsController* ads,
-                     DailyBonusManager* dailyBonus, CalendarManager* calendar, AwardManager* awards,
-                     const Clock& clock)
+                     DailyBonusManager* dailyBonus, SettingsTopBar& topBar,
+                     CalendarManager* calendar, AwardManager* awards, const Clock& clock)
         : events_(events),
           shop_(*shop),
           ads_(*ads),
           dailyBonus_(*dailyBonus),
+          topBar_(topBar),
           calendar_(*calendar),
           awards_(*awards),
           clock_(clock) {}
@@ -165,6 +179,9 @@ class SceneScreenLinks : public ScreenLinks {
         ads_.freeCoinsDialog.Show();
     }
     void StartDailyBonus() override { dailyBonus_.ReturnedHome(); }
+    void SettingsHeading() override { topBar_.SettingsHeading(); }
+    void ThemesHeading() override { topBar_.ThemesHeading(); }
+    void LanguageHeading() override { topBar_.LanguageHeading(); }
 
     void ShowCalendarMonth() override { calendar_.LastViewedMonth(); }
     void InitCalendarToday() override { calendar_.Initialise(clock_.Now()); }
@@ -178,6 +195,7 @@ class SceneScreenLinks : public ScreenLinks {
     ShopManager& shop_;
     AdsController& ads_;
     DailyBonusManager& dailyBonus_;
+    SettingsTopBar& topBar_;
     CalendarManager& calendar_;
     AwardManager& awards_;
     const Clock& clock_;
@@ -219,7 +237,7 @@ struct Scene::Components {
         : loading(s.elements_),
           sound(s.platform_.audio, s.platform_.haptics),
           music(s.platform_.audio, s.scheduler_, s.tweener_),
-          soundSettings(s.platform_.prefs, sound, music),
+          soundSettings(s.platform_.prefs, sound),
           animationSfx(sound, s.actions_),
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
@@ -232,7 +250,9 @@ struct Scene::Components {
                                   eventGames},
                  s.actions_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
-          screenLinks(events, &shop, &ads, &dailyBonus, &calendar, &awards, s.platform_.clock),
+          settingsTopBar(s.elements_, s.actions_),
+          screenLinks(events, &shop, &ads, &dailyBonus, settingsTopBar, &calendar, &awards,
+                      s.platform_.clock),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -253,13 +273,19 @@ struct Scene::Components {
                             s.scheduler_,
                             economy,
                             leaderboards,
-                            s.platform_.publisher,
+                            dialogs,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
                              s.tweener_, s.platform_.layout},
                             events,
                             screenLinks,
                             ratePrompt},
                  s.actions_),
+          gameSettings(
+              GameSettingsRefs{s.platform_.prefs, s.scheduler_, s.tweener_, sound,
+                               s.platform_.links, s.platform_.appInfo, s.platform_.localisation,
+                               s.platform_.display, gameUI, s.elements_},
+              s.actions_),
+          settings(s.platform_.prefs, sound, music, s.tweener_, s.elements_, s.actions_),
           eventGames(gameUI),
           remoteConfig(events.assets,
                        [this](const DateTime& endDate, std::string_view text,
@@ -270,8 +296,7 @@ struct Scene::Components {
           ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
                                     s.scheduler_, s.tweener_, s.elements_, gameUI},
                      s.actions_),
-          infoOverlay(gameUI, gameUI.winDialog, s.actions_),
-          continueDialog(s.elements_, s.actions_, sound, music),
+          infoOverlay(gameUI, dialogs, s.actions_),
           boosterScreen(gameUI, continueDialog, navigation, s.animator_, s.elements_),
           shopMessages(&shop, &navigation, gameUI.board),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
@@ -288,6 +313,12 @@ struct Scene::Components {
           tapToMultiply(
               TapToMultiplyRefs{economy, ads, sound, s.tweener_, s.scheduler_, s.elements_},
               s.actions_),
+          wheelForDialogs(spinWheel),
+          dialogs(DialogManagerRefs{s.elements_, s.scheduler_, s.tweener_, s.platform_.log,
+                                    s.platform_.localisation, music, analytics,
+                                    s.platform_.publisher, dvr, economy, gameUI, wheelForDialogs},
+                  s.actions_),
+          continueDialog(dialogs, s.elements_, s.actions_, sound),
           statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
           navigation({s.elements_, s.scheduler_, s.platform_.network, s.platform_.localisation,
                       sound, gameManager, toasts, screenLinks},
@@ -328,14 +359,17 @@ struct Scene::Components {
     LeaderboardManager leaderboards;
     EventManager events;
     LeaderboardScreen leaderboardScreen;
+    SettingsTopBar settingsTopBar;
     SceneScreenLinks screenLinks;
     GameUI gameUI;
+    // The controller's switches, applied as it is created.
+    GameSettings gameSettings;
+    SettingsManager settings;
     FlowEventGames eventGames;
     RemoteConfigManager remoteConfig;
     ToastLayer toasts;
     RatePrompt ratePrompt;
     InfoOverlayManager infoOverlay;
-    ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
     ShopMessages shopMessages;
     GameEconomy economy;
@@ -344,6 +378,10 @@ struct Scene::Components {
     SpinToWinManager spinManager;
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
+    EconomySpinWheel wheelForDialogs;
+    // After the economy, whose reward buttons its win kinds show.
+    DialogManager dialogs;
+    ContinueDialog continueDialog;
     StatsScreen statsScreen;
     Navigation navigation;
     HelpDialog help;
@@ -364,7 +402,7 @@ struct Scene::Components {
 
 Scene::Scene(const Platform& platform)
     : platform_(platform),
-      languages_(platform_.prefs, platform_.localisation),
+      languages_(platform_.prefs, platform_.localisation, elements_),
       random_(static_cast<std::int32_t>(platform_.clock.LocalMs())),
       captions_(languages_, platform_.localisation, elements_),
       actions_(platform_.log),
@@ -395,6 +433,7 @@ Scene::Scene(const Platform& platform)
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.dialogs);
     Provide(c.shop);
     Provide(c.spinWheel);
     Provide(c.tapToMultiply);
@@ -410,16 +449,19 @@ Scene::Scene(const Platform& platform)
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
     ReportsState(languages_);
+    ReportsState(c.gameSettings);
     // Texts the game flow looked up itself follow a switch too.
     languages_.AddLanguageChanged([&c] {
         c.gameUI.homeBoard.Relabel();
         c.gameUI.newGame.Relabel();
+        c.dialogs.RewardedMultiplierText();
         c.events.look.Relabel();
     });
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double) { c.themes.themer.Update(); });
     OnFrame([&c](double) { c.shop.Update(); });
-    OnFrame([&c](double dt) { c.gameUI.Update(dt); });
+    OnFrame([&c](double) { c.gameUI.Update(); });
+    OnFrame([&c](double dt) { c.dialogs.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
     OnFrame([&c](double dt) { c.calendar.Update(dt); });
@@ -448,9 +490,10 @@ void Scene::Start() {
     started_ = true;
     Components& c = *components_;
     languages_.Start();
-    c.soundSettings.Apply();
+    c.settings.LoadSettings();
     c.shop.Start();
     c.economy.Start();
+    c.dialogs.Start();
     c.ads.Start();
     c.analytics.Start(platform_.prefs, platform_.clock);
     c.themes.themer.Start();
