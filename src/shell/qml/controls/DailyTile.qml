@@ -9,17 +9,17 @@ Bevel {
     readonly property ElementProxy trophy: Core.element("home/daily/trophy")
 
     objectName: "home/daily"
-    width: 480
-    height: 200
-    edge: 10
+    width: 360
+    height: 150
+    edge: 8
 
     Item {
         id: badge
 
-        x: 20
+        x: 14
         anchors.verticalCenter: parent.verticalCenter
-        width: 150
-        height: 150
+        width: 112
+        height: 112
 
         ProgressRing {
             anchors.fill: parent
@@ -28,8 +28,8 @@ Bevel {
         }
         Trophy {
             anchors.centerIn: parent
-            width: 86
-            height: 86
+            width: 64
+            height: 64
             colour: Core.palette.gold
             // On the gold disc of a won day the tick says it all.
             visible: tile.trophy.sprite !== "trophyComplete"
@@ -38,11 +38,11 @@ Bevel {
 
     Column {
         anchors.left: badge.right
-        anchors.leftMargin: 20
+        anchors.leftMargin: 12
         anchors.right: parent.right
-        anchors.rightMargin: 20
+        anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 10
+        spacing: 6
 
         Caption {
             objectName: "home/daily/date"
@@ -53,23 +53,23 @@ Bevel {
                   + Core.element("home/daily/day").text
             color: Core.palette.ink
             bold: true
-            font.pixelSize: 50
+            font.pixelSize: 40
         }
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 16
+            spacing: 10
 
             DialogButton {
                 objectName: "home/button/awards"
                 action: "GameUI.GoHomeToAwards"
-                width: 120
-                height: 96
+                width: 90
+                height: 72
 
                 Trophy {
                     anchors.centerIn: parent
-                    width: 64
-                    height: 64
+                    width: 48
+                    height: 48
                     colour: Core.palette.gold
                 }
             }
@@ -79,8 +79,8 @@ Bevel {
                 action: "GameUI.ContinueDailyGameFromHomePanel"
                 sprite: "play"
                 iconScale: 0.6
-                width: 136
-                height: 96
+                width: 100
+                height: 72
             }
         }
     }

@@ -126,11 +126,11 @@ Item {
                 height: 150
             }
 
-            // Today's tile and the event's button share the row above the tab bar.
+            // Today's tile shares the row above the tab bar with the help and event buttons.
             DailyTile {
-                x: 40
+                x: 180
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: tabBar.height + 30
+                anchors.bottomMargin: tabBar.height + 14
             }
 
             HomeEventButton {
