@@ -454,6 +454,7 @@ Scene::Scene(const Platform& platform)
     languages_.AddLanguageChanged([&c] {
         c.gameUI.homeBoard.Relabel();
         c.gameUI.newGame.Relabel();
+        c.dailyBonus.Relabel();
         c.dialogs.RewardedMultiplierText();
         c.events.look.Relabel();
     });
