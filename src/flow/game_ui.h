@@ -161,6 +161,8 @@ class GameUI : public GameScreen, public SecondChance {
     void UpdateTotalPlayTime() { session.UpdateTotalPlayTime(); }
     void SetUpHomeBoard();
     void SetUpHomePanel();
+    // Today's tile on the home screen, from today's record.
+    void SetupDailyButtonMainMenu();
     // The events list scrolled to the current level: the top for the first, the end above 44.
     void UpdateEventScrollPos();
     // The daily bonus starts when the day's has not been taken ("dayCompleted" missing).

@@ -3,6 +3,9 @@
 
 #include "board/game_manager.h"
 #include "board/new_player_games.h"
+#include "calendar/award_manager.h"
+#include "calendar/calendar_manager.h"
+#include "calendar/daily_games.h"
 #include "calendar/event_games.h"
 #include "calendar/event_manager.h"
 #include "calendar/remote_config_manager.h"
@@ -83,6 +86,18 @@ class FlowEventGames : public EventGames {
     GameUI& ui_;
 };
 
+// The calendar plays its days through the game-flow controller.
+class GameUIDailyGames : public DailyGames {
+  public:
+    explicit GameUIDailyGames(GameUI& ui) : ui_(ui) {}
+    void ContinueDailyGame(const DateTime& date) override { ui_.ContinueDailyGame(date); }
+    bool IsInGame() const override { return ui_.IsInGame(); }
+    bool CalendarShown() const override { return ui_.homeRow.calendarPage.active(); }
+
+  private:
+    GameUI& ui_;
+};
+
 // The win dialogs' reward button opens the economy's prize wheel.
 class EconomySpinWheel : public SpinWheel {
   public:
@@ -137,10 +152,19 @@ class ThemeOwnership : public EpicThemeUnlock {
 // The screens other folders own, as navigation reaches them; each answers here once it exists.
 class SceneScreenLinks : public ScreenLinks {
   public:
-    // Built before the shop, the offers and the bonus, which it only reaches once the scene runs.
+    // Built before the shop, the offers, the bonus and the calendar, which it only reaches once the
+    // scene runs.
     SceneScreenLinks(EventManager& events, ShopManager* shop, AdsController* ads,
-                     DailyBonusManager* dailyBonus, SettingsTopBar& topBar)
-        : events_(events), shop_(*shop), ads_(*ads), dailyBonus_(*dailyBonus), topBar_(topBar) {}
+                     DailyBonusManager* dailyBonus, SettingsTopBar& topBar,
+                     CalendarManager* calendar, AwardManager* awards, const Clock& clock)
+        : events_(events),
+          shop_(*shop),
+          ads_(*ads),
+          dailyBonus_(*dailyBonus),
+          topBar_(topBar),
+          calendar_(*calendar),
+          awards_(*awards),
+          clock_(clock) {}
 
     void InitEventsList() override { events_.Initialise(); }
     void OfferEventWelcome() override { events_.EventWelcome(); }
@@ -160,12 +184,22 @@ class SceneScreenLinks : public ScreenLinks {
     void ThemesHeading() override { topBar_.ThemesHeading(); }
     void LanguageHeading() override { topBar_.LanguageHeading(); }
 
+    void ShowCalendarMonth() override { calendar_.LastViewedMonth(); }
+    void InitCalendarToday() override { calendar_.Initialise(clock_.Now()); }
+    void PlayWonDay(const DateTime& day) override { calendar_.WinDayAnimation(day); }
+    void ShowMonthTrophy(int year, int month) override { awards_.ShowWonMonth(year, month); }
+    void SetupDailyButtonMainMenu() override { calendar_.todaysTile.Setup(); }
+    void ShowAwards() override { awards_.Show(true); }
+
   private:
     EventManager& events_;
     ShopManager& shop_;
     AdsController& ads_;
     DailyBonusManager& dailyBonus_;
     SettingsTopBar& topBar_;
+    CalendarManager& calendar_;
+    AwardManager& awards_;
+    const Clock& clock_;
 };
 
 // The shop's messages, unless a purchase was made from the purchase-hints panel over a game:
@@ -218,7 +252,8 @@ struct Scene::Components {
                  s.actions_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
           settingsTopBar(s.elements_, s.actions_),
-          screenLinks(events, &shop, &ads, &dailyBonus, settingsTopBar),
+          screenLinks(events, &shop, &ads, &dailyBonus, settingsTopBar, &calendar, &awards,
+                      s.platform_.clock),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -293,6 +328,13 @@ struct Scene::Components {
                      gameUI, s.actions_),
           help(s.elements_, s.platform_.layout, s.scheduler_, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
+          dailyGames(gameUI),
+          calendar({s.platform_.prefs, s.platform_.clock, s.platform_.log, s.elements_, music,
+                    dailyGames, gameUI.tabs.dailyBadge},
+                   s.actions_),
+          collection(s.elements_, s.scheduler_, sound, calendar.progress, s.platform_.clock),
+          medals(s.elements_, s.platform_.prefs),
+          awards(s.elements_, collection, medals, s.actions_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_),
           homeShowing(gameUI),
           dailyBonus(DailyBonusRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, dvr,
@@ -348,6 +390,11 @@ struct Scene::Components {
     Navigation navigation;
     HelpDialog help;
     StoreNotice storeNotice;
+    GameUIDailyGames dailyGames;
+    CalendarManager calendar;
+    CollectionManager collection;
+    EventAwardPanelManager medals;
+    AwardManager awards;
     // Last but the offers, so every element it themes exists.
     ThemedElements themes;
     GameUIHome homeShowing;
@@ -399,6 +446,9 @@ Scene::Scene(const Platform& platform)
     Provide(c.dailyBonus);
     Provide(c.navigation);
     Provide(c.help);
+    Provide(c.calendar);
+    Provide(c.collection);
+    Provide(c.awards);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
@@ -423,6 +473,8 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) {
         c.confetti.Update(dt, c.dialogs.confetti.active() && c.dialogs.dialog.active());
     });
+    OnFrame([&c](double dt) { c.calendar.Update(dt); });
+    OnFrame([&c](double dt) { c.collection.Update(dt); });
     OnFrame([&c](double dt) { c.events.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
     OnFrame([&c, this](double dt) { c.analytics.Update(dt, platform_.prefs); });
@@ -462,6 +514,7 @@ void Scene::Start() {
     c.remoteConfig.ApplyRemoteSettings(platform_.remoteConfig);
     // The controller's first restart loads the statistics; the screen's first fill comes after.
     c.gameUI.Start();
+    c.calendar.Initialise(platform_.clock.Now());
     c.events.Initialise();
     c.stats.Start();
     c.dailyBonus.Start();
