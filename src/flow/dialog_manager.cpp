@@ -47,6 +47,13 @@ DialogManager::DialogManager(const DialogManagerRefs& refs, Actions& actions)
       winStandard(AddGroup(
           "winStandard", 7,
           {{4, &refs.economy.winStandardRewardButton}, {5, &refs.economy.winStandardSpacer}}, 0)),
+      winDaily(AddGroup(
+          "winDaily", 7,
+          {{4, &refs.economy.winDailyRewardButton}, {5, &refs.economy.winDailySpacer}}, 1)),
+      winDailyMonth(AddGroup(
+          "winDailyMonth", 7,
+          {{4, &refs.economy.winDailyMonthRewardButton}, {5, &refs.economy.winDailyMonthSpacer}},
+          2)),
       newGame(AddGroup("newGame", 4)),
       scheduler_(refs.scheduler),
       tweener_(refs.tweener),

@@ -1,6 +1,7 @@
 // The one dialog window: its kinds as groups of elements, the window's paddings, its opening and
 // closing with the input they shield, the win kinds' turning rays and reward offers, and the
-// kinds this folder opens (the three lose dialogs, the standard win, the new-game dialog).
+// kinds this folder opens (the three lose dialogs, the standard, daily and month-complete wins,
+// the new-game dialog).
 //
 // Adding a kind: call AddGroup(name, count, shared, rays) once while the scene is built; it gives
 // the elements "dialog/<name>" (active while the kind shows) and "dialog/<name>/<i>" for each
@@ -153,6 +154,9 @@ class DialogManager {
     void OpenWin(DialogGroup& group, const WinLook& look);
     // The statistics rows hidden for a custom board.
     void WinStandard();
+    // A day won, and the win completing its month (no confetti: its trophy shows instead).
+    void WinDaily() { OpenWin(winDaily, {}); }
+    void WinDailyMonth() { OpenWin(winDailyMonth, {.confetti = false}); }
     void ShowSpinWheel();
 
     void NewGame();
@@ -185,6 +189,8 @@ class DialogManager {
     DialogGroup& loseDaily;
     DialogGroup& loseEvent;
     DialogGroup& winStandard;
+    DialogGroup& winDaily;
+    DialogGroup& winDailyMonth;
     DialogGroup& newGame;
 
   private:

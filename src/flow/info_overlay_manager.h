@@ -1,4 +1,5 @@
-// The standard win's buttons over its summary: a new game of the same kind, or home.
+// The win dialogs' buttons: the standard win's new game of the same kind or home, and the
+// daily win's way back to the calendar.
 #pragma once
 
 namespace sapper {
@@ -6,19 +7,23 @@ namespace sapper {
 class Actions;
 class GameUI;
 class DialogManager;
+class Navigation;
 
 class InfoOverlayManager {
   public:
-    // Registers "InfoOverlayManager.<Operation>" for the two buttons.
-    InfoOverlayManager(GameUI& ui, DialogManager& dialogs, Actions& actions);
+    // Registers "InfoOverlayManager.<Operation>" for the three buttons.
+    InfoOverlayManager(GameUI& ui, DialogManager& dialogs, Navigation& navigation,
+                       Actions& actions);
 
-    // Each does nothing unless the standard win dialog takes touches.
+    // Each does nothing unless its win dialog takes touches.
     void WinStandardNewGameButton();
     void WinStandardHomeButton();
+    void WinDailyContinueButton();
 
   private:
     GameUI& ui_;
     DialogManager& dialogs_;
+    Navigation& navigation_;
 };
 
 }  // namespace sapper

@@ -24,7 +24,7 @@ ui::Element Hidden(ui::ElementRegistry& registry, const char* path) {
 
 // The panels `print screen` names, in the order it names them; a page or toast counts only
 // while its parent shows.
-constexpr std::array<std::string_view, 39> kPanels{
+constexpr std::array<std::string_view, 41> kPanels{
     "home/panel",
     "home/page/calendar",
     "home/page/collection",
@@ -42,6 +42,8 @@ constexpr std::array<std::string_view, 39> kPanels{
     "dialog/loseDaily",
     "dialog/loseEvent",
     "dialog/winStandard",
+    "dialog/winDaily",
+    "dialog/winDailyMonth",
     "dialog/dailyBonus",
     "dialog/freeCoins",
     "spinWheel/panel",
@@ -67,9 +69,9 @@ constexpr std::array<std::string_view, 39> kPanels{
 };
 
 // The kinds of the dialog window, each shown only within it.
-constexpr std::string_view kWindowKinds[] = {"dialog/newGame",      "dialog/continue",
-                                             "dialog/loseStandard", "dialog/loseDaily",
-                                             "dialog/loseEvent",    "dialog/winStandard"};
+constexpr std::string_view kWindowKinds[] = {
+    "dialog/newGame",   "dialog/continue",    "dialog/loseStandard", "dialog/loseDaily",
+    "dialog/loseEvent", "dialog/winStandard", "dialog/winDaily",     "dialog/winDailyMonth"};
 
 // The parent a panel shows within, or empty.
 std::string_view ParentOf(std::string_view path) {

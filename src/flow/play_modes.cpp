@@ -1,11 +1,16 @@
 // The standard, daily and event plays: each keeps what only its kind of game does.
 #include "flow/play_modes.h"
 
+#include <string>
+
 #include "board/game_manager.h"
 #include "board/game_mode.h"
+#include "calendar/month_dates.h"
 #include "economy/game_economy.h"
+#include "flow/dialog_manager.h"
 #include "flow/game_ui.h"
 #include "flow/screen_links.h"
+#include "platform/localisation.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
 #include "stats/leaderboard_manager.h"
@@ -81,7 +86,19 @@ class DailyPlay : public PagePlay {
         const DateTime& d = ui.session.currentDailyDate;
         ui.analytics_.DailyGameWon(d.year, d.month, d.day, ui.playTime);
         if (monthComplete) ui.analytics_.DailyGameMonthComplete(d.year, d.month);
-        monthComplete ? ui.economy_.WinDailyMonthCoins() : ui.economy_.WinGameAwardCoins();
+        if (!monthComplete) {
+            ui.economy_.WinGameAwardCoins();
+            ui.winDialog.ShowDaily(ui.playTime);
+            ui.dialogs_.WinDaily();
+            return;
+        }
+        std::string text = ui.localisation_.Text("DAILY_CONGRATS3");
+        if (const auto at = text.find("{X}"); at != std::string::npos) {
+            text.replace(at, 3, ui.localisation_.Text(MonthKey(d.month)));
+        }
+        ui.winDialog.ShowMonth(text, d.month);
+        ui.economy_.WinDailyMonthCoins();
+        ui.dialogs_.WinDailyMonth();
     }
 };
 

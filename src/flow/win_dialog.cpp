@@ -1,5 +1,7 @@
-// The times the standard win dialog and the summary show.
+// The times the win dialogs and the summary show, and the month's trophy.
 #include "flow/win_dialog.h"
+
+#include "calendar/month_trophies.h"
 
 #include "stats/duration_format.h"
 
@@ -19,6 +21,9 @@ WinDialog::WinDialog(ui::ElementRegistry& registry)
       bestTimeCaption(registry, "dialog/win/bestTimeCaption", {.text = "STATS_BESTTIME2"}),
       winStandardStats{ui::Element(registry, "dialog/win/stats/difficulty"),
                        ui::Element(registry, "dialog/win/stats/bestTime")},
+      dailyTime(registry, "dialog/winDaily/time", {.text = "00:00"}),
+      monthLabel(registry, "dialog/winDailyMonth/label"),
+      monthTrophy(registry, "dialog/winDailyMonth/trophy"),
       summaryTime(registry, "game/winSummary/time", {.text = "00:00"}),
       summaryBestTime(registry, "game/winSummary/bestTime"),
       summaryBestTimeCaption(registry, "game/winSummary/bestTimeCaption",
@@ -43,6 +48,15 @@ void WinDialog::ShowTimes(std::int32_t playTime, bool newBest, bool hasStats) {
     summaryBestTimeCaption.SetText(caption);
     time.SetText(AutoTimeFormat(playTime));
     summaryTime.SetText(AutoTimeFormat(playTime));
+}
+
+void WinDialog::ShowDaily(std::int32_t playTime) {
+    dailyTime.SetText(AutoTimeFormat(playTime));
+}
+
+void WinDialog::ShowMonth(std::string_view congratulations, int month) {
+    monthLabel.SetText(congratulations);
+    MonthTrophies::Paint(monthTrophy, month, true);
 }
 
 }  // namespace sapper

@@ -1,5 +1,5 @@
-// The standard win dialog's texts: its time, best-time and statistics rows, and the win summary
-// panel that stays over the board behind it.
+// The win dialogs' texts: the standard win's time, best-time and statistics rows and the win
+// summary panel that stays over the board behind it; the daily win's time; the month's trophy.
 #pragma once
 
 #include <array>
@@ -25,6 +25,15 @@ class WinDialog {
     ui::Element bestTime;                         // "dialog/win/bestTime"
     ui::Element bestTimeCaption;                  // "dialog/win/bestTimeCaption": the caption key
     std::array<ui::Element, 2> winStandardStats;  // "dialog/win/stats/difficulty", ".../bestTime"
+
+    // The daily win's time; for the win completing a month, its congratulations (with the month's
+    // label in) and its trophy in the month's colour.
+    void ShowDaily(std::int32_t playTime);
+    void ShowMonth(std::string_view congratulations, int month);
+
+    ui::Element dailyTime;    // "dialog/winDaily/time"
+    ui::Element monthLabel;   // "dialog/winDailyMonth/label"
+    ui::Element monthTrophy;  // "dialog/winDailyMonth/trophy"
 
     ui::Element summaryTime;             // "game/winSummary/time"
     ui::Element summaryBestTime;         // "game/winSummary/bestTime"

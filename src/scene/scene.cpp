@@ -297,7 +297,7 @@ struct Scene::Components {
           ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
                                     s.scheduler_, s.tweener_, s.elements_, gameUI},
                      s.actions_),
-          infoOverlay(gameUI, dialogs, s.actions_),
+          infoOverlay(gameUI, dialogs, navigation, s.actions_),
           boosterScreen(gameUI, continueDialog, navigation, s.elements_, s.actions_, s.tweener_,
                         s.platform_.log),
           shopMessages(&shop, &navigation, gameUI.board),

@@ -1,12 +1,14 @@
 // Win processing in a whole scene: the order of what a win settles for each game type, the
-// average-time and leaderboard rules, the month check, the win summary and the standard win
-// dialog's appearance and buttons.
+// average-time and leaderboard rules, the month check, the win summary, the standard win
+// dialog's appearance and buttons, and the daily win dialogs' ways back to the calendar.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "board/progress_record.h"
+#include "calendar/calendar_manager.h"
+#include "calendar/month_dates.h"
 #include "support/scene_player.h"
 
 namespace sapper::testing {
@@ -240,6 +242,75 @@ TEST_F(ResultsTest, DailyWinPaysTheDayUntilTheMonthIsComplete) {
     EXPECT_TRUE(Sent("DailyGame:MonthComplete:2025:11"));
     EXPECT_EQ(player.economy().Coins(), coins + 200 + 2000);
     EXPECT_TRUE(player.economy().dailyMonthComplete);
+}
+
+TEST_F(ResultsTest, DailyWinsOpenTheirDialogAndContinueToTheCalendarOrTheMonthsTrophy) {
+    player.fake.clock.Set({.year = 2025, .month = 11, .day = 20, .hour = 12});
+    const DateTime today = player.scene().clock().Now();
+    const auto won = [&](int day) {
+        player.fake.prefs.SetString(DailyRecordKeys(today.year, today.month, day).progress,
+                                    WriteProgressRecord({.gameType = "daily",
+                                                         .boardHeight = 9,
+                                                         .boardWidth = 9,
+                                                         .mineCount = 10,
+                                                         .completion = 100}));
+    };
+    // Every day of this month won but today and the first, won between today's two wins.
+    for (int day = 2; day <= DaysInMonth(today.year, today.month); ++day) {
+        if (day != today.day) won(day);
+    }
+    const auto winToday = [&] {
+        player.Invoke("GameUI.ContinueDailyGameFromHomePanel");
+        player.FirstTap();
+        player.ClearBoard();
+        WaitForWinDialog();
+    };
+    const auto effects = [&] {
+        std::vector<std::string> won;
+        for (int i = 0; i < CalendarManager::kCells; ++i) {
+            const std::string cell = "calendar/day/" + std::to_string(i);
+            if (player.Element(cell + "/effect").active()) {
+                won.push_back(player.Element(cell + "/text").text());
+            }
+        }
+        return won;
+    };
+
+    winToday();
+    EXPECT_TRUE(player.Element("dialog/winDaily").active());
+    EXPECT_FALSE(player.Element("dialog/winDailyMonth").active());
+    EXPECT_TRUE(player.Element("dialog/confetti").active());
+    // The continue button waits for the dialog to take touches, then leaves for the calendar.
+    player.Invoke("InfoOverlayManager.WinStandardHomeButton");
+    EXPECT_TRUE(ui().IsInGame());
+    player.Invoke("InfoOverlayManager.WinDailyContinueButton");
+    player.Run(1.0);
+    EXPECT_FALSE(ui().IsInGame());
+    EXPECT_FALSE(ui().dialogs().IsOpen());
+    EXPECT_EQ(ui().tabs.current(), HomePage::daily);
+    EXPECT_EQ(effects(), std::vector<std::string>{std::to_string(today.day)});
+    EXPECT_FALSE(player.Element("toast/awards").active());
+
+    // With the first won as well, today's second win completes the month.
+    player.fake.prefs.DeleteKey(DailyRecordKeys(today.year, today.month, today.day).progress);
+    won(1);
+    winToday();
+    EXPECT_TRUE(player.Element("dialog/winDailyMonth").active());
+    EXPECT_FALSE(player.Element("dialog/winDaily").active());
+    EXPECT_FALSE(player.Element("dialog/confetti").active());
+    const std::string label = player.Element("dialog/winDailyMonth/label").text();
+    EXPECT_EQ(label.find("{X}"), std::string::npos) << label;
+    EXPECT_FALSE(label.empty());
+    EXPECT_EQ(player.Element("dialog/winDailyMonth/trophy").sprite(), "trophy");
+    player.Invoke("InfoOverlayManager.WinDailyContinueButton");
+    EXPECT_TRUE(ui().IsInGame());
+    player.Invoke("GameUI.GoWinMonthToAwards");
+    player.Run(0.2);
+    EXPECT_TRUE(player.Element("toast/awards").active());
+    EXPECT_TRUE(player.Element("awards/collection").active());
+    // The month's trophy, on the newest row, fades in from nothing.
+    EXPECT_EQ(player.Element("awards/collection/row/0/tile/0/month").text(), MonthKey(today.month));
+    EXPECT_LT(player.Element("awards/collection/row/0/tile/0/gold").alpha(), 1.0f);
 }
 
 TEST_F(ResultsTest, EventWinIsReportedWithItsLevelAndPaysNothingHere) {

@@ -219,6 +219,24 @@ class ShellTest : public ::testing::Test {
         }
     }
 
+    // Touches every safe tile through core, for a board larger than the window shows whole.
+    void ClearBoardInCore() {
+        Board& board = *app_->scene().Instance<Board>();
+        Input& input = app_->scene().input();
+        for (int row = 0; row < board.boardWidth; ++row) {
+            for (int col = 0; col < board.boardHeight; ++col) {
+                Tile& tile = board.TileAt(row, col);
+                if (tile.isMine || tile.isVisited) continue;
+                input.PointerDown(1, tile.myCentre);
+                tile.OnTouchDown();
+                Frames(1);
+                tile.OnTouchUp();
+                input.PointerUp(1);
+                Frames(1);
+            }
+        }
+    }
+
     QtMessageHandler previous_ = nullptr;
     QTemporaryDir data_;
     std::unique_ptr<App> app_;

@@ -15,6 +15,8 @@ Item {
         { group: "loseDaily", file: "LoseDialog.qml" },
         { group: "loseEvent", file: "LoseDialog.qml" },
         { group: "winStandard", file: "WinDialog.qml", rays: 0 },
+        { group: "winDaily", file: "WinDailyDialog.qml", rays: 1 },
+        { group: "winDailyMonth", file: "WinMonthDialog.qml", rays: 2 },
         { group: "newGame", file: "NewGameDialog.qml" },
         { group: "continue", file: "ContinueDialog.qml" }
     ]
