@@ -113,7 +113,12 @@ void EventManager::Initialise() {
         prefs_.SetString("EventStartDate", StampText(clock_.Now()));
         eventMedal = "na";
     }
-    if (medalWon) scheduler_.After(kMedalDelay, [this] { MedalScreen(); });
+    // The list may be laid out again before the page shows: the medal is paid once.
+    if (medalWon) {
+        scheduler_.After(kMedalDelay, [this] {
+            if (medalWon) MedalScreen();
+        });
+    }
 }
 
 EventDayButton* EventManager::Current() {

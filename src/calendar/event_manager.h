@@ -51,10 +51,10 @@ class EventManager : public EventMedal {
     // The ladder: one bronze, one silver and one gold level in that order, gold last, so each
     // event counts once under its best medal and the last clear is the gold one.
     static constexpr std::array<EventMedalKind, 15> kLadder{
-        EventMedalKind::NA,     EventMedalKind::NA, EventMedalKind::NA, EventMedalKind::NA,
-        EventMedalKind::Bronze, EventMedalKind::NA, EventMedalKind::NA, EventMedalKind::NA,
-        EventMedalKind::NA,     EventMedalKind::Silver, EventMedalKind::NA, EventMedalKind::NA,
-        EventMedalKind::NA,     EventMedalKind::NA, EventMedalKind::Gold};
+        EventMedalKind::NA,     EventMedalKind::NA,     EventMedalKind::NA,  EventMedalKind::NA,
+        EventMedalKind::Bronze, EventMedalKind::NA,     EventMedalKind::NA,  EventMedalKind::NA,
+        EventMedalKind::NA,     EventMedalKind::Silver, EventMedalKind::NA,  EventMedalKind::NA,
+        EventMedalKind::NA,     EventMedalKind::NA,     EventMedalKind::Gold};
     static constexpr double kMedalDelay = 0.5;
     static constexpr double kCompleteDelay = 1.5;
 
@@ -106,7 +106,7 @@ class EventManager : public EventMedal {
     bool medalWon = false;
     std::optional<DateTime> eventEndDate;
 
-    ui::Element timeUntil;          // "event/timeUntil"
+    ui::Element timeUntil;  // "event/timeUntil"
     // "event/list": its fill is the list's normalised vertical position, 0 with level 1 at the
     // bottom.
     ui::Element listScroll;

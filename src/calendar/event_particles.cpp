@@ -63,8 +63,7 @@ void EventParticles::Update(double dt, EventAssetsManager::particleFX effect) {
                 p.SetPosition({a * kWidth + 60 * std::sin(0.5f * t + i),
                                500 + b * 1300 + 40 * std::cos(0.7f * t + 2 * i)});
                 p.SetSize({16, 16});
-                p.SetColor(
-                    Color::Hex(0xFFF3A0, 0.35f + 0.65f * std::fabs(std::sin(1.3f * t + i))));
+                p.SetColor(Color::Hex(0xFFF3A0, 0.35f + 0.65f * std::fabs(std::sin(1.3f * t + i))));
                 break;
             }
             case EventAssetsManager::None:

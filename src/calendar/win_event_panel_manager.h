@@ -20,10 +20,10 @@ class WinEventPanelManager {
     // Per frame: the rays turn while the panel shows.
     void Update(double dt, bool shown);
 
-    ui::Element medal;     // "event/win/medal"
-    ui::Element congrats;  // "event/win/congrats"
-    ui::Element raysLeft;  // "event/win/rays/0", turning back
-    ui::Element raysRight; // "event/win/rays/1", turning forward
+    ui::Element medal;      // "event/win/medal"
+    ui::Element congrats;   // "event/win/congrats"
+    ui::Element raysLeft;   // "event/win/rays/0", turning back
+    ui::Element raysRight;  // "event/win/rays/1", turning forward
     // The sprite of the theme's icon, set when a theme is applied.
     std::string medalNone = "event_icon_none";
 };

@@ -7,6 +7,7 @@
 
 #include "cli/sound_journal.h"
 #include "fakes/fakes.h"
+#include "kit/link_config.h"
 #include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
 #include "kit/local_remote_config.h"
@@ -47,6 +48,7 @@ struct Session::World {
     SoundJournal sounds;
     FakeNetwork network;
     FakeLinks links;
+    FakeDisplay display;
     LocalPublisherKit publisher;
     LocalRemoteConfig remoteConfig{publisher};
     FakeReview review;
@@ -62,6 +64,7 @@ Session::Session(StoreOpener openStore, const Log& log, const SessionOptions& op
       clock_(options.startLocalMs),
       world_(std::make_unique<World>(log, options)) {
     world_->appInfo.version = SAPPER_VERSION;
+    world_->appInfo.addresses = LinkConfig();
     prefs_ = openStore_();
     StartScene();
 }
@@ -86,6 +89,7 @@ void Session::StartScene() {
         .review = world_->review,
         .layout = world_->layout,
         .localisation = world_->localisation,
+        .display = world_->display,
     });
     scene_->Instance<MusicManager>()->onFocus = [this](bool focus) { world_->sounds.Focus(focus); };
     if (options_.seed) scene_->random().InitState(*options_.seed);

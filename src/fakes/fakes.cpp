@@ -81,8 +81,8 @@ std::optional<Rect> FixedLayout::ElementRect(std::string_view path) const {
 }
 
 Platform FakePlatform::platform() {
-    return {prefs, clock,     log,          appInfo,      audio,  haptics, network,
-            links, publisher, remoteConfig, gameServices, review, layout,  localisation};
+    return {prefs,     clock,        log,          appInfo, audio,  haptics,      network, links,
+            publisher, remoteConfig, gameServices, review,  layout, localisation, display};
 }
 
 }  // namespace sapper

@@ -85,7 +85,17 @@ class FakeLinks : public Links {
 class FakeAppInfo : public AppInfo {
   public:
     std::string Version() const override { return version; }
+    LinkAddresses Addresses() const override { return addresses; }
     std::string version = "1.0.0";
+    LinkAddresses addresses{.supportMail = "support@sapper.test",
+                            .privacyPage = "https://sapper.test/privacy",
+                            .termsPage = "https://sapper.test/terms"};
+};
+
+class FakeDisplay : public Display {
+  public:
+    void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+    int targetFrameRate = 0;  // 0 until the game sets one
 };
 
 class FakePublisherKit : public PublisherKit {
@@ -226,6 +236,7 @@ struct FakePlatform {
     FixedLayout layout;
     // The game's own table, on a device set to American English.
     TableLocalisation localisation{StringsTable(), "en-US", log};
+    FakeDisplay display;
 };
 
 }  // namespace sapper

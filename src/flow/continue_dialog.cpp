@@ -1,31 +1,32 @@
 // Showing and closing the "continue" dialog.
 #include "flow/continue_dialog.h"
 
+#include "flow/dialog_manager.h"
 #include "platform/actions.h"
-#include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 
 namespace sapper {
 
-ContinueDialog::ContinueDialog(ui::ElementRegistry& registry, Actions& actions, SoundManager& sound,
-                               MusicManager& music)
-    : continueDialog(registry, "dialog/continue", {.active = false}),
+ContinueDialog::ContinueDialog(DialogManager& dialogs, ui::ElementRegistry& registry,
+                               Actions& actions, SoundManager& sound)
+    : group(dialogs.AddGroup("continue", 3)),
       continueText(registry, "dialog/continue/text"),
-      sound_(sound),
-      music_(music) {
+      dialogs_(dialogs),
+      sound_(sound) {
     actions.Register("GameUI.GoContinueDialogToGame", [this] { GoContinueDialogToGame(); });
 }
 
 void ContinueDialog::Show(std::string_view textKey) {
+    dialogs_.ResetDialog();
+    group.ShowAll();
     continueText.SetText(textKey);
-    continueDialog.SetActive(true);
+    dialogs_.SetPaddings(DialogManager::withTitle, DialogManager::winStyle);
     sound_.DialogShow();
-    music_.Focus(false);
+    dialogs_.Show();
 }
 
 void ContinueDialog::GoContinueDialogToGame() {
-    continueDialog.SetActive(false);
-    music_.Focus(true);
+    if (dialogs_.Accepts(group)) dialogs_.Hide();
 }
 
 }  // namespace sapper

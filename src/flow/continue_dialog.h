@@ -1,4 +1,5 @@
-// The "continue" dialog the hint opens to explain a refusal, and its button back to the game.
+// The "continue" dialog the hint opens to explain a refusal, a kind on the dialog window, and its
+// button back to the game.
 #pragma once
 
 #include <string_view>
@@ -8,26 +9,28 @@
 namespace sapper {
 
 class Actions;
-class MusicManager;
+class DialogGroup;
+class DialogManager;
 class SoundManager;
 
 class ContinueDialog {
   public:
-    // Registers "GameUI.GoContinueDialogToGame" for its button.
-    ContinueDialog(ui::ElementRegistry& registry, Actions& actions, SoundManager& sound,
-                   MusicManager& music);
+    // Adds the kind "continue" to the window: its title, text and button. Registers
+    // "GameUI.GoContinueDialogToGame" for the button.
+    ContinueDialog(DialogManager& dialogs, ui::ElementRegistry& registry, Actions& actions,
+                   SoundManager& sound);
 
-    // Shows the dialog with the text of the localisation key; the music leaves the game while
-    // it is open.
+    // Shows the dialog with the text of the localisation key.
     void Show(std::string_view textKey);
+    // Does nothing unless the dialog takes touches.
     void GoContinueDialogToGame();
 
-    ui::Element continueDialog;  // "dialog/continue"
-    ui::Element continueText;    // "dialog/continue/text", a localisation key
+    DialogGroup& group;        // "dialog/continue"
+    ui::Element continueText;  // "dialog/continue/text", a localisation key
 
   private:
+    DialogManager& dialogs_;
     SoundManager& sound_;
-    MusicManager& music_;
 };
 
 }  // namespace sapper

@@ -7,6 +7,7 @@
 
 #include "board/difficulties.h"
 #include "board/game_manager.h"
+#include "flow/dialog_manager.h"
 #include "flow/play_modes.h"
 #include "platform/actions.h"
 #include "platform/animator.h"
@@ -35,8 +36,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       zoom(refs.elements, refs.layout, board),
       zoomAnimation(zoom, refs.clock, refs.sound),
       homeBoard(refs.elements, refs.localisation),
-      loseDialog(refs.elements, refs.scheduler, clickShield),
-      winDialog(refs.elements, refs.scheduler, clickShield, actions, refs.tweener, refs.log),
+      winDialog(refs.elements),
       eventGameBG(refs.elements, "game/eventBackground", {.active = false}),
       events(refs.events),
       homeRow(refs.elements, refs.layout),
@@ -58,15 +58,12 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       tweener_(refs.tweener),
       economy_(refs.economy),
       leaderboards_(refs.leaderboards),
-      publisher_(refs.publisher),
+      dialogs_(refs.dialogs),
       screens_(refs.screens),
       rating_(refs.rating) {
     gameManager_.IsFlagMode = false;
     gameManager_.IsGameOver = false;
     gameManager_.IsFirstClick = true;
-    // "questionmark" is 0 for on, 1 for off.
-    if (!prefs_.HasKey("questionmark")) prefs_.SetInt("questionmark", 0);
-    questionmark = prefs_.GetInt("questionmark") != 1;
     RegisterActions(actions);
 }
 
@@ -96,7 +93,6 @@ bool GameUI::IsInGame() const {
 }
 
 void GameUI::Restart() {
-    loseDialog.Hide();
     SetTopBarDetails();
     clickShield.SetActive(true);
     SendSettings();
@@ -124,6 +120,8 @@ void GameUI::Restart() {
     zoom.Apply();
     // The board waiting on the home page comes in silently; entering it zooms in once.
     if (IsInGame()) StartZoomIn();
+    // A dialog still over the board, or one on its way, leaves for the new game.
+    dialogs_.Hide();
 }
 
 void GameUI::CustomGame() {
@@ -146,13 +144,13 @@ void GameUI::BuildStandard(std::string_view difficulty) {
 }
 
 void GameUI::NewStandardGame(std::string_view difficulty) {
+    // Asked before the restart, which sends the dialog on its way out.
+    const bool dialogOpen = dialogs_.IsOpen();
     BuildStandard(difficulty);
-    const bool dialogOpen = newGame.IsOpen();
     if (!IsInGame()) {
         sound_.ZoomIn();
         navigator.Go(dialogOpen ? "trans_dialog_home_game" : "trans_menu_game");
     }
-    if (dialogOpen) newGame.Close();
 }
 
 void GameUI::SetUpHomeStandardGame(std::string_view difficulty) {
@@ -228,12 +226,6 @@ void GameUI::ShakeBoard() {
                              random_));
 }
 
-void GameUI::PlayNewGameButton() {
-    NewStandardGame(newGame.newGameDifficulty);
-    StandardGameEvent(false);
-    music_.Focus(true);
-}
-
 void GameUI::RegisterActions(Actions& actions) {
     RegisterResultActions(actions);
     RegisterEventActions(actions);
@@ -248,9 +240,6 @@ void GameUI::RegisterActions(Actions& actions) {
         {"FlagModeOn", &GameUI::FlagModeOn},
         {"FlagModeOff", &GameUI::FlagModeOff},
         {"SecondChanceReward", &GameUI::SecondChanceReward},
-        {"NewGame", &GameUI::NewGame},
-        {"PlayNewGameButton", &GameUI::PlayNewGameButton},
-        {"NewGameCancelButton", &GameUI::NewGameCancelButton},
         {"ContinueDailyGameFromHomePanel", &GameUI::ContinueDailyGameFromHomePanel},
         {"GoGameToMenu", &GameUI::GoGameToMenu},
         {"LoseStandardNewGameButton", &GameUI::LoseNewGameButton},
@@ -269,7 +258,6 @@ void GameUI::RegisterActions(Actions& actions) {
     const std::pair<const char*, void (GameUI::*)(std::string_view)> texts[] = {
         {"NewStandardGame", &GameUI::NewStandardGame},
         {"SetUpHomeStandardGame", &GameUI::SetUpHomeStandardGame},
-        {"NewGameSelector", &GameUI::NewGameSelector},
         {"Smiley", &GameUI::Smiley},
     };
     for (const auto& [name, op] : texts) {

@@ -15,7 +15,6 @@
 #include "flow/game_session.h"
 #include "flow/home_board.h"
 #include "flow/home_panel.h"
-#include "flow/lose_dialog.h"
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
 #include "flow/tabs.h"
@@ -32,6 +31,7 @@ namespace sapper {
 class Actions;
 class AnalyticsManager;
 class Animator;
+class DialogManager;
 class DVR;
 class GameEconomy;
 class GameManager;
@@ -43,7 +43,6 @@ class Log;
 class PlayMode;
 class NewPlayerGames;
 class PreferencesStore;
-class PublisherKit;
 class ScreenLinks;
 struct ProgressRecord;
 class Random;
@@ -73,11 +72,12 @@ struct GameUIRefs {
     const Layout& layout;
     ui::ElementRegistry& elements;
     Scheduler& scheduler;
-    // The economy pays wins and the coin-paid revive; the leaderboards take standard times; the
-    // publisher says whether a rewarded video is ready to be offered.
+    // The economy pays wins and the coin-paid revive; the leaderboards take standard times.
     GameEconomy& economy;
     LeaderboardManager& leaderboards;
-    const PublisherKit& publisher;
+    // The dialog window, built after the controller: kept for later, never called while the
+    // scene is being built.
+    DialogManager& dialogs;
     // The board's boosters: their wallet is the economy and their screen the boosters' screen.
     BoosterLinks boosters;
     // The events page: its win panel, medals and ladder.
@@ -97,7 +97,7 @@ class GameUI : public GameScreen, public SecondChance {
     // The start-phase steps: difficulty, opening transition, custom settings, the home board.
     void Start();
     // Per frame: the clock and the zoom animations.
-    void Update(double dt);
+    void Update();
 
     // Game modes and presets.
     // The first boards of a new player.
@@ -175,6 +175,9 @@ class GameUI : public GameScreen, public SecondChance {
     void LoseHomeButton();
     void GoLoseToViewBoard();
     void GoViewBoardToContinue();
+    // The running game's lose kind shows and takes touches.
+    bool LoseDialogAccepts() const;
+    DialogManager& dialogs() { return dialogs_; }
     // The application loses (false) or regains (true) focus: the clock pauses or resumes.
     void OnApplicationFocus(bool focus);
 
@@ -189,11 +192,13 @@ class GameUI : public GameScreen, public SecondChance {
     // `difficulty` is the label key.
     void UpdateDifficultyAndBestTime(std::string_view difficulty, std::int32_t bestTime);
     void WinStandard();
-    // A rewarded video for the multiplied reward can be offered; the offer is reported.
-    bool SetUpCoinMultiplier();
     void WinJingle();
     void EndOfWinAnimation();
     void ShowWinGameDialog();
+
+    // The started or continued standard game's analytics event: the custom size for "custom",
+    // else the difficulty.
+    void StandardGameEvent(bool continued);
 
     // Events (flow/game_ui_events.cpp): the announced event and its look, and the medal page's
     // end.
@@ -203,12 +208,6 @@ class GameUI : public GameScreen, public SecondChance {
     void EventAssets(EventAssetsManager::Events event);
     void CheckEventComplete() { events.CheckComplete(); }
     const std::optional<DateTime>& EventEndDate() const { return events.EventEndDate(); }
-
-    // The new-game dialog.
-    void NewGame() { newGame.NewGame(); }
-    void NewGameSelector(std::string_view difficulty) { newGame.NewGameSelector(difficulty); }
-    void PlayNewGameButton();
-    void NewGameCancelButton() { newGame.NewGameCancelButton(); }
 
     // Clock.
     void updateStartTime() override { session.updateStartTime(); }
@@ -260,7 +259,6 @@ class GameUI : public GameScreen, public SecondChance {
     Zoom zoom;
     ZoomAnimation zoomAnimation;
     HomeBoard homeBoard;
-    LoseDialog loseDialog;
     WinDialog winDialog;
     ui::Element eventGameBG;  // "game/eventBackground"
     EventManager& events;
@@ -280,8 +278,6 @@ class GameUI : public GameScreen, public SecondChance {
     const PlayMode& Play() const;
 
     bool ApplyStandard(std::string_view difficulty);
-    // The started or continued event: the custom size for "custom", else the difficulty.
-    void StandardGameEvent(bool continued);
     void BuildStandard(std::string_view difficulty);
     // Restart's settings snapshot for analytics.
     void SendSettings();
@@ -307,7 +303,7 @@ class GameUI : public GameScreen, public SecondChance {
     Tweener& tweener_;
     GameEconomy& economy_;
     LeaderboardManager& leaderboards_;
-    const PublisherKit& publisher_;
+    DialogManager& dialogs_;
     ScreenLinks& screens_;
     RatingPrompt& rating_;
 };

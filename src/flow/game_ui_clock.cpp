@@ -4,7 +4,7 @@
 
 namespace sapper {
 
-void GameUI::Update(double dt) {
+void GameUI::Update() {
     const GameManager& gm = gameManager_;
     if (!gm.IsPause && !gm.IsFirstClick && !gm.IsGameOver && !gm.rvActive && !gm.intActive &&
         !gm.settingsActive && IsInGame()) {
@@ -12,7 +12,6 @@ void GameUI::Update(double dt) {
         ShowClock();
     }
     zoomAnimation.Update();
-    winDialog.Update(dt);
 }
 
 void GameUI::ShowClock() {

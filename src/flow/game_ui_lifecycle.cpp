@@ -6,6 +6,7 @@
 #include "board/game_manager.h"
 #include "board/progress_record.h"
 #include "economy/game_economy.h"
+#include "flow/dialog_manager.h"
 #include "flow/game_ui.h"
 #include "flow/play_modes.h"
 #include "flow/screen_links.h"
@@ -114,7 +115,7 @@ void GameUI::ReloadEventGame(const ProgressRecord& record, std::string_view boar
 }
 
 void GameUI::Reload(std::string_view boardKey) {
-    loseDialog.Hide();
+    dialogs_.Hide();
     SetTopBarDetails();
     clickShield.SetActive(true);
     FlagModeOff();
@@ -186,9 +187,7 @@ void GameUI::GameLost() {
         timeOnPause = clock_.RealTime();
     }
     Smiley("sad");
-    const int price = dvr_.PRICE_REVIVE();
-    loseDialog.Open(mode().Kind(), economy_.Coins() >= price, price, topBar.clock.text());
-    music_.Focus(false);
+    dialogs_.Lose(mode().Kind());
 }
 
 void GameUI::SecondChanceReward() {
@@ -199,8 +198,8 @@ void GameUI::SecondChanceReward() {
     session.gameWonLost = 0;
     gameManager_.IsGameOver = false;
     gameManager_.Resume(*this);
-    music_.Focus(true);
-    loseDialog.Hide();
+    // Back in the game, the window's exit gives the music its in-game layer.
+    dialogs_.Hide();
 }
 
 void GameUI::CheckDesignedBeginnerGameLost() {
@@ -302,42 +301,45 @@ void GameUI::GoDialogToHome() {
     screens_.InitEventsList();
     screens_.InitCalendarToday();
     navigator.Go("trans_dialog_home");
-    loseDialog.Hide();
+    dialogs_.Hide();
 }
 
 void GameUI::GoDialogToGame() {
     SaveGame();
-    loseDialog.Hide();
-    music_.Focus(true);
+    dialogs_.Hide();
 }
 
 bool GameUI::SecondChanceOffered() const {
-    return loseDialog.OffersRevive();
+    return dialogs_.OffersRevive();
+}
+
+bool GameUI::LoseDialogAccepts() const {
+    return dialogs_.Accepts(dialogs_.LoseGroup(mode().Kind()));
 }
 
 void GameUI::LoseNewGameButton() {
-    if (!loseDialog.Accepts()) return;
+    if (!LoseDialogAccepts()) return;
     Play().SettleLoss(*this);
     Restart();
     GoDialogToGame();
 }
 
 void GameUI::LoseHomeButton() {
-    if (!loseDialog.Accepts()) return;
+    if (!LoseDialogAccepts()) return;
     Play().SettleLoss(*this);
     GoDialogToHome();
 }
 
 void GameUI::GoLoseToViewBoard() {
-    if (!loseDialog.Accepts()) return;
+    if (!LoseDialogAccepts()) return;
     EndGameClose();
-    loseDialog.GoLoseToViewBoard();
+    dialogs_.ViewBoard();
     navigator.Go("trans_dialog_viewboard");
 }
 
 void GameUI::GoViewBoardToContinue() {
-    if (!loseDialog.IsViewingBoard()) return;
-    loseDialog.GoViewBoardToContinue();
+    if (!dialogs_.IsViewingBoard()) return;
+    dialogs_.BackFromBoard();
     navigator.Go("trans_viewboard_dialog");
 }
 

@@ -6,11 +6,11 @@
 #include "board/difficulties.h"
 #include "board/game_manager.h"
 #include "economy/game_economy.h"
+#include "flow/dialog_manager.h"
 #include "flow/game_ui.h"
 #include "flow/play_modes.h"
 #include "platform/actions.h"
 #include "platform/animator.h"
-#include "platform/publisher_kit.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "services/analytics_manager.h"
@@ -91,19 +91,7 @@ void GameUI::UpdateDifficultyAndBestTime(std::string_view difficulty, std::int32
 }
 
 void GameUI::WinStandard() {
-    // The multiplier offer stays only with a video to watch, or when the prize wheel is not
-    // the way to it.
-    if (!SetUpCoinMultiplier() && dvr_.SPINNINGWHEEL_TO_MULTIPLY()) {
-        economy_.winStandardRewardButton.SetActive(false);
-        economy_.winStandardSpacer.SetActive(false);
-    }
-    winDialog.WinStandard(gameDifficulty == "custom");
-}
-
-bool GameUI::SetUpCoinMultiplier() {
-    if (!publisher_.IsRewardedVideoAvailable()) return false;
-    analytics_.RewardedSuggested(gameType, "CoinMultiplier");
-    return true;
+    dialogs_.WinStandard();
 }
 
 void GameUI::WinJingle() {
@@ -120,8 +108,7 @@ void GameUI::EndOfWinAnimation() {
 
 void GameUI::ShowWinGameDialog() {
     sound_.Fanfare2();
-    winDialog.Show();
-    music_.Focus(false);
+    dialogs_.Show();
 }
 
 void GameUI::RegisterResultActions(Actions& actions) {

@@ -37,7 +37,6 @@ class HomePanel {
     void AnimateHomeToGame();
     void AnimateGameToHome();
 
-    HomePage target() const { return target_; }
     bool IsSliding() const { return sliding_; }
     // The row's x for a page: 0 for home, one screen right for daily, one left for events.
     float RowX(HomePage page) const;

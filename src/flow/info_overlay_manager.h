@@ -5,20 +5,20 @@ namespace sapper {
 
 class Actions;
 class GameUI;
-class WinDialog;
+class DialogManager;
 
 class InfoOverlayManager {
   public:
     // Registers "InfoOverlayManager.<Operation>" for the two buttons.
-    InfoOverlayManager(GameUI& ui, WinDialog& winDialog, Actions& actions);
+    InfoOverlayManager(GameUI& ui, DialogManager& dialogs, Actions& actions);
 
-    // Each does nothing unless the win dialog takes touches.
+    // Each does nothing unless the standard win dialog takes touches.
     void WinStandardNewGameButton();
     void WinStandardHomeButton();
 
   private:
     GameUI& ui_;
-    WinDialog& winDialog_;
+    DialogManager& dialogs_;
 };
 
 }  // namespace sapper

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "board/game_manager.h"
+#include "flow/dialog_manager.h"
 #include "flow/game_ui.h"
 #include "flow/screen_links.h"
 #include "flow/toast_layer.h"
@@ -23,7 +24,7 @@ ui::Element Hidden(ui::ElementRegistry& registry, const char* path) {
 
 // The panels `print screen` names, in the order it names them; a page or toast counts only
 // while its parent shows.
-constexpr std::array<std::string_view, 36> kPanels{
+constexpr std::array<std::string_view, 39> kPanels{
     "home/panel",
     "home/page/calendar",
     "home/page/collection",
@@ -34,10 +35,13 @@ constexpr std::array<std::string_view, 36> kPanels{
     "page/tutorial",
     "page/eventWin",
     "page/medal",
-    "newgame/dialog",
+    "dialog/window",
+    "dialog/newGame",
     "dialog/continue",
-    "dialog/lose",
-    "dialog/win",
+    "dialog/loseStandard",
+    "dialog/loseDaily",
+    "dialog/loseEvent",
+    "dialog/winStandard",
     "dialog/dailyBonus",
     "dialog/freeCoins",
     "spinWheel/panel",
@@ -62,10 +66,18 @@ constexpr std::array<std::string_view, 36> kPanels{
     "panel/touchShield",
 };
 
+// The kinds of the dialog window, each shown only within it.
+constexpr std::string_view kWindowKinds[] = {"dialog/newGame",      "dialog/continue",
+                                             "dialog/loseStandard", "dialog/loseDaily",
+                                             "dialog/loseEvent",    "dialog/winStandard"};
+
 // The parent a panel shows within, or empty.
 std::string_view ParentOf(std::string_view path) {
     if (path.starts_with("home/page/") || path == "tabs") return "home/panel";
     if (path.starts_with("toast/") && path != "toast/layer") return "toast/layer";
+    for (std::string_view kind : kWindowKinds) {
+        if (path == kind) return "dialog/window";
+    }
     return {};
 }
 
@@ -86,12 +98,9 @@ Navigation::Navigation(const NavigationRefs& refs, GameUI& ui, Actions& actions)
       buttonRow(refs.elements, "home/buttonRow"),
       elements_(refs.elements),
       scheduler_(refs.scheduler),
-      prefs_(refs.prefs),
-      clock_(refs.clock),
       network_(refs.network),
       localisation_(refs.localisation),
       sound_(refs.sound),
-      music_(refs.music),
       gameManager_(refs.gameManager),
       toasts_(refs.toasts),
       links_(refs.links),
@@ -154,7 +163,7 @@ void Navigation::Back() {
         {"panel/purchaseHints", "GameUI.GoPurchaseHintsToGame"},
         {"panel/hintsPurchased", "GameUI.GoHintsPurchasedToGame"},
         {"panel/help", "HelpDialog.Hide"},
-        {"newgame/dialog", "GameUI.CancelGame"},
+        {"dialog/newGame", "GameUI.CancelGame"},
         {"dialog/continue", "GameUI.GoContinueDialogToGame"},
     };
     for (const auto& [path, step] : steps) {
@@ -165,12 +174,9 @@ void Navigation::Back() {
         }
     }
     // A result dialog is answered, not left; the board viewed after a loss goes back to it.
-    if (Shows("dialog/win") || Shows("dialog/lose")) {
-        if (ui_.loseDialog.IsViewingBoard()) ui_.GoViewBoardToContinue();
-        return;
-    }
+    if (Shows("dialog/window")) return;
     if (ui_.IsInGame()) {
-        if (ui_.loseDialog.IsViewingBoard()) return ui_.GoViewBoardToContinue();
+        if (ui_.dialogs().IsViewingBoard()) return ui_.GoViewBoardToContinue();
         return ui_.GoGameToMenu();
     }
     if (ui_.homeRow.collectionPage.active() && ui_.tabs.current() == HomePage::daily) {

@@ -15,13 +15,10 @@
 namespace sapper {
 
 class Actions;
-class Clock;
 class GameManager;
 class GameUI;
 class Localisation;
-class MusicManager;
 class Network;
-class PreferencesStore;
 class ScreenLinks;
 class SoundManager;
 class ToastLayer;
@@ -30,12 +27,9 @@ struct DateTime;
 struct NavigationRefs {
     ui::ElementRegistry& elements;
     Scheduler& scheduler;
-    PreferencesStore& prefs;
-    const Clock& clock;
     const Network& network;
     const Localisation& localisation;
     SoundManager& sound;
-    MusicManager& music;
     GameManager& gameManager;
     ToastLayer& toasts;
     ScreenLinks& links;
@@ -136,12 +130,9 @@ class Navigation {
 
     ui::ElementRegistry& elements_;
     Scheduler& scheduler_;
-    PreferencesStore& prefs_;
-    const Clock& clock_;
     const Network& network_;
     const Localisation& localisation_;
     SoundManager& sound_;
-    MusicManager& music_;
     GameManager& gameManager_;
     ToastLayer& toasts_;
     ScreenLinks& links_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/game_manager.h"
+#include "flow/dialog_manager.h"
 #include "flow/game_ui.h"
 #include "flow/navigation.h"
 #include "flow/screen_links.h"
@@ -17,13 +18,14 @@ void Navigation::GoMenuToGame() {
 }
 
 void Navigation::GoGameToNewGame() {
-    ui_.NewGame();
+    ui_.dialogs().NewGame();
     ui_.navigator.Go("trans_game_newgame");
 }
 
 void Navigation::CancelGame() {
-    if (!ui_.newGame.IsOpen()) return;
-    ui_.NewGameCancelButton();
+    DialogManager& dialogs = ui_.dialogs();
+    if (!dialogs.Accepts(dialogs.newGame)) return;
+    dialogs.NewGameCancelButton();
     if (!ui_.IsInGame()) return ui_.navigator.Go("trans_newgame_menu");
     switch (ui_.session.gameWonLost) {
         case 1:
@@ -37,8 +39,7 @@ void Navigation::CancelGame() {
 
 void Navigation::LeaveDialogFor(HomePage page) {
     ui_.SaveGame();
-    ui_.winDialog.Hide();
-    ui_.loseDialog.Hide();
+    ui_.dialogs().Hide();
     ui_.tabs.ShowPage(page);
     ui_.SetUpHomePanel();
 }
@@ -77,7 +78,7 @@ void Navigation::GoWinMonthToAwards() {
 
 void Navigation::GoWinStandardToGame() {
     ui_.SaveGame();
-    ui_.winDialog.Hide();
+    ui_.dialogs().Hide();
 }
 
 void Navigation::GoGameToPurchaseHints() {

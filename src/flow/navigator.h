@@ -99,8 +99,6 @@ class Navigator {
     void Go(std::string_view transition);
     // "bubbleAppear" or "bubbleFade".
     void Bubble(std::string_view state);
-    // A screen transition or a toast's move is under way.
-    bool IsPlaying() const { return animator_.IsPlaying() || toasts_.IsPlaying(); }
 
   private:
     static bool OnToasts(const Transition& t);

@@ -61,7 +61,6 @@ NewGameDialog::NewGameDialog(ui::ElementRegistry& registry, PreferencesStore& pr
       widthLabel(registry, "newgame/label/width", {.text = "9"}),
       heightLabel(registry, "newgame/label/height", {.text = "9"}),
       minesLabel(registry, "newgame/label/mines", {.text = "9"}),
-      newGameDialog(registry, "newgame/dialog", {.active = false}),
       newGameChoices(Choices(registry, std::make_index_sequence<kOfferedDifficulties>())),
       prefs_(prefs),
       localisation_(localisation) {
@@ -84,19 +83,11 @@ std::string NewGameDialog::BoardSizeText(int width, int height, int mines) {
     return std::to_string(width) + " x " + std::to_string(height) + " · " + std::to_string(mines);
 }
 
-void NewGameDialog::NewGame() {
-    newGameDialog.SetActive(true);
-}
-
 void NewGameDialog::NewGameSelector(std::string_view difficulty) {
     for (std::size_t i = 0; i < newGameChoices.size(); ++i) {
         newGameChoices[i].mark.SetActive(difficulty == kDifficulties[i].name);
     }
     newGameDifficulty = difficulty;
-}
-
-void NewGameDialog::NewGameCancelButton() {
-    newGameDialog.SetActive(false);
 }
 
 void NewGameDialog::ShowCustomSize() {

@@ -1,5 +1,6 @@
-// The new-game dialog: a row per offered difficulty with its caption, board size and selection
-// mark, and the custom board's three sliders with their labels and stored values.
+// The new-game dialog's content (a kind of the dialog window): a row per offered difficulty with
+// its caption, board size and selection mark, and the custom board's three sliders with their
+// labels and stored values.
 #pragma once
 
 #include <array>
@@ -49,14 +50,10 @@ class NewGameDialog {
     // A board's size as a row shows it: width x height · mines.
     static std::string BoardSizeText(int width, int height, int mines);
 
-    void NewGame();
     // Marks the row of the difficulty (none for another word) and remembers it.
     void NewGameSelector(std::string_view difficulty);
-    void NewGameCancelButton();
     // The rows' captions again, in the language just switched to.
     void Relabel();
-    bool IsOpen() const { return newGameDialog.active(); }
-    void Close() { newGameDialog.SetActive(false); }
 
     void WidthSlider(float v);
     void HeightSlider(float v);
@@ -75,7 +72,6 @@ class NewGameDialog {
     ui::Element heightLabel;  // "newgame/label/height"
     ui::Element minesLabel;   // "newgame/label/mines"
     std::string newGameDifficulty = "newBeginner";
-    ui::Element newGameDialog;  // "newgame/dialog"
     // In the catalogue's order.
     std::array<Choice, kOfferedDifficulties> newGameChoices;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -40,5 +41,15 @@ class Actions {
     const Log& log_;
     std::map<std::string, Handler, std::less<>> handlers_;
 };
+
+// Registers "<prefix>.<name>" for each operation of `component` that takes no argument.
+template <typename T>
+void RegisterOperations(Actions& actions, std::string_view prefix, T& component,
+                        std::initializer_list<std::pair<const char*, void (T::*)()>> operations) {
+    for (const auto& [name, op] : operations) {
+        actions.Register(std::string(prefix) + "." + name,
+                         std::function<void()>([&component, op = op] { (component.*op)(); }));
+    }
+}
 
 }  // namespace sapper

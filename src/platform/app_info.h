@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "platform/links.h"
+
 namespace sapper {
 
 class AppInfo {
-public:
+  public:
     virtual ~AppInfo() = default;
     virtual std::string Version() const = 0;
+    virtual LinkAddresses Addresses() const = 0;
 };
 
 }  // namespace sapper

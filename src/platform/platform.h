@@ -4,6 +4,7 @@
 #include "platform/app_info.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/game_services.h"
 #include "platform/haptics.h"
 #include "platform/layout.h"
@@ -33,6 +34,7 @@ struct Platform {
     Review& review;
     const Layout& layout;
     Localisation& localisation;
+    Display& display;
 };
 
 }  // namespace sapper

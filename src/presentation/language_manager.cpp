@@ -19,14 +19,27 @@ constexpr std::pair<std::string_view, std::string_view> kDeviceLanguages[] = {
 
 }  // namespace
 
-LanguageManager::LanguageManager(PreferencesStore& prefs, Localisation& localisation)
-    : prefs_(prefs), localisation_(localisation) {}
+LanguageManager::LanguageManager(PreferencesStore& prefs, Localisation& localisation,
+                                 ui::ElementRegistry& registry)
+    : LanguageIcon(registry, "settings/languageIcon"), prefs_(prefs), localisation_(localisation) {
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        const std::string code(kLanguages[i]);
+        rows[i] = std::make_unique<ui::Element>(
+            registry, "settings/language/row/" + std::to_string(i), ui::ElementState{.text = code});
+        ticks[i] = std::make_unique<ui::Element>(
+            registry, "settings/language/tick/" + code,
+            ui::ElementState{
+                .active = false, .text = "LANGUAGE_" + code, .font = FontOf(code, false)});
+    }
+}
 
 void LanguageManager::RegisterActions(Actions& actions) {
     actions.Register("LanguageManager.ChangeLanguage",
                      [this](const ActionArg& arg) { ChangeLanguage(arg.text); });
     actions.Register("LanguageManager.SetLanguage",
                      [this](const ActionArg& arg) { SetLanguage(arg.text); });
+    actions.Register("LanguageManager.LanguageButtonPressed",
+                     [this](const ActionArg& arg) { LanguageButtonPressed(arg.text); });
 }
 
 void LanguageManager::ReportState(StateFields& out) const {
@@ -45,8 +58,14 @@ void LanguageManager::Start() {
 
 void LanguageManager::ChangeLanguage(std::string_view lang) {
     if (ArtworkIndex(lang) < 0) return;
+    SetTick(lang);
     SetLanguage(lang);
     prefs_.SetString(kLanguageKey, lang);
+    LanguageIcon.SetSprite(lang);
+}
+
+void LanguageManager::SetTick(std::string_view lang) {
+    for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i]->SetActive(kLanguages[i] == lang);
 }
 
 void LanguageManager::SetLanguage(std::string_view lang) {
@@ -87,8 +106,7 @@ int LanguageManager::ArtworkIndex(std::string_view lang) {
     return it == kLanguages.end() ? -1 : static_cast<int>(it - kLanguages.begin());
 }
 
-const std::string& LanguageManager::Font(bool bold) const {
-    const std::string lang = localisation_.Language();
+const std::string& LanguageManager::FontOf(std::string_view lang, bool bold) const {
     if (lang == "KO") return bold ? fontKoBold : fontKo;
     if (lang == "ZH") return bold ? fontZhBold : fontZh;
     if (lang == "JA") return bold ? fontJaBold : fontJa;

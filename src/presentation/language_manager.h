@@ -5,11 +5,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/actions.h"
+#include "platform/element.h"
 #include "platform/localisation.h"
 #include "platform/preferences_store.h"
 #include "platform/state_report.h"
@@ -22,7 +24,8 @@ class LanguageManager : public StateReport {
     static constexpr std::array<std::string_view, 9> kLanguages{"EN", "RU", "KO",    "DE", "JA",
                                                                 "ZH", "ES", "PT_BR", "TH"};
 
-    LanguageManager(PreferencesStore& prefs, Localisation& localisation);
+    LanguageManager(PreferencesStore& prefs, Localisation& localisation,
+                    ui::ElementRegistry& registry);
 
     void RegisterActions(Actions& actions);
     // language: the code the texts are in now.
@@ -30,8 +33,13 @@ class LanguageManager : public StateReport {
     // The stored choice, or the device's language when nothing is stored yet.
     void Start();
 
-    // Switches, notifies, and stores the choice; a code outside the nine changes nothing.
+    // Ticks the code's row, switches, notifies, stores the choice and shows the code's icon; a
+    // code outside the nine changes nothing.
     void ChangeLanguage(std::string_view lang);
+    // A row of the settings language page.
+    void LanguageButtonPressed(std::string_view lang) { ChangeLanguage(lang); }
+    // Shows the tick named lang and hides the others.
+    void SetTick(std::string_view lang);
     // Switches the service and notifies, without storing.
     void SetLanguage(std::string_view lang);
     void LanguageChangeHasOccurred();
@@ -44,7 +52,9 @@ class LanguageManager : public StateReport {
     static int ArtworkIndex(std::string_view lang);
 
     // The font of the current language's script, in its bold cut when bold.
-    const std::string& Font(bool bold) const;
+    const std::string& Font(bool bold) const { return FontOf(localisation_.Language(), bold); }
+    // The font of a language's script.
+    const std::string& FontOf(std::string_view lang, bool bold) const;
 
     // Handlers run after every switch, in registration order; the id removes one.
     int AddLanguageChanged(std::function<void()> handler);
@@ -62,6 +72,13 @@ class LanguageManager : public StateReport {
     std::string fontZhBold = "Noto Sans CJK SC";
     std::string fontJaBold = "Noto Sans CJK JP";
     std::string fontThBold = "Loma";
+
+    // The settings language page, a row per language in artwork-index order:
+    // "settings/language/row/<i>" carries the code, "settings/language/tick/<code>" (active while
+    // chosen) the localisation key of the language's own name and the font of its script.
+    std::array<std::unique_ptr<ui::Element>, kLanguages.size()> rows;
+    std::array<std::unique_ptr<ui::Element>, kLanguages.size()> ticks;
+    ui::Element LanguageIcon;  // "settings/languageIcon": its sprite is the current code
 
   private:
     PreferencesStore& prefs_;

@@ -12,17 +12,20 @@
 #include "economy/spin_to_win.h"
 #include "economy/tap_to_multiply.h"
 #include "flow/continue_dialog.h"
+#include "flow/dialog_manager.h"
 #include "flow/game_booster_screen.h"
+#include "flow/game_settings.h"
 #include "flow/game_ui.h"
 #include "flow/help_dialog.h"
 #include "flow/info_overlay_manager.h"
 #include "flow/loading_screen.h"
 #include "flow/navigation.h"
 #include "flow/screen_links.h"
+#include "flow/settings_manager.h"
 #include "flow/stats_screen.h"
 #include "flow/toast_layer.h"
-#include "guide/rate_prompt.h"
 #include "guide/ads_controller.h"
+#include "guide/rate_prompt.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
@@ -69,7 +72,7 @@ class FlowEventGames : public EventGames {
     void ContinueEventGame(int level) override { ui_.ContinueEventGame(level); }
     void NewEventGame(int level) override { ui_.NewEventGame(level); }
     bool OfferEventCoinMultiplier() override {
-        if (!ui_.SetUpCoinMultiplier()) return false;
+        if (!ui_.dialogs().SetUpCoinMultiplier()) return false;
         ui_.gameType = "event";
         return true;
     }
@@ -77,6 +80,16 @@ class FlowEventGames : public EventGames {
 
   private:
     GameUI& ui_;
+};
+
+// The win dialogs' reward button opens the economy's prize wheel.
+class EconomySpinWheel : public SpinWheel {
+  public:
+    explicit EconomySpinWheel(SpinToWin& wheel) : wheel_(wheel) {}
+    void Show() override { wheel_.Show(); }
+
+  private:
+    SpinToWin& wheel_;
 };
 
 // The daily bonus opens only over the home screen.
@@ -125,8 +138,8 @@ class SceneScreenLinks : public ScreenLinks {
   public:
     // Built before the shop, the offers and the bonus, which it only reaches once the scene runs.
     SceneScreenLinks(EventManager& events, ShopManager* shop, AdsController* ads,
-                     DailyBonusManager* dailyBonus)
-        : events_(events), shop_(*shop), ads_(*ads), dailyBonus_(*dailyBonus) {}
+                     DailyBonusManager* dailyBonus, SettingsTopBar& topBar)
+        : events_(events), shop_(*shop), ads_(*ads), dailyBonus_(*dailyBonus), topBar_(topBar) {}
 
     void InitEventsList() override { events_.Initialise(); }
     void OfferEventWelcome() override { events_.EventWelcome(); }
@@ -142,12 +155,16 @@ class SceneScreenLinks : public ScreenLinks {
         ads_.freeCoinsDialog.Show();
     }
     void StartDailyBonus() override { dailyBonus_.ReturnedHome(); }
+    void SettingsHeading() override { topBar_.SettingsHeading(); }
+    void ThemesHeading() override { topBar_.ThemesHeading(); }
+    void LanguageHeading() override { topBar_.LanguageHeading(); }
 
   private:
     EventManager& events_;
     ShopManager& shop_;
     AdsController& ads_;
     DailyBonusManager& dailyBonus_;
+    SettingsTopBar& topBar_;
 };
 
 // The shop's messages, unless a purchase was made from the purchase-hints panel over a game:
@@ -186,7 +203,7 @@ struct Scene::Components {
         : loading(s.elements_),
           sound(s.platform_.audio, s.platform_.haptics),
           music(s.platform_.audio, s.scheduler_, s.tweener_),
-          soundSettings(s.platform_.prefs, sound, music),
+          soundSettings(s.platform_.prefs, sound),
           animationSfx(sound, s.actions_),
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
@@ -199,7 +216,8 @@ struct Scene::Components {
                                   eventGames},
                  s.actions_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
-          screenLinks(events, &shop, &ads, &dailyBonus),
+          settingsTopBar(s.elements_, s.actions_),
+          screenLinks(events, &shop, &ads, &dailyBonus, settingsTopBar),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -220,13 +238,19 @@ struct Scene::Components {
                             s.scheduler_,
                             economy,
                             leaderboards,
-                            s.platform_.publisher,
+                            dialogs,
                             {economy, boosterScreen, dvr, s.platform_.prefs, s.scheduler_,
                              s.tweener_, s.platform_.layout},
                             events,
                             screenLinks,
                             ratePrompt},
                  s.actions_),
+          gameSettings(
+              GameSettingsRefs{s.platform_.prefs, s.scheduler_, s.tweener_, sound,
+                               s.platform_.links, s.platform_.appInfo, s.platform_.localisation,
+                               s.platform_.display, gameUI, s.elements_},
+              s.actions_),
+          settings(s.platform_.prefs, sound, music, s.tweener_, s.elements_, s.actions_),
           eventGames(gameUI),
           remoteConfig(events.assets,
                        [this](const DateTime& endDate, std::string_view text,
@@ -237,31 +261,33 @@ struct Scene::Components {
           ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
                                     s.scheduler_, s.tweener_, s.elements_, gameUI},
                      s.actions_),
-          infoOverlay(gameUI, gameUI.winDialog, s.actions_),
-          continueDialog(s.elements_, s.actions_, sound, music),
+          infoOverlay(gameUI, dialogs, s.actions_),
           boosterScreen(gameUI, continueDialog, navigation, s.animator_, s.elements_),
           shopMessages(&shop, &navigation, gameUI.board),
-          economy(
-              GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
-                              gameUI.board, s.tweener_, s.scheduler_, s.random_, s.platform_.layout,
-                              s.elements_, gameUI, events, shopMessages},
-              s.actions_),
+          economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
+                                  gameUI.board, s.tweener_, s.scheduler_, s.random_,
+                                  s.platform_.layout, s.elements_, gameUI, events, shopMessages},
+                  s.actions_),
           shopVideos(&ads),
           shop(ShopRefs{dvr, s.platform_.network, analytics, themes.themer, shopVideos, s.elements_,
                         s.actions_, s.tweener_, s.platform_.log},
                s.actions_),
-          spinWheel(
-              SpinToWinRefs{spinManager, economy, ads, sound, s.platform_.localisation,
-                            s.random_, s.tweener_, s.scheduler_, s.elements_},
+          spinWheel(SpinToWinRefs{spinManager, economy, ads, sound, s.platform_.localisation,
+                                  s.random_, s.tweener_, s.scheduler_, s.elements_},
+                    s.actions_),
+          tapToMultiply(
+              TapToMultiplyRefs{economy, ads, sound, s.tweener_, s.scheduler_, s.elements_},
               s.actions_),
-          tapToMultiply(TapToMultiplyRefs{economy, ads, sound, s.tweener_, s.scheduler_,
-                                          s.elements_},
-                        s.actions_),
+          wheelForDialogs(spinWheel),
+          dialogs(DialogManagerRefs{s.elements_, s.scheduler_, s.tweener_, s.platform_.log,
+                                    s.platform_.localisation, music, analytics,
+                                    s.platform_.publisher, dvr, economy, gameUI, wheelForDialogs},
+                  s.actions_),
+          continueDialog(dialogs, s.elements_, s.actions_, sound),
           statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
-          navigation(
-              {s.elements_, s.scheduler_, s.platform_.prefs, s.platform_.clock, s.platform_.network,
-               s.platform_.localisation, sound, music, gameManager, toasts, screenLinks},
-              gameUI, s.actions_),
+          navigation({s.elements_, s.scheduler_, s.platform_.network, s.platform_.localisation,
+                      sound, gameManager, toasts, screenLinks},
+                     gameUI, s.actions_),
           help(s.elements_, s.platform_.layout, s.scheduler_, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_),
@@ -291,14 +317,17 @@ struct Scene::Components {
     LeaderboardManager leaderboards;
     EventManager events;
     LeaderboardScreen leaderboardScreen;
+    SettingsTopBar settingsTopBar;
     SceneScreenLinks screenLinks;
     GameUI gameUI;
+    // The controller's switches, applied as it is created.
+    GameSettings gameSettings;
+    SettingsManager settings;
     FlowEventGames eventGames;
     RemoteConfigManager remoteConfig;
     ToastLayer toasts;
     RatePrompt ratePrompt;
     InfoOverlayManager infoOverlay;
-    ContinueDialog continueDialog;
     GameBoosterScreen boosterScreen;
     ShopMessages shopMessages;
     GameEconomy economy;
@@ -307,6 +336,10 @@ struct Scene::Components {
     SpinToWinManager spinManager;
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
+    EconomySpinWheel wheelForDialogs;
+    // After the economy, whose reward buttons its win kinds show.
+    DialogManager dialogs;
+    ContinueDialog continueDialog;
     StatsScreen statsScreen;
     Navigation navigation;
     HelpDialog help;
@@ -322,7 +355,7 @@ struct Scene::Components {
 
 Scene::Scene(const Platform& platform)
     : platform_(platform),
-      languages_(platform_.prefs, platform_.localisation),
+      languages_(platform_.prefs, platform_.localisation, elements_),
       random_(static_cast<std::int32_t>(platform_.clock.LocalMs())),
       captions_(languages_, platform_.localisation, elements_),
       actions_(platform_.log),
@@ -353,6 +386,7 @@ Scene::Scene(const Platform& platform)
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
+    Provide(c.dialogs);
     Provide(c.shop);
     Provide(c.spinWheel);
     Provide(c.tapToMultiply);
@@ -365,16 +399,19 @@ Scene::Scene(const Platform& platform)
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
     ReportsState(languages_);
+    ReportsState(c.gameSettings);
     // Texts the game flow looked up itself follow a switch too.
     languages_.AddLanguageChanged([&c] {
         c.gameUI.homeBoard.Relabel();
         c.gameUI.newGame.Relabel();
+        c.dialogs.RewardedMultiplierText();
         c.events.look.Relabel();
     });
     OnFrame([&c](double) { c.storeNotice.Update(); });
     OnFrame([&c](double) { c.themes.themer.Update(); });
     OnFrame([&c](double) { c.shop.Update(); });
-    OnFrame([&c](double dt) { c.gameUI.Update(dt); });
+    OnFrame([&c](double) { c.gameUI.Update(); });
+    OnFrame([&c](double dt) { c.dialogs.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
     OnFrame([&c](double dt) { c.events.Update(dt); });
@@ -401,9 +438,10 @@ void Scene::Start() {
     started_ = true;
     Components& c = *components_;
     languages_.Start();
-    c.soundSettings.Apply();
+    c.settings.LoadSettings();
     c.shop.Start();
     c.economy.Start();
+    c.dialogs.Start();
     c.ads.Start();
     c.analytics.Start(platform_.prefs, platform_.clock);
     c.themes.themer.Start();

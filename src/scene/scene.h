@@ -81,10 +81,11 @@ class Scene {
 
   private:
     Platform platform_;
+    // Before everything that owns elements, and so destroyed after them.
+    ui::ElementRegistry elements_;
     LanguageManager languages_;
     Random random_;
     Scheduler scheduler_;
-    ui::ElementRegistry elements_;
     Palette palette_;
     Captions captions_;
     Actions actions_;

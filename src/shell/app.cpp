@@ -85,6 +85,7 @@ struct App::World {
     LoggedReview review{log};
     // The default locale is the system's unless a test pins another.
     TableLocalisation localisation{StringsTable(), QLocale().bcp47Name().toStdString(), log};
+    FramePacing pacing;
 };
 
 App::App(const ShellOptions& options) : world_(std::make_unique<World>(options)) {
@@ -104,6 +105,7 @@ App::App(const ShellOptions& options) : world_(std::make_unique<World>(options))
         .review = w.review,
         .layout = w.layout,
         .localisation = w.localisation,
+        .display = w.pacing,
     });
     videoPlayer_ = std::make_unique<VideoPlayer>(w.publisher.video(), w.localisation,
                                                  scene_->elements(), scene_->actions());
@@ -151,7 +153,8 @@ bool App::Load() {
 
 void App::Run() {
     if (!window_ || driver_) return;
-    driver_ = std::make_unique<FrameDriver>(*window_, [this](double dt) { Frame(dt); });
+    driver_ =
+        std::make_unique<FrameDriver>(*window_, world_->pacing, [this](double dt) { Frame(dt); });
 }
 
 void App::Frame(double dt) {

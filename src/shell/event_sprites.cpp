@@ -51,9 +51,15 @@ void Medal(QPainter& p, const Colours& c, const QColor& metal) {
     Q_UNUSED(c);
 }
 
-void Bronze(QPainter& p, const Colours& c) { Medal(p, c, kBronze); }
-void Silver(QPainter& p, const Colours& c) { Medal(p, c, kSilver); }
-void GoldMedal(QPainter& p, const Colours& c) { Medal(p, c, kGold); }
+void Bronze(QPainter& p, const Colours& c) {
+    Medal(p, c, kBronze);
+}
+void Silver(QPainter& p, const Colours& c) {
+    Medal(p, c, kSilver);
+}
+void GoldMedal(QPainter& p, const Colours& c) {
+    Medal(p, c, kGold);
+}
 
 void Cactus(QPainter& p, const Colours& c) {
     const QColor green(0x3E, 0x8E, 0x4A);
@@ -214,9 +220,15 @@ void Background(QPainter& p, const QColor& glow) {
     p.drawRect(QRectF(QPointF(0, 0), size));
 }
 
-void BgWildWest(QPainter& p, const Colours&) { Background(p, QColor(0xFF, 0xE0, 0x9A)); }
-void BgIreland(QPainter& p, const Colours&) { Background(p, QColor(0xE8, 0xF7, 0xE0)); }
-void BgSpring(QPainter& p, const Colours&) { Background(p, QColor(0xFF, 0xF6, 0xC8)); }
+void BgWildWest(QPainter& p, const Colours&) {
+    Background(p, QColor(0xFF, 0xE0, 0x9A));
+}
+void BgIreland(QPainter& p, const Colours&) {
+    Background(p, QColor(0xE8, 0xF7, 0xE0));
+}
+void BgSpring(QPainter& p, const Colours&) {
+    Background(p, QColor(0xFF, 0xF6, 0xC8));
+}
 
 // A progress ring: a faint track and the arc of its fill, clockwise from the top.
 void Ring(QPainter& p, const Colours& c, int percent) {

@@ -13,6 +13,7 @@
 #include "presentation/theme_catalogue.h"
 #include "shell/event_sprites.h"
 #include "shell/qt_colour.h"
+#include "shell/settings_sprites.h"
 #include "shell/tile_atlas.h"
 
 namespace sapper::shell {
@@ -487,7 +488,7 @@ void ThemeIcon(QPainter& p, const Colours& c) {
     }
 }
 
-using Painter = void (*)(QPainter&, const Colours&);
+using Painter = SpritePainter;
 
 const std::map<QString, Painter>& Sprites() {
     static const std::map<QString, Painter> sprites = [] {
@@ -528,6 +529,7 @@ const std::map<QString, Painter>& Sprites() {
         for (const std::string_view theme : kThemeNames) {
             sprites.emplace(QString::fromLatin1(theme.data(), theme.size()), ThemeIcon);
         }
+        AddSettingsSprites(sprites);
         return sprites;
     }();
     return sprites;

@@ -10,12 +10,13 @@ namespace {
 TEST(EventEndDate, ReadsOnlyTheExactFormAsALocalTime) {
     const auto date = ParseEventEndDate("20261231T23:59:59Z");
     ASSERT_TRUE(date);
-    EXPECT_EQ(*date, (DateTime{.year = 2026, .month = 12, .day = 31, .hour = 23, .minute = 59,
-                               .second = 59}));
-    for (const char* text : {"2026-12-31T23:59:59Z", "20261231T23:59:59", "20261231t23:59:59Z",
-                             "20261231T24:00:00Z", "20261231T23:60:00Z", "20260230T10:00:00Z",
-                             "20261301T10:00:00Z", "20261231T23:59:5Z", "+0261231T23:59:59Z",
-                             "20261231T23:59:59Z ", "00001231T23:59:59Z", ""}) {
+    EXPECT_EQ(
+        *date,
+        (DateTime{.year = 2026, .month = 12, .day = 31, .hour = 23, .minute = 59, .second = 59}));
+    for (const char* text :
+         {"2026-12-31T23:59:59Z", "20261231T23:59:59", "20261231t23:59:59Z", "20261231T24:00:00Z",
+          "20261231T23:60:00Z", "20260230T10:00:00Z", "20261301T10:00:00Z", "20261231T23:59:5Z",
+          "+0261231T23:59:59Z", "20261231T23:59:59Z ", "00001231T23:59:59Z", ""}) {
         EXPECT_FALSE(ParseEventEndDate(text)) << text;
     }
 }

@@ -20,9 +20,13 @@ class EventPage : public SceneTest {
     }
     // The level's record at that completion.
     void Record(int level, int completion) {
-        const ProgressRecord record{.gameType = "event", .boardHeight = 9, .boardWidth = 9,
-                                    .mineCount = 10, .firstClickPending = false,
-                                    .playTime = 5000, .completion = completion};
+        const ProgressRecord record{.gameType = "event",
+                                    .boardHeight = 9,
+                                    .boardWidth = 9,
+                                    .mineCount = 10,
+                                    .firstClickPending = false,
+                                    .playTime = 5000,
+                                    .completion = completion};
         fake.prefs.SetString(EventRecordKeys(level).progress, WriteProgressRecord(record));
     }
     // The same event as the last run announced.
@@ -108,6 +112,22 @@ TEST_F(EventPage, TheEndIsStampedOnlyByTheFirstClearOfTheLastLevel) {
     fake.prefs.DeleteKey("EventEndDate");
     events().SetupWinPanel();
     EXPECT_EQ(fake.prefs.GetString("EventEndDate"), "2026-12-20T10:00:00");
+}
+
+TEST_F(EventPage, AMedalLaidOutTwiceBeforeItsPageShowsIsPaidOnce) {
+    AnnounceAgain("20261231T23:59:59Z");
+    for (int level = 1; level <= 4; ++level) Record(level, 100);
+    StartScene();
+    ASSERT_EQ(events().CurrentLevel(), 5);
+    const int coins = player.economy().Coins();
+    events().SetupWinPanel();
+    Record(5, 100);
+    events().Initialise();
+    events().Initialise();
+    Run(EventManager::kMedalDelay + 0.1);
+    EXPECT_EQ(player.economy().Coins() - coins, 500 * player.economy().earningsMultiplier);
+    EXPECT_EQ(fake.prefs.GetInt("EventBronzeMedals"), 1);
+    EXPECT_EQ(player.Element("event/medal/title").text(), "Bronze medal!");
 }
 
 TEST_F(EventPage, AStampThatDoesNotReadShowsNoDurationRatherThanAWrongOne) {

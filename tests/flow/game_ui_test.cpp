@@ -273,14 +273,15 @@ TEST_F(GameUITest, HomeBoardTapSendsStartedOrContinued) {
 
     Invoke("GameUI.WidthSlider", "12");
     Invoke("GameUI.MinesSlider", "20");
-    Invoke("GameUI.NewGame");
-    Invoke("GameUI.NewGameSelector", "custom");
+    Invoke("DialogManager.NewGame");
+    player.WaitForDialog();
+    Invoke("DialogManager.NewGameSelector", "custom");
     EXPECT_TRUE(scene->elements().Find("newgame/selector/custom")->active());
     EXPECT_FALSE(scene->elements().Find("newgame/selector/newBeginner")->active());
-    Invoke("GameUI.PlayNewGameButton");
+    Invoke("DialogManager.PlayNewGameButton");
     EXPECT_EQ(Events(),
               (std::vector<FakePublisherKit::SentEvent>{{.name = "CustomGame:Started:12:9:20"}}));
-    EXPECT_FALSE(ui->newGame.newGameDialog.active());
+    EXPECT_FALSE(player.dialogs().IsOpen());
 }
 
 TEST_F(GameUITest, ContinuedGameCountsNeitherTheHomeScreenNorAPauseThere) {

@@ -33,6 +33,7 @@ class LifecycleTest : public ::testing::Test {
         return static_cast<int>(std::count(names.begin(), names.end(), event));
     }
     bool Shows(std::string_view path) { return player.Element(path).active(); }
+    bool DialogOpen() { return player.dialogs().IsOpen(); }
 
     ScenePlayer player;
 };
@@ -47,7 +48,7 @@ TEST_F(LifecycleTest, LoseDialogAppearsASecondAfterTheLossAndTakesNoTapMeanwhile
     EXPECT_EQ(player.ui().topBar.smiley.sprite(), "smiley_sad");
     EXPECT_TRUE(Shows("game/clickShield"));
     player.Run(0.9);
-    EXPECT_FALSE(Shows("dialog/lose"));
+    EXPECT_FALSE(Shows("dialog/window"));
     for (const char* button : {"GameUI.LoseStandardNewGameButton", "GameUI.LoseStandardHomeButton",
                                "GameUI.GoLoseToViewBoard", "GameEconomy.UseCoinsRevive"}) {
         player.Invoke(button);
@@ -57,9 +58,9 @@ TEST_F(LifecycleTest, LoseDialogAppearsASecondAfterTheLossAndTakesNoTapMeanwhile
     EXPECT_EQ(player.fake.prefs.GetInt("GamesPlayed"), 0);
 
     player.Run(0.15);
-    EXPECT_TRUE(Shows("dialog/lose"));
-    EXPECT_TRUE(Shows("dialog/lose/standard"));
-    EXPECT_FALSE(Shows("dialog/lose/daily"));
+    EXPECT_TRUE(Shows("dialog/window"));
+    EXPECT_TRUE(Shows("dialog/loseStandard"));
+    EXPECT_FALSE(Shows("dialog/loseDaily"));
     EXPECT_EQ(player.Element("dialog/lose/time").text(), "00:04");
     player.Run(0.25);
     EXPECT_FALSE(Shows("game/clickShield"));
@@ -73,8 +74,9 @@ TEST_F(LifecycleTest, ReviveIsOfferedFromItsPriceAndContinuesTheClockFromTheLoss
     for (const Case c : {Case{249, false}, Case{250, true}}) {
         player.economy().SetCoins(c.coins);
         Lose(5);
-        EXPECT_EQ(Shows("dialog/lose/revive"), c.offered) << c.coins;
-        EXPECT_EQ(player.Element("dialog/lose/revive/price").text(), "250");
+        EXPECT_EQ(Shows("dialog/loseStandard/7"), c.offered) << c.coins;
+        EXPECT_EQ(Shows("dialog/loseStandard/9"), c.offered) << c.coins;
+        EXPECT_EQ(player.Element("dialog/loseStandard/price").text(), "250");
         player.Run(30);  // on the dialog: not play
         player.Invoke("GameEconomy.UseCoinsRevive");
         player.Invoke("GameEconomy.UseCoinsRevive");  // a second tap finds the dialog gone
@@ -82,7 +84,7 @@ TEST_F(LifecycleTest, ReviveIsOfferedFromItsPriceAndContinuesTheClockFromTheLoss
         EXPECT_EQ(player.ui().session.gameWonLost, c.offered ? 0 : 2) << c.coins;
         if (!c.offered) continue;
         EXPECT_FALSE(player.gm().IsGameOver);
-        EXPECT_FALSE(Shows("dialog/lose"));
+        EXPECT_FALSE(DialogOpen());
         const Tile& mine = player.ui().board.TileAt(player.ui().EndTileRow, player.ui().EndTileCol);
         EXPECT_EQ(mine.Face(), '#');
         player.Run(1);
@@ -103,7 +105,10 @@ TEST_F(LifecycleTest, LossIsSettledOnceWhicheverWayTheDialogIsLeft) {
     for (const auto& way : ways) {
         Lose(2.6);
         player.EventNames();
-        for (const char* action : way) player.Invoke(action);
+        for (const char* action : way) {
+            player.Invoke(action);
+            player.WaitForDialog();
+        }
         ++games;
         EXPECT_EQ(player.stats().easyGamesPlayed, games) << way.front();
         EXPECT_EQ(player.stats().easyCurrentLoseStreak, games) << way.front();
@@ -114,7 +119,7 @@ TEST_F(LifecycleTest, LossIsSettledOnceWhicheverWayTheDialogIsLeft) {
         const auto saved =
             ReadProgressRecord(player.fake.prefs.GetString("StandardProgressParams"));
         EXPECT_TRUE(!saved || saved->firstClickPending) << way.front();
-        EXPECT_FALSE(Shows("dialog/lose"));
+        EXPECT_FALSE(DialogOpen());
         EXPECT_EQ(player.ui().session.gameWonLost, 0);
     }
 }
@@ -134,7 +139,12 @@ TEST_F(LifecycleTest, ViewedBoardShowsEveryMineAndCanNoLongerBeRevived) {
     player.Invoke("GameUI.SecondChanceReward");
     EXPECT_TRUE(player.gm().IsGameOver);
     player.Invoke("GameUI.GoViewBoardToContinue");
-    EXPECT_FALSE(Shows("dialog/lose/revive"));
+    player.WaitForDialog();
+    EXPECT_TRUE(Shows("dialog/window"));
+    for (int hidden : {5, 6, 7, 8, 9, 13})
+        EXPECT_FALSE(Shows("dialog/loseStandard/" + std::to_string(hidden))) << hidden;
+    for (int shown : {10, 11})
+        EXPECT_TRUE(Shows("dialog/loseStandard/" + std::to_string(shown))) << shown;
     player.Invoke("GameEconomy.UseCoinsRevive");
     EXPECT_EQ(player.economy().Coins(), 500);
 }
@@ -164,10 +174,11 @@ TEST_F(LifecycleTest, EachKindOfLossRecordsWhatItOwns) {
         player.FirstTap();
         player.HitMine();
         player.WaitForLoseDialog();
-        EXPECT_TRUE(Shows("dialog/lose/event"));
+        EXPECT_TRUE(Shows("dialog/loseEvent"));
         player.EventNames();
         if (fails == 3) player.Invoke("GameUI.GoLoseToViewBoard");
         player.Invoke("GameUI.GoViewBoardToContinue");
+        player.WaitForDialog();
         player.Invoke("GameUI.LoseStandardNewGameButton");
         EXPECT_EQ(Count("EventGame:Lost:EVENT_HALLOWEEN:12"), 1);
         EXPECT_EQ(player.fake.prefs.GetInt("EventFails"), fails);
@@ -201,7 +212,7 @@ TEST_F(LifecycleTest, LostDailyGameLeftForHomeLeavesTheDayToPlayAgain) {
     EXPECT_EQ(player.ui().gameType, "daily");
     player.HitMine();
     player.WaitForLoseDialog();
-    EXPECT_TRUE(Shows("dialog/lose/daily"));
+    EXPECT_TRUE(Shows("dialog/loseDaily"));
     player.EventNames();
     player.Invoke("GameUI.LoseStandardHomeButton");
     EXPECT_EQ(player.EventNames(), std::vector<std::string>{"DailyGame:Lost:2025:3:7"});

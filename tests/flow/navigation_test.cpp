@@ -60,6 +60,21 @@ TEST_F(NavigationTest, ATabSlidesTheRowThereOnceAndTheCurrentTabDoesNothing) {
     EXPECT_EQ(ui->tabs.highlight.position().x, 720.0f);
 }
 
+// Once a slide has landed nothing on the home screen changes, so the window draws nothing.
+TEST_F(NavigationTest, AHomeScreenAtRestChangesNoElement) {
+    for (const char* tab : {"Tabs.HomeTab", "Tabs.DailyTab", "Tabs.EventTab"}) {
+        Invoke(tab);
+        Run(2.0);
+        scene->elements().TakeDirty();
+        Run(1.0 / 60);
+        std::vector<std::string> changed;
+        for (const ui::Element* e : scene->elements().TakeDirty()) {
+            if (e) changed.push_back(e->path());
+        }
+        EXPECT_TRUE(changed.empty()) << tab << ": " << ::testing::PrintToString(changed);
+    }
+}
+
 TEST_F(NavigationTest, ASwipePastAFifthOfThePageMovesToItsNeighbourAndAShorterOneSpringsBack) {
     struct Case {
         const char* startTab;
@@ -123,6 +138,35 @@ TEST_F(NavigationTest, LeavingADailyGameReturnsToTheCalendarPage) {
     Run(1.0);
     EXPECT_EQ(ui->tabs.current(), HomePage::home);
     EXPECT_EQ(RowX(), 0.0f);
+}
+
+TEST_F(NavigationTest, EachWayBackFromAResultLandsOnItsPage) {
+    const struct {
+        const char* way;
+        HomePage page;
+        std::vector<std::string> screen;
+    } ways[] = {
+        {"GameUI.GoWinStandardToHome", HomePage::home, {"home/panel", "home/page/home", "tabs"}},
+        {"GameUI.GoDialogToHome", HomePage::home, {"home/panel", "home/page/home", "tabs"}},
+        {"GameUI.GoWinDailyToCalendar",
+         HomePage::daily,
+         {"home/panel", "home/page/calendar", "tabs"}},
+        {"GameUI.GoWinMonthToAwards",
+         HomePage::daily,
+         {"home/panel", "home/page/calendar", "tabs", "toast/layer", "toast/awards"}},
+        {"GameUI.GoWinEventToEvents", HomePage::events, {"home/panel", "home/page/events", "tabs"}},
+    };
+    for (const auto& w : ways) {
+        Invoke("GameUI.NewDailyGame");
+        Run(1.0);
+        Invoke(w.way);
+        Run(1.0);
+        EXPECT_FALSE(ui->IsInGame()) << w.way;
+        EXPECT_EQ(ui->tabs.current(), w.page) << w.way;
+        EXPECT_EQ(Screen(), w.screen) << w.way;
+        if (Shows("toast/awards")) Invoke("GameUI.GoAwardsToHome");
+        Run(0.5);
+    }
 }
 
 TEST_F(NavigationTest, ToastsOverAGameHoldItsClockUntilTheyClose) {

@@ -29,7 +29,7 @@ class ResultsTest : public ::testing::Test {
     }
     // The dialog appears when the window's animation ends, and takes touches a moment later.
     void WaitForWinDialog() {
-        player.Run(WinDialog::kEndOfAnimationAt + WinDialog::kShieldTime + 0.05);
+        player.Run(DialogManager::kEndOfAnimationAt + DialogManager::kShowShield + 0.05);
     }
     std::vector<std::string> Sounds() { return player.fake.audio.played.TakeSinceLast(); }
     bool Sent(const std::string& name) {
@@ -142,22 +142,28 @@ TEST_F(ResultsTest, SummaryMarksANewBestTimeAndNotASlowerOne) {
 
 TEST_F(ResultsTest, DialogAppearsAfterTheJingleAndItsButtonsLeaveIt) {
     WinStandard("easy");
-    EXPECT_FALSE(player.Element("dialog/win").active());
-    EXPECT_TRUE(player.Element("dialog/win/confetti").active());
+    EXPECT_FALSE(player.Element("dialog/window").active());
+    EXPECT_TRUE(player.Element("dialog/winStandard").active());
+    EXPECT_TRUE(player.Element("dialog/confetti").active());
     player.Invoke("InfoOverlayManager.WinStandardNewGameButton");  // not yet shown: ignored
     EXPECT_EQ(ui().session.gameWonLost, 1);
     EXPECT_EQ(Sounds().back(), "RecordSFX");  // the first win is a best time
     WaitForWinDialog();
     EXPECT_EQ(Sounds(), std::vector<std::string>{"Fanfare2"});
-    EXPECT_TRUE(player.Element("dialog/win").active());
+    EXPECT_TRUE(player.Element("dialog/window").active());
     // No video to watch, and the prize wheel leads to the multiplier: no offer.
     EXPECT_FALSE(player.Element("dialog/win/rewardButton").active());
-    const float ray = player.Element("dialog/win/ray0").rotation();
+    const float rays[] = {player.Element("dialog/ray/0").rotation(),
+                          player.Element("dialog/ray/1").rotation()};
     player.Run(1);
-    EXPECT_NEAR(player.Element("dialog/win/ray0").rotation() - ray, 10.0f, 0.5f);
+    EXPECT_NEAR(player.Element("dialog/ray/0").rotation() - rays[0], 10.0f, 0.5f);
+    EXPECT_NEAR(player.Element("dialog/ray/1").rotation() - rays[1], -10.0f, 0.5f);
 
     player.Invoke("InfoOverlayManager.WinStandardNewGameButton");
-    EXPECT_FALSE(player.Element("dialog/win").active());
+    EXPECT_FALSE(player.dialogs().IsOpen());
+    player.WaitForDialog();
+    EXPECT_FALSE(player.Element("dialog/window").active());
+    EXPECT_FALSE(player.Element("dialog/confetti").active());
     EXPECT_EQ(ui().session.gameWonLost, 0);
     EXPECT_TRUE(ui().IsInGame());
 
@@ -167,12 +173,32 @@ TEST_F(ResultsTest, DialogAppearsAfterTheJingleAndItsButtonsLeaveIt) {
     player.ClearBoard();
     ASSERT_EQ(ui().session.gameWonLost, 1);
     WaitForWinDialog();
-    ASSERT_TRUE(player.Element("dialog/win").active());
+    ASSERT_TRUE(player.Element("dialog/window").active());
     EXPECT_TRUE(player.Element("dialog/win/rewardButton").active());
     EXPECT_TRUE(Sent("Rewarded:Suggested:standard:CoinMultiplier"));
     player.Invoke("InfoOverlayManager.WinStandardHomeButton");
-    EXPECT_FALSE(player.Element("dialog/win").active());
+    EXPECT_FALSE(player.dialogs().IsOpen());
     EXPECT_FALSE(ui().IsInGame());
+}
+
+TEST_F(ResultsTest, StandardWinOffersTheMultiplierWithAVideoOrWhenTheWheelIsNotTheWay) {
+    struct Case {
+        bool video;
+        bool wheelToMultiply;
+        bool offered;
+    };
+    const Case cases[] = {{false, true, false}, {false, false, true}, {true, true, true}};
+    for (const Case& c : cases) {
+        player.fake.publisher.videoAvailable = c.video;
+        player.fake.publisher.SetRemote("B_SPINNINGWHEEL_TO_MULTIPLY", c.wheelToMultiply);
+        WinStandard("easy");
+        WaitForWinDialog();
+        for (const char* path : {"dialog/win/rewardButton", "dialog/win/rewardSpacer"}) {
+            EXPECT_EQ(player.Element(path).active(), c.offered) << c.video << c.wheelToMultiply;
+        }
+        player.Invoke("InfoOverlayManager.WinStandardHomeButton");
+        player.WaitForDialog();
+    }
 }
 
 TEST_F(ResultsTest, DailyWinPaysTheDayUntilTheMonthIsComplete) {

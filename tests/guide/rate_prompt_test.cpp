@@ -24,9 +24,12 @@ class RatePromptTest : public SceneTest {
         player.ClearBoard();
         ASSERT_EQ(ui->session.gameWonLost, 1);
         ui->session.totalPlayTime = total;
-        Run(WinDialog::kEndOfAnimationAt + 0.05);
+        Run(DialogManager::kEndOfAnimationAt + 0.05);
     }
-    bool WinDialogShows() const { return ui->winDialog.window.active(); }
+    bool WinDialogShows() const {
+        return scene->elements().Find("dialog/window")->active() &&
+               scene->elements().Find("dialog/winStandard")->active();
+    }
 
     RatePrompt* prompt = nullptr;
 };

@@ -19,9 +19,9 @@ TEST(Captions, AKeysElementFollowsTheLanguageAndTheFontElementsItsScript) {
     MemoryLog log;
     MemoryPreferences prefs;
     TableLocalisation localisation("key\tEN\tKO\nWIN_TITLE\tYou won!\t승리!\n", "en", log);
-    LanguageManager languages(prefs, localisation);
-    languages.fontKoBold = "Korean Bold";
     ui::ElementRegistry elements;
+    LanguageManager languages(prefs, localisation, elements);
+    languages.fontKoBold = "Korean Bold";
     Captions captions(languages, localisation, elements);
 
     const ui::Element& title = captions.Caption("WIN_TITLE");
@@ -45,8 +45,8 @@ TEST(Captions, AKeyWithoutATextShowsItselfAndIsLoggedOnce) {
     MemoryLog log;
     MemoryPreferences prefs;
     TableLocalisation localisation("key\tEN\n", "en", log);
-    LanguageManager languages(prefs, localisation);
     ui::ElementRegistry elements;
+    LanguageManager languages(prefs, localisation, elements);
     Captions captions(languages, localisation, elements);
 
     EXPECT_EQ(captions.Caption("NO_SUCH_KEY").text(), "NO_SUCH_KEY");

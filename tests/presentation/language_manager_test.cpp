@@ -22,8 +22,9 @@ constexpr std::string_view kTable =
 class LanguageManagerTest : public ::testing::Test {
   protected:
     LanguageManager& Manager(std::string device) {
+        manager.reset();
         localisation = std::make_unique<TableLocalisation>(kTable, std::move(device), log);
-        manager = std::make_unique<LanguageManager>(prefs, *localisation);
+        manager = std::make_unique<LanguageManager>(prefs, *localisation, elements);
         manager->fontJaBold = "Japanese Bold";
         return *manager;
     }
@@ -72,10 +73,16 @@ TEST_F(LanguageManagerTest, AChosenLanguageOutlastsTheDeviceAndANonsenseChoiceIs
     EXPECT_EQ(localisation->Language(), "TH");
     EXPECT_EQ(prefs.GetString("Language"), "TH");
 
-    // Switching without storing leaves the choice as it was.
+    // Switching without storing leaves the choice as it was, and its tick and icon.
     manager->SetLanguage("KO");
     EXPECT_EQ(localisation->Language(), "KO");
     EXPECT_EQ(prefs.GetString("Language"), "TH");
+    EXPECT_EQ(manager->LanguageIcon.sprite(), "TH");
+    for (std::size_t i = 0; i < LanguageManager::kLanguages.size(); ++i) {
+        const std::string_view code = LanguageManager::kLanguages[i];
+        EXPECT_EQ(manager->ticks[i]->active(), code == "TH") << code;
+        EXPECT_EQ(elements.Find("settings/language/row/" + std::to_string(i))->text(), code);
+    }
 }
 
 TEST_F(LanguageManagerTest, ResponderTextsFollowASwitchWithTheirScriptsFontAndCut) {

@@ -141,6 +141,7 @@ TEST_F(EventScenario, ALossLookedAtOnTheBoardBeforeItIsLeftCountsOneFail) {
     player.WaitForLoseDialog();
     player.Invoke("GameUI.GoLoseToViewBoard");
     player.Invoke("GameUI.GoViewBoardToContinue");
+    player.WaitForDialog();
     player.Invoke("GameUI.LoseEventHomeButton");
     EXPECT_EQ(fake.prefs.GetInt("EventFails"), 1);
     EXPECT_EQ(Count("EventGame:Lost:EVENT_WILDWEST:1"), 1);

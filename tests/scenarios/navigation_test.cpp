@@ -62,8 +62,8 @@ TEST(NavigationScenario, HomeGameWinHomeStatisticsSettingsAndARestart) {
     player.Run(5);
     player.ClearBoard();
     ASSERT_EQ(player.ui().session.gameWonLost, 1);
-    player.Run(WinDialog::kEndOfAnimationAt + WinDialog::kShieldTime + 0.05);
-    EXPECT_EQ(walk.Screen(), (Panels{"game/panel", "dialog/win"}));
+    player.Run(DialogManager::kEndOfAnimationAt + DialogManager::kShowShield + 0.05);
+    EXPECT_EQ(walk.Screen(), (Panels{"game/panel", "dialog/window", "dialog/winStandard"}));
 
     player.Invoke("InfoOverlayManager.WinStandardHomeButton");
     player.Run(1.0);

@@ -17,10 +17,10 @@ TEST(Scenario, LossRevivedForCoinsThenWonCountsOneGameAndOneWin) {
     player.Run(3);
     player.HitMine();
     player.WaitForLoseDialog();
-    ASSERT_TRUE(player.Element("dialog/lose/revive").active());
+    ASSERT_TRUE(player.Element("dialog/loseStandard/7").active());
     player.Invoke("GameEconomy.UseCoinsRevive");
     EXPECT_EQ(player.economy().Coins(), 50);
-    EXPECT_FALSE(player.Element("dialog/lose").active());
+    EXPECT_FALSE(player.dialogs().IsOpen());
     EXPECT_FALSE(player.gm().IsGameOver);
 
     player.ClearBoard();
@@ -63,11 +63,12 @@ TEST(Scenario, LossViewedOnTheBoardThenLeftIsCountedOnce) {
     player.HitMine();
     player.WaitForLoseDialog();
     player.Invoke("GameUI.GoLoseToViewBoard");
-    EXPECT_FALSE(player.Element("dialog/lose").active());
+    EXPECT_FALSE(player.Element("dialog/window").active());
     EXPECT_TRUE(player.Element("game/viewBoard/continue").active());
     player.Invoke("GameUI.GoViewBoardToContinue");
-    EXPECT_TRUE(player.Element("dialog/lose").active());
-    EXPECT_FALSE(player.Element("dialog/lose/revive").active());
+    player.WaitForDialog();
+    EXPECT_TRUE(player.Element("dialog/window").active());
+    EXPECT_FALSE(player.Element("dialog/loseStandard/7").active());
     player.Invoke("GameUI.LoseStandardHomeButton");
 
     EXPECT_EQ(player.stats().easyGamesPlayed, 1);

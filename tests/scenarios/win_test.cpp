@@ -52,7 +52,7 @@ TEST(WinScenario, FirstRunToAWonEasyGame) {
     };
     EXPECT_EQ(results, expected);
 
-    player.Run(WinDialog::kEndOfAnimationAt + WinDialog::kShieldTime + 0.05);
+    player.Run(DialogManager::kEndOfAnimationAt + DialogManager::kShowShield + 0.05);
     EXPECT_EQ(player.Element("dialog/win/coins").text(), "+100");
     EXPECT_EQ(player.Element("dialog/win/time").text(), GameUI::AutoTimeFormat(playTime));
     player.Invoke("InfoOverlayManager.WinStandardHomeButton");

@@ -84,11 +84,14 @@ TEST(Scene, TheHintsRefusalDialogClosesBackToTheGame) {
     scene.Start();
     scene.actions().Invoke("GameUI.TapToStart");
     scene.actions().Invoke("Board.HintButton");  // before the first tap: refused with a dialog
-    const ui::Element& dialog = *scene.elements().Find("dialog/continue");
-    ASSERT_TRUE(dialog.active());
+    ASSERT_TRUE(scene.elements().Find("dialog/continue")->active());
+    const ui::Element& window = *scene.elements().Find("dialog/window");
+    ASSERT_TRUE(window.active());
 
+    scene.Update(0.25);  // the window takes touches once it has opened
     EXPECT_TRUE(scene.actions().Invoke("GameUI.GoContinueDialogToGame"));
-    EXPECT_FALSE(dialog.active());
+    scene.Update(0.25);
+    EXPECT_FALSE(window.active());
 }
 
 }  // namespace

@@ -20,8 +20,11 @@ class EventsTest : public ShellTest {
         PreferencesStore& prefs = app_->scene().prefs();
         prefs.SetString("endDateKey", end.toStdString());
         for (int level = 1; level <= clearedLevels; ++level) {
-            const ProgressRecord record{.gameType = "event", .boardHeight = 9, .boardWidth = 9,
-                                        .mineCount = 10, .firstClickPending = false,
+            const ProgressRecord record{.gameType = "event",
+                                        .boardHeight = 9,
+                                        .boardWidth = 9,
+                                        .mineCount = 10,
+                                        .firstClickPending = false,
                                         .completion = 100};
             prefs.SetString(EventRecordKeys(level).progress, WriteProgressRecord(record));
         }

@@ -34,3 +34,29 @@ TEST_F(ShellTest, AnIdleGameDrawsNothingWhileCoreRunsAndAHoldIsDrawn) {
 
 }  // namespace
 }  // namespace sapper::shell
+
+namespace sapper::shell {
+namespace {
+
+// Battery saving halves the rate core runs at, and so the rate its changes are drawn: no frame
+// comes sooner than a thirtieth of a second after the one before, even while the window draws.
+TEST_F(ShellTest, BatterySavingRunsCoreAtThirtyFramesASecond) {
+    EnterGame();
+    Core().invoke(QStringLiteral("GameUI.ToggleBatterySaver"));
+    app_->Run();
+    double shortest = 1.0;
+    int frames = 0;
+    app_->scene().OnFrame([&](double dt) {
+        shortest = std::min(shortest, dt);
+        ++frames;
+    });
+    // A held press keeps core changing the board, so the window keeps drawing.
+    app_->scene().Instance<Board>()->TileAt(2, 2).OnTouchDown();
+    RunFor(600);
+    EXPECT_GT(frames, 5);
+    EXPECT_GE(shortest, 1.0 / 30 - 0.0025);
+    ExpectNoWarnings();
+}
+
+}  // namespace
+}  // namespace sapper::shell

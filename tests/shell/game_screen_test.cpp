@@ -117,8 +117,10 @@ TEST_F(ShellTest, BoosterButtonsSpendTheStockThenAskForCoins) {
     Tap("game/button/hint");
     ASSERT_TRUE(Shows("dialog/continue"));
     EXPECT_TRUE(TextIn("dialog/continue/text").startsWith(QStringLiteral("Uncover a tile")));
+    Frames(20);  // open, and taking touches
     Screenshot(QStringLiteral("continue_dialog"));
     Tap("dialog/continue/ok");
+    Frames(15);
     EXPECT_FALSE(Shows("dialog/continue"));
 
     Click(4, 4);
@@ -172,12 +174,14 @@ TEST_F(ShellTest, TheBoardIsDrawnAtTheScaleCoreFittedItTo) {
     const Case boards[] = {{"board_9x9", 9, 9}, {"board_30x30", 30, 30}, {"board_5x5", 5, 5}};
     for (const Case& c : boards) {
         SCOPED_TRACE(c.name);
-        Core().invoke(QStringLiteral("GameUI.NewGame"));
-        Core().invoke(QStringLiteral("GameUI.NewGameSelector"), QStringLiteral("custom"));
+        Core().invoke(QStringLiteral("DialogManager.NewGame"));
+        Frames(15);  // the dialog takes touches once it has opened
+        Core().invoke(QStringLiteral("DialogManager.NewGameSelector"), QStringLiteral("custom"));
         Core().invoke(QStringLiteral("GameUI.WidthSlider"), c.width);
         Core().invoke(QStringLiteral("GameUI.HeightSlider"), c.height);
-        Core().invoke(QStringLiteral("GameUI.PlayNewGameButton"));
+        Core().invoke(QStringLiteral("DialogManager.PlayNewGameButton"));
         Frames(60);
+        ASSERT_EQ(Game().board.boardWidth, c.width);
         Screenshot(QString::fromLatin1(c.name));
 
         const Zoom& zoom = Game().zoom;

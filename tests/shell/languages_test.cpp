@@ -175,16 +175,36 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     Tap("stats/close");
     Frames(30);
 
-    Core().invoke(QStringLiteral("GameUI.NewGame"));
-    Core().invoke(QStringLiteral("GameUI.NewGameSelector"), QStringLiteral("custom"));
+    Tap("home/button/settings");
+    Frames(40);
+    CheckTexts("settings");
+    Tap("settings/row/language");
+    Frames(40);
+    CheckTexts("settings language page");
+    Tap("settings/topbar/back");
+    Frames(40);
+    Tap("settings/row/privacy");
+    Frames(40);
+    CheckTexts("settings privacy page");
+    Tap("settings/privacy/back");
+    Frames(40);
+    Tap("settings/topbar/back");
+    Frames(40);
+
+    Core().invoke(QStringLiteral("DialogManager.NewGame"));
+    Core().invoke(QStringLiteral("DialogManager.NewGameSelector"), QStringLiteral("custom"));
+    Frames(20);
     CheckTexts("new game");
-    Core().invoke(QStringLiteral("GameUI.NewGameCancelButton"));
+    Core().invoke(QStringLiteral("DialogManager.NewGameCancelButton"));
+    Frames(15);
 
     EnterGame();
     Tap("game/button/hint");
     ASSERT_TRUE(Shows("dialog/continue"));
+    Frames(20);
     CheckTexts("hint before the first tap");
     Tap("dialog/continue/ok");
+    Frames(15);
     Click(4, 4);
     GameEconomy& economy = *app_->scene().Instance<GameEconomy>();
     economy.ResetHintCount();
@@ -208,9 +228,9 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
 
     HitAMine();
     Frames(90);
-    ASSERT_TRUE(Shows("dialog/lose"));
+    ASSERT_TRUE(Shows("dialog/window"));
     CheckTexts("lose");
-    Tap("dialog/lose/newGame");
+    Tap("dialog/loseStandard/11");
     Frames(60);
     Tap("game/button/back");
     Frames(30);
@@ -221,7 +241,7 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     Frames(60);
     ClearBoard();
     Frames(120);
-    ASSERT_TRUE(Shows("dialog/win"));
+    ASSERT_TRUE(Shows("dialog/window"));
     CheckTexts("win");
     Screenshot(QStringLiteral("win_") + Code());
     ExpectNoWarnings();

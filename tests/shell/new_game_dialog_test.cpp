@@ -6,8 +6,8 @@ namespace {
 
 TEST_F(ShellTest, CustomSlidersFollowCore) {
     EnterGame();
-    Core().invoke(QStringLiteral("GameUI.NewGame"));
-    Core().invoke(QStringLiteral("GameUI.NewGameSelector"), QStringLiteral("custom"));
+    Core().invoke(QStringLiteral("DialogManager.NewGame"));
+    Core().invoke(QStringLiteral("DialogManager.NewGameSelector"), QStringLiteral("custom"));
     Core().invoke(QStringLiteral("GameUI.WidthSlider"), 20);
     Core().invoke(QStringLiteral("GameUI.MinesSlider"), 60);
     Frames(5);

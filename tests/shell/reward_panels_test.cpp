@@ -22,7 +22,7 @@ class RewardPanelsShellTest : public ShellTest {
         EnterGame();
         ClearBoard();
         Frames(120);
-        ASSERT_TRUE(Shows("dialog/win"));
+        ASSERT_TRUE(Shows("dialog/winStandard"));
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(RewardPanelsShellTest, WheelSpinsStopsAndAsksBeforeItsPrizeIsLeftBehind) 
     Tap("spinWheel/confirm/close");
     Frames(30);
     EXPECT_FALSE(Shows("spinWheel/panel"));
-    EXPECT_TRUE(Shows("dialog/win"));
+    EXPECT_TRUE(Shows("dialog/winStandard"));
     ExpectNoWarnings();
 }
 

@@ -11,6 +11,8 @@ TEST_F(ShellTest, StatisticsOpenFromHomeAndFromAGameAndSwitchTabs) {
     Frames(60);
     Tap("home/button/stats");
     ASSERT_TRUE(Shows("toast/stats"));
+    // The toast has slid in.
+    Frames(30);
     Tap("stats/tab/3");
     Frames(5);
     Screenshot(QStringLiteral("stats_screen"));

@@ -22,9 +22,10 @@ TEST_F(ShellTest, ASwitchMidGameRepaintsTheBoardAndTheBarsInEachTheme) {
     PreferencesStore& prefs = app_->scene().prefs();
     for (std::string_view name : kThemeNames) prefs.SetInt("themes" + std::string(name), 1);
     EnterGame();
-    Core().invoke(QStringLiteral("GameUI.NewGame"));
-    Core().invoke(QStringLiteral("GameUI.NewGameSelector"), QStringLiteral("expert"));
-    Core().invoke(QStringLiteral("GameUI.PlayNewGameButton"));
+    Core().invoke(QStringLiteral("DialogManager.NewGame"));
+    Frames(15);  // the dialog takes touches once it has opened
+    Core().invoke(QStringLiteral("DialogManager.NewGameSelector"), QStringLiteral("expert"));
+    Core().invoke(QStringLiteral("DialogManager.PlayNewGameButton"));
     Frames(150);
     // An expert board opens zoomed in at its top left corner.
     Click(4, 5);
@@ -106,7 +107,7 @@ TEST_F(ShellTest, ALostBoardShowsEachThemesMinesAfterASwitch) {
     EnterGame();
     HitAMine();
     Frames(120);
-    Tap("dialog/lose/viewBoard");
+    Tap("dialog/loseStandard/4");
     Frames(60);
     const Board& board = *app_->scene().Instance<Board>();
     const auto hit = std::find_if(board.tiles.begin(), board.tiles.end(), [](const Tile* t) {

@@ -8,7 +8,7 @@ TEST_F(ShellTest, AWinOpensTheWinDialogWithItsRowsAndLeadsToANewGame) {
     EnterGame();
     ClearBoard();
     Frames(90);
-    ASSERT_TRUE(Shows("dialog/win"));
+    ASSERT_TRUE(Shows("dialog/window"));
     Frames(30);
     Screenshot(QStringLiteral("win_dialog"));
 
@@ -18,7 +18,7 @@ TEST_F(ShellTest, AWinOpensTheWinDialogWithItsRowsAndLeadsToANewGame) {
 
     Tap("dialog/win/newGame");
     Frames(30);
-    EXPECT_FALSE(Shows("dialog/win"));
+    EXPECT_FALSE(Shows("dialog/window"));
     EXPECT_EQ(Game().session.gameWonLost, 0);
     ExpectNoWarnings();
 }

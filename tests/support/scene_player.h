@@ -15,6 +15,7 @@
 #include "board/tile.h"
 #include "economy/game_economy.h"
 #include "fakes/fakes.h"
+#include "flow/dialog_manager.h"
 #include "flow/game_ui.h"
 #include "scene/scene.h"
 #include "stats/stats_manager.h"
@@ -84,7 +85,9 @@ class ScenePlayer {
         }
     }
     // The lose dialog once it takes touches.
-    void WaitForLoseDialog() { Run(LoseDialog::kAppearDelay + LoseDialog::kShieldTime + 0.05); }
+    void WaitForLoseDialog() { Run(DialogManager::kLoseDelay + DialogManager::kShowShield + 0.05); }
+    // A dialog just shown, once it takes touches.
+    void WaitForDialog() { Run(DialogManager::kShowShield + 0.05); }
 
     const ui::Element& Element(std::string_view path) const {
         const ui::Element* element = scene_->elements().Find(path);
@@ -108,6 +111,7 @@ class ScenePlayer {
     GameManager& gm() { return *scene_->Instance<GameManager>(); }
     StatsManager& stats() { return *scene_->Instance<StatsManager>(); }
     GameEconomy& economy() { return *scene_->Instance<GameEconomy>(); }
+    DialogManager& dialogs() { return *scene_->Instance<DialogManager>(); }
 
     FakePlatform fake;
 

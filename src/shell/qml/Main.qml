@@ -59,29 +59,21 @@ Window {
             }
         }
 
-
-        OnDemand {
-            path: "dialog/continue"
-            anchors.fill: parent
-            sourceComponent: ContinueDialog {}
+        // After a loss, back from looking at the board to the lose dialog.
+        CoreButton {
+            path: "game/viewBoard/continue"
+            action: "GameUI.GoViewBoardToContinue"
+            sprite: "play"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1705
+            width: 400
+            height: 185
         }
 
         OnDemand {
-            path: "dialog/lose"
+            path: "dialog/window"
             anchors.fill: parent
-            sourceComponent: LoseDialog {}
-        }
-
-        OnDemand {
-            path: "dialog/win"
-            anchors.fill: parent
-            sourceComponent: WinDialog {}
-        }
-
-        OnDemand {
-            path: "newgame/dialog"
-            anchors.fill: parent
-            sourceComponent: NewGameDialog {}
+            sourceComponent: DialogWindow {}
         }
 
         EventDialogs {
@@ -153,12 +145,14 @@ Window {
         CoreShield {
             path: "panel/touchShield"
         }
+    }
 
-        // The publisher's video plays over everything.
-        OnDemand {
-            path: "kit/video"
-            anchors.fill: parent
-            sourceComponent: VideoPlayer {}
+    // The publisher's video plays over the whole window, beyond the canvas on a taller screen.
+    OnDemand {
+        path: "kit/video"
+        anchors.fill: parent
+        sourceComponent: VideoPlayer {
+            stageScale: canvas.scale
         }
     }
 }

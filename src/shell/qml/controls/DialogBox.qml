@@ -1,6 +1,6 @@
-// A dialog window in the classic look: the screen dimmed behind it, a bevelled box with a title
-// bar when it has a title, and the dialog's content in a column below; shown as its core element
-// says.
+// A box in the dialog window's look for a screen's own dialog (a confirmation, a summary): the
+// screen dimmed behind it, a bevelled box with a title bar when it has a title, and its content in
+// a column below; shown as its core element says.
 import QtQuick
 import Sapper
 
@@ -44,32 +44,14 @@ Item {
         height: body.y + body.height + 50
         edge: 14
 
-        Rectangle {
+        DialogTitle {
             id: titleBar
 
             x: 24
             y: 24
             width: parent.width - 48
-            height: 120
             visible: dialog.title !== ""
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0.0; color: Core.palette.titleStart }
-                GradientStop { position: 1.0; color: Core.palette.titleEnd }
-            }
-
-            Caption {
-                anchors.fill: parent
-                anchors.leftMargin: 36
-                anchors.rightMargin: 36
-                verticalAlignment: Text.AlignVCenter
-                // A title longer than the bar in some language shrinks to it.
-                fontSizeMode: Text.HorizontalFit
-                text: dialog.title
-                color: Core.palette.inkLight
-                bold: true
-                font.pixelSize: 64
-            }
+            text: dialog.title
         }
 
         Column {

@@ -23,7 +23,13 @@ Item {
         delegate: Rectangle {
             required property string modelData
 
-            x: Core.element(modelData).position.x - width / 2
+            readonly property real at: Core.element(modelData).position.x
+            // A divider at the highlight's edge would only draw a seam along it.
+            readonly property bool edge: Math.abs(at - bar.highlight.position.x) < 1
+                || Math.abs(at - bar.highlight.position.x - bar.highlight.size.width) < 1
+
+            x: at - width / 2
+            visible: !edge
             y: 30
             width: 4
             height: bar.height - 60

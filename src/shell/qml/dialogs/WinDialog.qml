@@ -1,38 +1,39 @@
-// The standard win dialog: turning rays and falling confetti behind it, the time, the difficulty
-// and best-time rows unless core hides them, the coins won, and home and new-game buttons.
+// The standard win kind of the dialog window: the title, the face and the time, the difficulty
+// and best-time rows unless core hides them, the coins won, the reward offer while core makes
+// it, and home and new-game buttons.
 import QtQuick
 import Sapper
 
-Item {
-    id: win
+Column {
+    id: kind
 
-    readonly property ElementProxy confetti: Core.element("dialog/win/confetti")
+    required property string group
 
-    DialogBox {
-        id: dialog
+    function slot(position) {
+        return "dialog/" + group + "/" + position;
+    }
 
-        path: "dialog/win"
-        title: Core.caption("WIN_TITLE").text
-        anchors.fill: parent
-        backdrop: Repeater {
-            model: 2
+    width: 800
+    spacing: 30
 
-            Sprite {
-                required property int index
-                readonly property ElementProxy ray: Core.element("dialog/win/ray" + index)
+    CoreGroup {
+        path: kind.slot(0)
+        width: parent.width
+        height: 120
 
-                name: "rays"
-                visible: ray.active
-                width: 1500
-                height: 1500
-                // The box is centred on the screen, and so are its rays.
-                anchors.centerIn: parent
-                rotation: ray.rotation
-            }
+        DialogTitle {
+            anchors.fill: parent
+            text: Core.caption("WIN_TITLE").text
         }
+    }
+
+    CoreGroup {
+        path: kind.slot(1)
+        width: parent.width
+        height: 170
 
         Row {
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.centerIn: parent
             spacing: 50
 
             Sprite {
@@ -48,99 +49,96 @@ Item {
                 height: 150
             }
         }
+    }
 
-        CoreGroup {
-            path: "dialog/win/stats/difficulty"
+    CoreGroup {
+        path: kind.slot(2)
+        width: parent.width
+        height: rows.height
+
+        Column {
+            id: rows
+
             width: parent.width
-            height: 110
+            spacing: 20
 
-            InfoRow {
-                anchors.fill: parent
-                caption: Core.caption("COMMON_DIFFICULTY").text
-                valuePath: "dialog/win/difficulty"
-                valueText: Core.caption(value.text).text
+            CoreGroup {
+                path: "dialog/win/stats/difficulty"
+                width: parent.width
+                height: 110
+
+                InfoRow {
+                    anchors.fill: parent
+                    caption: Core.caption("COMMON_DIFFICULTY").text
+                    valuePath: "dialog/win/difficulty"
+                    valueText: Core.caption(value.text).text
+                }
+            }
+
+            CoreGroup {
+                path: "dialog/win/stats/bestTime"
+                width: parent.width
+                height: 110
+
+                InfoRow {
+                    readonly property ElementProxy captionElement: Core.element("dialog/win/bestTimeCaption")
+
+                    anchors.fill: parent
+                    caption: Core.caption(captionElement.text).text
+                    captionColor: captionElement.color
+                    valuePath: "dialog/win/bestTime"
+                }
             }
         }
+    }
 
-        CoreGroup {
-            path: "dialog/win/stats/bestTime"
-            width: parent.width
-            height: 110
-
-            InfoRow {
-                readonly property ElementProxy captionElement: Core.element("dialog/win/bestTimeCaption")
-
-                anchors.fill: parent
-                caption: Core.caption(captionElement.text).text
-                captionColor: captionElement.color
-                valuePath: "dialog/win/bestTime"
-            }
-        }
+    CoreGroup {
+        path: kind.slot(3)
+        width: parent.width
+        height: 110
 
         CoinCounter {
             path: "dialog/win/coins"
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.centerIn: parent
             width: 360
         }
+    }
+
+    RewardOffer {
+        path: "dialog/win/rewardButton"
+        label: kind.slot("multiplier")
+        width: parent.width
+    }
+
+    CoreGroup {
+        path: "dialog/win/rewardSpacer"
+        width: parent.width
+        height: 10
+    }
+
+    CoreGroup {
+        path: kind.slot(6)
+        width: parent.width
+        height: 160
 
         Row {
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.centerIn: parent
             spacing: 60
 
-            CoreButton {
-                path: "dialog/win/home"
+            DialogButton {
+                objectName: "dialog/win/home"
                 action: "InfoOverlayManager.WinStandardHomeButton"
                 sprite: "home"
                 width: 320
                 height: 160
             }
 
-            CoreButton {
-                path: "dialog/win/newGame"
+            DialogButton {
+                objectName: "dialog/win/newGame"
                 action: "InfoOverlayManager.WinStandardNewGameButton"
                 sprite: "newgame"
                 width: 320
                 height: 160
-            }
-        }
-    }
-
-    Item {
-        objectName: win.confetti.path
-        anchors.fill: parent
-        visible: win.confetti.active && dialog.visible
-
-        Repeater {
-            model: 36
-
-            Rectangle {
-                id: piece
-
-                required property int index
-                // Spread by index: decoration only, nothing the game depends on.
-                readonly property real column: (index * 37) % 36 / 36
-
-                x: 20 + column * 1040
-                width: 26
-                height: 40
-                radius: 4
-                color: Core.palette.confetti[index % Core.palette.confetti.length]
-
-                NumberAnimation on y {
-                    running: piece.visible
-                    loops: Animation.Infinite
-                    from: -60 - (piece.index % 9) * 210
-                    to: 1980
-                    duration: 3200 + (piece.index % 7) * 350
-                }
-
-                NumberAnimation on rotation {
-                    running: piece.visible
-                    loops: Animation.Infinite
-                    from: 0
-                    to: piece.index % 2 ? 360 : -360
-                    duration: 1400 + (piece.index % 5) * 300
-                }
             }
         }
     }

@@ -139,7 +139,7 @@ Item {
 
         CoreButton {
             path: "game/button/newGame"
-            action: "GameUI.NewGame"
+            action: "DialogManager.NewGame"
             sprite: element.sprite
             anchors.right: parent.right
             width: 150

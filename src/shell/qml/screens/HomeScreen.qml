@@ -80,7 +80,7 @@ Item {
 
                     DialogButton {
                         objectName: "home/button/newGame"
-                        action: "GameUI.NewGame"
+                        action: "DialogManager.NewGame"
                         sprite: "newgame"
                         width: 170
                         height: 170
@@ -113,6 +113,17 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 350
                 width: 360
+            }
+
+            DialogButton {
+                objectName: "home/button/settings"
+                action: "GameUI.GoHomeToSettings"
+                sprite: "settings"
+                anchors.right: parent.right
+                anchors.rightMargin: 40
+                y: 330
+                width: 150
+                height: 150
             }
 
             HomeEventButton {

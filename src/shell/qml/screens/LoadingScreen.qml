@@ -10,10 +10,10 @@ Item {
 
     CoreText {
         path: "loading/version"
-        anchors.right: parent.right
+        anchors.left: parent.left
         anchors.bottom: parent.bottom
-        anchors.margins: 48
-        // Above the home screen's tab bar.
-        anchors.bottomMargin: 240
+        // Above the home screen's tab bar, beside its help button and clear of the event card.
+        anchors.leftMargin: 190
+        anchors.bottomMargin: 250
     }
 }

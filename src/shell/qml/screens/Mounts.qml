@@ -21,11 +21,17 @@ QtObject {
     readonly property var pages: [
         {path: "home/page/events", file: Qt.resolvedUrl("EventsPage.qml")},
     ]
+    // Later lines lie over earlier ones: the settings pages over the toast, the top bar over
+    // the pages it heads, the privacy page (with its own heading) over everything.
     readonly property var toasts: [
         {path: "toast/stats", file: Qt.resolvedUrl("StatsScreen.qml")},
         {path: "toast/leaderboard", file: Qt.resolvedUrl("LeaderboardScreen.qml")},
         {path: "toast/shop", file: Qt.resolvedUrl("ShopToast.qml")},
+        {path: "toast/settings", file: Qt.resolvedUrl("SettingsToast.qml")},
         {path: "toast/settings/themes", file: Qt.resolvedUrl("ThemesPage.qml")},
+        {path: "toast/settings/language", file: Qt.resolvedUrl("LanguagePage.qml")},
+        {path: "toast/settings/topbar", file: Qt.resolvedUrl("SettingsTopBar.qml")},
+        {path: "toast/settings/privacy", file: Qt.resolvedUrl("PrivacyPage.qml")},
     ]
     readonly property var panels: [
         {path: "panel/help", file: Qt.resolvedUrl("HelpDialog.qml")},

@@ -1,0 +1,145 @@
+// The one dialog window: the screen dimmed behind it, the win kinds' turning rays and confetti,
+// and the bevelled box that pops open and fades out as core moves it, holding the kind that
+// shows with core's paddings. Each kind's file is made the first time its group shows.
+import QtQuick
+import Sapper
+
+Item {
+    id: window
+
+    // The kinds: their group under "dialog/", their file, and for a win kind its pair of rays.
+    // A new kind adds one line here.
+    readonly property var kinds: [
+        { group: "loseStandard", file: "LoseDialog.qml" },
+        { group: "loseDaily", file: "LoseDialog.qml" },
+        { group: "loseEvent", file: "LoseDialog.qml" },
+        { group: "winStandard", file: "WinDialog.qml", rays: 0 },
+        { group: "newGame", file: "NewGameDialog.qml" },
+        { group: "continue", file: "ContinueDialog.qml" }
+    ]
+    readonly property ElementProxy element: Core.element("dialog/window")
+    readonly property ElementProxy fade: Core.element("dialog/window/fade")
+    readonly property ElementProxy layout: Core.element("dialog/window/layout")
+    readonly property ElementProxy confetti: Core.element("dialog/confetti")
+
+    objectName: element.path
+    visible: element.active
+
+    Rectangle {
+        anchors.fill: parent
+        color: Core.palette.dim
+        opacity: 0.55 * window.fade.alpha
+    }
+
+    // The window takes every press that misses its buttons.
+    Shield {}
+
+    Repeater {
+        model: window.kinds.filter(kind => kind.rays !== undefined)
+
+        Item {
+            id: rayPair
+
+            required property var modelData
+
+            anchors.fill: parent
+            visible: Core.element("dialog/" + modelData.group + "/0").active
+            opacity: window.fade.alpha
+
+            Repeater {
+                model: 2
+
+                Sprite {
+                    required property int index
+                    readonly property ElementProxy ray: Core.element(
+                        "dialog/ray/" + (2 * rayPair.modelData.rays + index))
+
+                    objectName: ray.path
+                    name: "rays"
+                    width: 1500
+                    height: 1500
+                    // The box is centred on the screen, and so are its rays.
+                    anchors.centerIn: parent
+                    rotation: ray.rotation
+                }
+            }
+        }
+    }
+
+    Bevel {
+        id: box
+
+        anchors.centerIn: parent
+        width: body.width + 100
+        height: body.height
+        edge: 14
+        scale: window.element.scale.x
+        opacity: window.fade.alpha
+
+        Column {
+            id: body
+
+            x: 50
+            topPadding: window.layout.size.width
+            bottomPadding: window.layout.size.height
+
+            Repeater {
+                model: window.kinds
+
+                Loader {
+                    required property var modelData
+                    readonly property ElementProxy root: Core.element("dialog/" + modelData.group)
+
+                    function make() {
+                        if (visible && !item) setSource(modelData.file, { group: modelData.group });
+                    }
+
+                    objectName: root.path
+                    visible: root.active
+                    onVisibleChanged: make()
+                    Component.onCompleted: make()
+                }
+            }
+        }
+    }
+
+    Item {
+        objectName: window.confetti.path
+        anchors.fill: parent
+        visible: window.confetti.active
+
+        Repeater {
+            model: 36
+
+            Rectangle {
+                id: piece
+
+                required property int index
+                // Spread by index: decoration only, nothing the game depends on.
+                readonly property real column: (index * 37) % 36 / 36
+
+                x: 20 + column * 1040
+                width: 26
+                height: 40
+                radius: 4
+                color: Core.palette.confetti[index % Core.palette.confetti.length]
+
+                NumberAnimation on y {
+                    running: piece.visible
+                    loops: Animation.Infinite
+                    from: -60 - (piece.index % 9) * 210
+                    to: 1980
+                    duration: 3200 + (piece.index % 7) * 350
+                }
+
+                NumberAnimation on rotation {
+                    running: piece.visible
+                    loops: Animation.Infinite
+                    from: 0
+                    to: piece.index % 2 ? 360 : -360
+                    duration: 1400 + (piece.index % 5) * 300
+                }
+            }
+        }
+    }
+}
