@@ -54,8 +54,8 @@ Window {
 
                 path: modelData.path
                 source: modelData.file
-                width: canvas.width
-                height: canvas.height
+                width: parent.width
+                height: parent.height
             }
         }
 
@@ -151,8 +151,6 @@ Window {
     OnDemand {
         path: "kit/video"
         anchors.fill: parent
-        sourceComponent: VideoPlayer {
-            stageScale: canvas.scale
-        }
+        sourceComponent: VideoPlayer {}
     }
 }

@@ -1,6 +1,7 @@
 // The one dialog window: the screen dimmed behind it, the win kinds' turning rays and confetti,
 // and the bevelled box that pops open and fades out as core moves it, holding the kind that
 // shows with core's paddings. Each kind's file is made the first time its group shows.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 

@@ -2,6 +2,7 @@
 // between, the home page's bar with the coin balance, the shop, the statistics and the new-game
 // buttons around the waiting board, and the tab bar; a sideways drag over a side page, or over
 // the waiting board, swipes between pages.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 
