@@ -101,8 +101,8 @@ void GameUI::WinJingle() {
 void GameUI::EndOfWinAnimation() {
     // A new game started during the animation has no dialog to show.
     if (session.gameWonLost != 1) return;
-    // A rating prompt that is due comes first and brings the dialog in as it closes.
-    if (rating_.ShowAfterWin()) return;
+    // A rating prompt that is due stands over the dialog and brings it in again as it closes.
+    rating_.ShowAfterWin();
     ShowWinGameDialog();
 }
 
