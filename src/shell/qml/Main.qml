@@ -121,7 +121,13 @@ Window {
             sourceComponent: RateDialog {}
         }
 
-        CoinLayer {
+        EffectLayer {
+            name: "coins"
+            anchors.fill: parent
+        }
+
+        EffectLayer {
+            name: "top"
             anchors.fill: parent
         }
 
