@@ -90,6 +90,9 @@ Timeline TransitionTimeline(std::string_view name);
 
 class Navigator {
   public:
+    // How long the board refresh's fades take, and how long the board stays out between them.
+    static constexpr double kRefreshFade = 0.2;
+
     // Defines every transition on the canvas's animator, or on the toasts' controller when it
     // leaves or enters a toast or a settings page, and the help bubble's states.
     Navigator(Animator& animator, ui::ElementRegistry& elements, const Actions& actions,
@@ -99,6 +102,8 @@ class Navigator {
     void Go(std::string_view transition);
     // "bubbleAppear" or "bubbleFade".
     void Bubble(std::string_view state);
+    // The board and the bottom bar fade out together, the bars hide and the board fades back.
+    void BoardRefresh();
 
   private:
     static bool OnToasts(const Transition& t);
@@ -106,6 +111,7 @@ class Navigator {
     Animator& animator_;
     Animator toasts_;
     Animator bubble_;
+    Animator refresh_;
 };
 
 }  // namespace sapper
