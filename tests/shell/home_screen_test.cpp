@@ -162,5 +162,21 @@ TEST_F(ShellTest, TheSettingsGearsOpenSettingsFromHomeAndOverAGame) {
     ExpectNoWarnings();
 }
 
+// A hint before the first tap explains itself on the continue dialog, over dimmed top buttons.
+TEST_F(ShellTest, TheContinueDialogDimsTheTopButtonsUntilItsButtonLeaves) {
+    EnterGame();
+    Tap("game/button/hint");
+    Frames(40);
+    ASSERT_TRUE(Shows("dialog/continue/ok"));
+    EXPECT_EQ(Item("game/button/back")->opacity(), 0.5);
+    ScreenshotBothHeights(QStringLiteral("game_continue_dialog"));
+    Tap("dialog/continue/ok");
+    Frames(40);
+    EXPECT_FALSE(Shows("dialog/continue/ok"));
+    EXPECT_EQ(Item("game/button/back")->opacity(), 1.0);
+    EXPECT_EQ(Item("game/button/settings")->opacity(), 1.0);
+    ExpectNoWarnings();
+}
+
 }  // namespace
 }  // namespace sapper::shell
