@@ -36,6 +36,8 @@ void Tile::SetState(MarkState state) {
 }
 
 void Tile::OnTouchDown() {
+    // The newest finger pressed the board: it may scroll it, and its pinch zooms it.
+    ++board_.boardPresses;
     if (board_.input().touchCount() > 1 || board_.gameManager().IsGameOver) return;
     tileheld = false;
     timertrigger = true;

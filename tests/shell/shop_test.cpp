@@ -100,5 +100,45 @@ TEST_F(ShopWindowTest, ABoosterWithoutStockOrCoinsOpensTheShopOverTheGame) {
     ExpectNoWarnings();
 }
 
+class ShopWithVideosTest : public ShopWindowTest {
+  protected:
+    ShellOptions Options() const override {
+        ShellOptions options = ShellTest::Options();
+        options.video = LocalVideo::Offer::Ready;
+        return options;
+    }
+};
+
+TEST_F(ShopWithVideosTest, FreeCoinsForAVideoAndTheEpicThemesCounters) {
+    // The day's bonus is taken, so it stays away.
+    app_->scene().prefs().SetInt("dayCompleted", 0);
+    Frames(60);
+    Tap("home/button/shop");
+    Frames(30);
+    ASSERT_TRUE(Shows("shop/freeCoins"));
+    EXPECT_EQ(TextIn("shop/freeCoins/amount"), QStringLiteral("150"));
+    Shots(QStringLiteral("shop_free_coins"));
+    const int coins = Economy().Coins();
+    Tap("shop/freeCoins/button");
+    Frames(60 * 6);
+    Tap("kit/video/close");
+    Frames(10);
+    EXPECT_EQ(Economy().Coins(), coins + 150);
+
+    Tap("shop/tab/themes");
+    Tap("shop/tab/themesEpic");
+    Tap("shop/theme/Retro/watch");
+    Frames(60 * 6);
+    Tap("kit/video/close");
+    Frames(10);
+    EXPECT_EQ(TextIn("shop/epic/rvCounterRetro"), QStringLiteral("1/3"));
+    Shots(QStringLiteral("shop_epic_counters"));
+    // The video just watched from the shop keeps the free-coins offer away as it closes.
+    Tap("shop/close");
+    Frames(60);
+    EXPECT_FALSE(Shows("dialog/freeCoins"));
+    ExpectNoWarnings();
+}
+
 }  // namespace
 }  // namespace sapper::shell
