@@ -104,8 +104,8 @@ void GameUI::EndOfWinAnimation() {
     if (session.gameWonLost != 1) return;
     board.winAnimations.WhenFinished([this] {
         if (session.gameWonLost != 1) return;
-        // A rating prompt that is due comes first and brings the dialog in as it closes.
-        if (rating_.ShowAfterWin()) return;
+        // A rating prompt that is due stands over the dialog and brings it in again as it closes.
+        rating_.ShowAfterWin();
         ShowWinGameDialog();
     });
 }

@@ -60,13 +60,15 @@ TEST_F(RatePromptTest, DueOncePastTheThresholdUnratedAndOnline) {
 TEST_F(RatePromptTest, NoAtAWinShowsTheWinDialogAndWaitsTenMoreMinutesOfPlay) {
     WinWithTotal(900);
     ASSERT_TRUE(prompt->ratePanel.active());
-    EXPECT_FALSE(WinDialogShows()) << "the prompt comes first";
+    EXPECT_TRUE(WinDialogShows()) << "under the prompt";
+    const int fanfares = fake.audio.played.Count("Fanfare2");
     Invoke("RatePrompt.NoButton");
     Invoke("RatePrompt.YesButton");  // the same frame: the closing prompt takes no second answer
     Run(0.1);
-    EXPECT_FALSE(WinDialogShows());
+    EXPECT_EQ(fake.audio.played.Count("Fanfare2"), fanfares);
     Run(0.15);
     EXPECT_TRUE(WinDialogShows());
+    EXPECT_EQ(fake.audio.played.Count("Fanfare2"), fanfares + 1) << "shown again as it closes";
     EXPECT_FALSE(prompt->ratePanel.active());
     EXPECT_EQ(fake.prefs.GetInt(RatePrompt::kThresholdKey), 1500);
     EXPECT_FALSE(fake.prefs.HasKey(RatePrompt::kRatedKey));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/tap_to_multiply.h"
 #include "support/scene_player.h"
 
 namespace sapper::testing {
@@ -117,6 +118,45 @@ TEST_F(AnalyticsScenario, SettingsChangeShowsInTheNextRestartsSnapshot) {
                                   D("Settings:QuestionMark:On"), D("Settings:Sound:On"),
                                   D("Settings:BatterySaver:Off"), D("StandardGame:Started:easy")}))
         << Dump(events);
+}
+
+TEST_F(AnalyticsScenario, WheelVideoWatchedAfterAWin) {
+    player.fake.publisher.videoAvailable = true;
+    player.Launch();
+    player.Invoke("GameUI.TapToStart");
+    player.FirstTap();
+    player.ClearBoard();
+    player.Run(3);
+    Take();
+    player.Invoke("SpinToWin.Show");
+    player.Run(0.5);
+    player.Invoke("SpinToWin.Spin");
+    player.Run(15);
+    player.Invoke("SpinToWin.Collect");
+    player.fake.publisher.DeliverStarted();
+    player.fake.publisher.DeliverWatched();
+    player.Run(1);
+    // A second video, the bar's, cut short: the second closed video of the installation.
+    player.Invoke("TapToMultiplyManager.Show");
+    player.Run(1.1);
+    player.Invoke("TapToMultiplyManager.MultiplyButton");
+    player.Run(0.5);
+    player.fake.publisher.DeliverStarted();
+    player.fake.publisher.DeliverClosed();
+    player.Run(1);
+    const auto events = Take();
+    const auto step = [](const char* name) {
+        return D(std::string("Rewarded:") + name + ":standard:SpinToMultiply");
+    };
+    const auto bar = [](const char* name) {
+        return D(std::string("Rewarded:") + name + ":standard:TapToMultiply");
+    };
+    EXPECT_EQ(events, (std::vector<Event>{step("Triggered"), step("Opened"), step("FirstWatched"),
+                                          step("FirstWatchedSession"), step("Taken"),
+                                          step("Closed"), bar("Triggered"), bar("Opened"),
+                                          bar("Closed"), A("RV_watched_2"), D("RV_watched_2")}))
+        << Dump(events);
+    EXPECT_FALSE(player.scene().Instance<TapToMultiplyManager>()->IsOpen());
 }
 
 TEST_F(AnalyticsScenario, EventLevelLostThenWon) {

@@ -1,5 +1,8 @@
 // Frames come only when something changed: an idle game draws nothing while core keeps running on
 // its own timer, and what core then changes is drawn.
+#include <atomic>
+#include <memory>
+
 #include "shell_fixture.h"
 
 namespace sapper::shell {
@@ -15,20 +18,22 @@ void RunFor(int ms) {
 TEST_F(ShellTest, AnIdleGameDrawsNothingWhileCoreRunsAndAHoldIsDrawn) {
     EnterGame();
     app_->Run();
-    int drawn = 0;
-    QObject::connect(app_->window(), &QQuickWindow::frameSwapped, [&] { ++drawn; });
+    // The render thread swaps frames, also while the window is torn down after the test: the count
+    // it writes outlives this function.
+    auto drawn = std::make_shared<std::atomic<int>>(0);
+    QObject::connect(app_->window(), &QQuickWindow::frameSwapped, [drawn] { ++*drawn; });
     RunFor(300);
 
-    drawn = 0;
+    *drawn = 0;
     RunFor(300);
-    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(*drawn, 0);
 
     // A press held with no frame drawn: core's own timer runs the hold, which plants a flag.
     Tile& tile = app_->scene().Instance<Board>()->TileAt(2, 2);
     tile.OnTouchDown();
     RunFor(400);
     EXPECT_TRUE(tile.isFlagged);
-    EXPECT_GT(drawn, 0);
+    EXPECT_GT(*drawn, 0);
     ExpectNoWarnings();
 }
 

@@ -28,7 +28,7 @@ class RewardPanelsShellTest : public ShellTest {
 
 TEST_F(RewardPanelsShellTest, WheelSpinsStopsAndAsksBeforeItsPrizeIsLeftBehind) {
     WinEasyGame();
-    ASSERT_TRUE(Core().invoke(QStringLiteral("SpinToWin.Show")));
+    ASSERT_TRUE(Core().invoke(QStringLiteral("DialogManager.ShowSpinWheel")));
     Frames(40);
     ASSERT_TRUE(Shows("spinWheel/panel"));
     Shots(QStringLiteral("spin_wheel"));
