@@ -71,6 +71,9 @@ constexpr std::string_view kWindowKinds[] = {"dialog/newGame",      "dialog/cont
                                              "dialog/loseStandard", "dialog/loseDaily",
                                              "dialog/loseEvent",    "dialog/winStandard"};
 
+// How long StartObjectLoad keeps the inactive elements awake.
+constexpr double kObjectLoadTime = 0.1;
+
 // The parent a panel shows within, or empty.
 std::string_view ParentOf(std::string_view path) {
     if (path.starts_with("home/page/") || path == "tabs") return "home/panel";
@@ -96,6 +99,9 @@ Navigation::Navigation(const NavigationRefs& refs, GameUI& ui, Actions& actions)
       touchShield(Hidden(refs.elements, "panel/touchShield")),
       boardMask(refs.elements, "game/board/mask"),
       buttonRow(refs.elements, "home/buttonRow"),
+      homeSettings(refs.elements, "home/button/settings"),
+      boardFrame(refs.elements, "game/board/frame"),
+      bottomBar(refs.elements, "game/bottomBar"),
       elements_(refs.elements),
       scheduler_(refs.scheduler),
       network_(refs.network),
@@ -126,6 +132,28 @@ void Navigation::ClickShield(double delay) {
 
 void Navigation::ClickShieldBool(bool value) {
     ui_.clickShield.SetActive(value);
+}
+
+void Navigation::BoardRefresh() {
+    ui_.navigator.BoardRefresh();
+    After(Navigator::kRefreshFade, [this] {
+        links_.DestroyWinAnimations();
+        ui_.SetUpHomePanel();
+    });
+}
+
+void Navigation::StartObjectLoad() {
+    std::vector<std::string> woken;
+    for (std::string& path : elements_.Paths()) {
+        ui::Element* element = elements_.Find(path);
+        if (element->active()) continue;
+        element->SetActive(true);
+        woken.push_back(std::move(path));
+    }
+    // By path: an element may be gone by then.
+    After(kObjectLoadTime, [this, woken = std::move(woken)] {
+        for (const std::string& path : woken) SetActive(path, false);
+    });
 }
 
 std::vector<std::string> Navigation::ShownPanels() const {
@@ -224,6 +252,8 @@ void Navigation::RegisterTimelineActions(Actions& actions) {
              ui_.homeBoard.gamePanelHomeWindow.SetActive(false);
          }},
         {"ButtonsRowAlpha", [this] { buttonRow.SetAlpha(1.0f); }},
+        {"BoardRefresh", [this] { BoardRefresh(); }},
+        {"StartObjectLoad", [this] { StartObjectLoad(); }},
         {"AlphaGameTopButtons", [this] { SetTopButtonsAlpha(0.5f); }},
         {"ReAlphaGameTopButtons", [this] { SetTopButtonsAlpha(1.0f); }},
         {"LoadingBGOff", [this] { SetActive("loading/background", false); }},
@@ -265,9 +295,9 @@ void Navigation::RegisterTimelineActions(Actions& actions) {
 }
 
 void Navigation::SetTopButtonsAlpha(float alpha) {
-    for (std::string_view path :
-         {"game/button/back", "game/button/settings", "game/topbar/smiley"}) {
-        if (ui::Element* element = elements_.Find(path)) element->SetAlpha(alpha);
+    TopBar& bar = ui_.topBar;
+    for (ui::Element* button : {&bar.backButton, &bar.settingsButton, &bar.smiley}) {
+        button->SetAlpha(alpha);
     }
 }
 

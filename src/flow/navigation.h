@@ -54,7 +54,6 @@ class Navigation {
     void GoWinDailyToCalendar();
     void GoWinMonthToAwards();
     void GoWinStandardToGame();
-    void GoGameToContinueDialog();
     void GoGameToPurchaseHints();
     void GoPurchaseHintsToGame();
     void GoGameToHintsPurchased(int num);
@@ -91,6 +90,11 @@ class Navigation {
     void TabEvents();
     void TabAwards();
 
+    // Fades the board out and back in with the home screen set up under it meanwhile.
+    void BoardRefresh();
+    // Every inactive element active, and those same ones inactive again 0.1 s later.
+    void StartObjectLoad();
+
     // The shields. ClickShield raises it at once and lowers it after delay seconds; each call
     // schedules its own lowering.
     void ClickShield(double delay);
@@ -115,6 +119,9 @@ class Navigation {
     ui::Element touchShield;     // "panel/touchShield"
     ui::Element boardMask;       // "game/board/mask": the board clipped to its window
     ui::Element buttonRow;       // "home/buttonRow"
+    ui::Element homeSettings;    // "home/button/settings": settings over the home screen
+    ui::Element boardFrame;      // "game/board/frame": the board in its frame, faded as one
+    ui::Element bottomBar;       // "game/bottomBar": the boosters' bar
 
   private:
     void RegisterActions(Actions& actions);

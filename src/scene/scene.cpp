@@ -321,7 +321,7 @@ struct Scene::Components {
                                     s.platform_.localisation, music, analytics,
                                     s.platform_.publisher, dvr, economy, gameUI, wheelForDialogs},
                   s.actions_),
-          continueDialog(dialogs, s.elements_, s.actions_, sound),
+          continueDialog(dialogs, s.elements_, s.actions_, sound, gameUI.navigator),
           statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
           navigation({s.elements_, s.scheduler_, s.platform_.network, s.platform_.localisation,
                       sound, gameManager, toasts, screenLinks},
