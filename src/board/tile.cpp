@@ -36,13 +36,18 @@ void Tile::SetState(MarkState state) {
 }
 
 void Tile::OnTouchDown() {
-    if (board_.input().touchCount() > 1 || board_.gameManager().IsGameOver) return;
+    pressCovered = board_.Covered();
+    if (pressCovered || board_.input().touchCount() > 1 || board_.gameManager().IsGameOver) return;
     tileheld = false;
     timertrigger = true;
 }
 
 void Tile::OnTouchUp() {
-    if (timer < kHoldTicks && !tileheld && board_.input().touchCount() <= 1) TileClick();
+    const bool covered = pressCovered || board_.Covered();
+    pressCovered = false;
+    if (!covered && timer < kHoldTicks && !tileheld && board_.input().touchCount() <= 1) {
+        TileClick();
+    }
     timertrigger = false;
     timer = 0.0f;
 }
@@ -60,7 +65,8 @@ void Tile::Update(float dt) {
 
 void Tile::UpdateHoldTimer(float dt) {
     const GameManager& gm = board_.gameManager();
-    if (!timertrigger || gm.IsBeingDragged || gm.IsFlagMode) {
+    if (timertrigger && board_.Covered()) pressCovered = true;
+    if (!timertrigger || gm.IsBeingDragged || gm.IsFlagMode || pressCovered) {
         timer = 0.0f;
         timertrigger = false;
         return;
