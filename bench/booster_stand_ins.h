@@ -28,6 +28,7 @@ class View : public BoosterScreen {
     float ZoomScale() const override { return 1.0f; }
     Vec2 BoardToCanvas(Vec2 boardPoint) const override { return boardPoint; }
     void BubbleAppear() override {}
+    void BubbleFade() override {}
     void ShowShop() override {}
     Vec2 scroll;
 };

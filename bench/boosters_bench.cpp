@@ -33,6 +33,7 @@ class Screen : public GameScreen {
     void CheckZoom(bool) override {}
     void LowerInputShield() override {}
     void ShakeBoard() override {}
+    void Smiley(std::string_view) override {}
 
   private:
     GameManager& gm_;

@@ -3,6 +3,9 @@
 //   frame_bench [--runs N]  every renderer this machine has, at 450 x 800 and 1080 x 1920, the
 //                           median of N runs (3)
 //   frame_bench startup     time to the first frame and peak memory, game against minimal
+// The pinch case zooms the expert board in and out with two fingers; besides the paced timing it
+// reports the frames as the scene graph's render loop times them itself ("pinch-sg", whole
+// milliseconds as that log gives them).
 // OpenGL needs a display (e.g. xvfb-run -a -s "-screen 0 1200x2000x24" frame_bench); without one
 // only the software renderer is measured. Each renderer and size runs in a process of its own,
 // as a renderer is chosen once per process.
@@ -11,7 +14,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -26,6 +31,8 @@
 
 #include "board/board.h"
 #include "board/game_manager.h"
+#include "flow/game_ui.h"
+#include "platform/input.h"
 #include "scene/scene.h"
 #include "shell/app.h"
 #include "shell/bridge.h"
@@ -50,6 +57,21 @@ Window {
     Text { text: "Sapper"; color: "white" }
 }
 )";
+
+// The render loop's own frame times, from its timing log, while a case collects them.
+std::vector<double> g_sceneGraphMs;
+bool g_collect = false;
+
+void SceneGraphTiming(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    static const QRegularExpression frame(
+        QStringLiteral("rendered (?:with '\\w+' renderloop )?in (\\d+)ms"));
+    const QRegularExpressionMatch match = frame.match(message);
+    if (match.hasMatch()) {
+        if (g_collect) g_sceneGraphMs.push_back(match.captured(1).toDouble());
+    } else if (type != QtDebugMsg && type != QtInfoMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
 
 // Peak resident memory of this process, in MiB.
 double PeakMiB() {
@@ -196,6 +218,37 @@ int MeasureGame(QSize size) {
         if (i % 20 == 0) board.TileAt(i / 20 % 30, 7).TileHold();
     };
     Print("flag", pacer.Run(kFrames, flag, frame));
+
+    // Two fingers on the middle of the board pinch it out to its fit and back in, a hundredth
+    // of the scale a frame, as a touch screen hands them to core.
+    NewBoard(app, 150);
+    Settle(app, 30);
+    Input& input = app.scene().input();
+    const Vec2 centre = app.scene().Instance<GameUI>()->zoom.View().Centre();
+    Vec2 a = centre - Vec2{200.0f, 0.0f};
+    Vec2 b = centre + Vec2{200.0f, 0.0f};
+    input.PointerDown(0, a);
+    board.TileAt(15, 15).OnTouchDown();
+    input.PointerDown(1, b);
+    Settle(app, 2);
+    const auto pinch = [&](int i) {
+        const float step = (i / 60) % 2 == 0 ? -5.0f : 5.0f;
+        a = a - Vec2{step, 0.0f};
+        b = b + Vec2{step, 0.0f};
+        input.PointerMove(0, a);
+        input.PointerMove(1, b);
+    };
+    g_sceneGraphMs.clear();
+    g_collect = true;
+    const Figures pinched = pacer.Run(kFrames, pinch, frame);
+    g_collect = false;
+    Print("pinch", pinched);
+    Figures graph;
+    graph.renders = static_cast<int>(g_sceneGraphMs.size());
+    if (!g_sceneGraphMs.empty()) std::tie(graph.p50, graph.p99) = Percentiles(g_sceneGraphMs);
+    Print("pinch-sg", graph);
+    input.PointerUp(0);
+    input.PointerUp(1);
     return 0;
 }
 
@@ -233,6 +286,8 @@ int Child(const QString& renderer, QSize size) {
     char name[] = "frame_bench";
     char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.scenegraph.time.renderloop.debug=true"));
+    qInstallMessageHandler(SceneGraphTiming);
     if (const int failed = MeasureGame(size)) return failed;
     return MeasureMinimal(size);
 }

@@ -46,8 +46,11 @@ constexpr int kDesignedHeight = 5;
 Board::Board(GameScreen& screen, GameManager& gameManager, const NewPlayerGames& newPlayerGames,
              AnalyticsManager& analytics, SoundManager& sound, Random& random, const Input& input,
              ui::ElementRegistry& registry, const BoosterLinks& boosters, Actions& actions)
-    : flagRing(registry, "game/board/flagRing", {.active = false}),
-      boosterFaces(registry),
+    : effects(registry, "board"),
+      topEffects(registry, "top"),
+      flagRing(effects.Reserve({.size = {130.0f, 130.0f}, .sprite = "ring", .order = 3})),
+      boosterFaces(registry, effects, topEffects),
+      winAnimations(*this, effects, boosters.prefs),
       screen_(screen),
       gameManager_(gameManager),
       newPlayerGames_(newPlayerGames),
@@ -108,6 +111,8 @@ void Board::ReloadBoard() {
 }
 
 void Board::SetTiles() {
+    // A new layout, restart or restore ends the last game's celebration.
+    winAnimations.Clear();
     // A size beyond the pool (a damaged saved record) would index past it.
     boardWidth = std::clamp(boardWidth, 1, kMaxSide);
     boardHeight = std::clamp(boardHeight, 1, kMaxSide);
@@ -277,8 +282,13 @@ void Board::Update(double dt) {
     for (Tile* tile : tiles) tile->Update(step);
     if (flagRingTime_ > 0.0) {
         flagRingTime_ -= dt;
+        // The ring widens and fades around the tile.
+        const auto s = static_cast<float>(1.0 - std::max(flagRingTime_, 0.0) / kFlagRingSeconds);
+        flagRing.SetScale(0.6f + 0.6f * s);
+        flagRing.SetAlpha(1.0f - s * s);
         if (flagRingTime_ <= 0.0) flagRing.SetActive(false);
     }
+    winAnimations.Update(dt);
     UpdateHintScroll();
     UpdateIdleNudge();
 }

@@ -8,6 +8,8 @@
 #include "board/boosters.h"
 #include "board/tile.h"
 #include "board/tile_changes.h"
+#include "board/tile_win_animation.h"
+#include "platform/effect_layer.h"
 #include "platform/element.h"
 #include "platform/geometry.h"
 
@@ -63,16 +65,22 @@ class Board {
     int skipCount = 0;
     bool firstHint = true;
     bool autoInProgress = false;
+    // Presses that began on a tile, counted; the zoom takes the newest finger for the board's.
+    int boardPresses = 0;
     float SPACE = 1.0f;
     float tileSize = 100.0f;
     float borderSize = 48.0f;  // margin of the scroll area around the tiles
     Vec2 boardAreaSize;
-    Vec2 scrollAreaSize;   // the board area with its margin, at scale 1
-    ui::Element flagRing;  // "game/board/flagRing"
+    Vec2 scrollAreaSize;  // the board area with its margin, at scale 1
+    // "fx/board/<i>": effects on the board, positioned from the board area's centre and scrolled
+    // and zoomed with it. "fx/top/<i>": effects over the whole screen, in canvas units.
+    EffectLayer effects;
+    EffectLayer topEffects;
+    ui::Element& flagRing;
 
     // Boosters (board/boosters.cpp, board/hint_finder.cpp).
     struct BoosterFaces {
-        explicit BoosterFaces(ui::ElementRegistry& registry);
+        BoosterFaces(ui::ElementRegistry& registry, EffectLayer& board, EffectLayer& top);
         ui::Element hintCountText;      // "game/boosters/hint/count"
         ui::Element hintPrice;          // "game/boosters/hint/price"
         ui::Element bullseyeCountText;  // "game/boosters/bullseye/count"
@@ -80,13 +88,18 @@ class Board {
         ui::Element skipCountText;      // "game/boosters/skip/count"
         ui::Element skipPrice;          // "game/boosters/skip/price"
         ui::Element hintNudge;          // "game/boosters/hint/nudge": active while it wiggles
-        ui::Element hintSquare;         // "game/board/hintSquare"
-        ui::Element ripple;             // "game/board/ripple"
-        ui::Element helpBubble;         // "game/board/helpBubble"
-        ui::Element helpBubbleArrow;    // "game/board/helpBubble/arrow", relative to the bubble
-        ui::Element bullseyeEffect;     // "top/bullseye"
+        // On the board's effect layer; the bubble's arrow is placed from the bubble.
+        ui::Element& hintSquare;
+        ui::Element& ripple;
+        ui::Element& helpBubble;
+        ui::Element& helpBubbleArrow;
+        // On the top layer.
+        ui::Element& bullseyeEffect;
     };
     BoosterFaces boosterFaces;
+    // The celebration after a win (board/tile_win_animation.cpp).
+    TileWinAnimations winAnimations;
+    void TriggerTileWinAnimation() { winAnimations.TriggerTileWinAnimation(); }
     float hintDuration = 0.5f;
     bool hintAnim = false;
     double startTime = 0.0;  // scheduler seconds
@@ -207,8 +220,8 @@ class Board {
     void FlyBullseye(Tile& tile);
     void UpdateHintScroll();
     void UpdateIdleNudge();
-    // Shows an effect element and hides it a second later.
-    void FlashEffect(ui::Element& effect, Vec2 position);
+    // Shows an effect element that scales and fades out over a second, then hides.
+    void FlashEffect(ui::Element& effect, Vec2 position, float fromScale, float toScale);
 
     GameScreen& screen_;
     GameManager& gameManager_;

@@ -36,7 +36,8 @@ void ShowFaces(ui::Element& countFace, ui::Element& priceFace, int count, int pr
 
 }  // namespace
 
-Board::BoosterFaces::BoosterFaces(ui::ElementRegistry& registry)
+Board::BoosterFaces::BoosterFaces(ui::ElementRegistry& registry, EffectLayer& board,
+                                  EffectLayer& top)
     : hintCountText(registry, "game/boosters/hint/count"),
       hintPrice(registry, "game/boosters/hint/price", {.active = false}),
       bullseyeCountText(registry, "game/boosters/bullseye/count"),
@@ -44,11 +45,13 @@ Board::BoosterFaces::BoosterFaces(ui::ElementRegistry& registry)
       skipCountText(registry, "game/boosters/skip/count"),
       skipPrice(registry, "game/boosters/skip/price", {.active = false}),
       hintNudge(registry, "game/boosters/hint/nudge", {.active = false}),
-      hintSquare(registry, "game/board/hintSquare", {.active = false}),
-      ripple(registry, "game/board/ripple", {.active = false}),
-      helpBubble(registry, "game/board/helpBubble", {.active = false}),
-      helpBubbleArrow(registry, "game/board/helpBubble/arrow"),
-      bullseyeEffect(registry, "top/bullseye", {.active = false}) {}
+      hintSquare(board.Reserve({.size = {130.0f, 130.0f}, .sprite = "hint_square", .order = 3})),
+      ripple(board.Reserve({.size = {120.0f, 120.0f}, .sprite = "ripple", .order = 3})),
+      helpBubble(board.Reserve(
+          {.size = {380.0f, 112.0f}, .sprite = "bubble", .text = "GAME_HINTBUBBLE", .order = 5})),
+      helpBubbleArrow(
+          board.Reserve({.size = {64.0f, 44.0f}, .sprite = "bubble_arrow", .order = 6})),
+      bullseyeEffect(top.Reserve({.size = {150.0f, 150.0f}, .sprite = "bullseye", .order = 5})) {}
 
 void Board::UpdateHintState() {
     ShowFaces(boosterFaces.hintCountText, boosterFaces.hintPrice, hintCount,
@@ -230,18 +233,29 @@ void Board::StartSkip(int tileRow, int tileCol) {
     AutoClickTile(tileRow, tileCol);
 }
 
-void Board::FlashEffect(ui::Element& effect, Vec2 position) {
+void Board::FlashEffect(ui::Element& effect, Vec2 position, float fromScale, float toScale) {
+    Tweener& tweener = boosters_.tweener;
+    tweener.KillTarget(&effect);
     effect.SetPosition(position);
+    effect.SetScale(fromScale);
+    effect.SetAlpha(1.0f);
     effect.SetActive(true);
-    boosters_.scheduler.After(kEffectSeconds, [&effect] { effect.SetActive(false); });
+    Sequence flash;
+    flash.Append(ScaleTo(effect, toScale, kEffectSeconds).SetEase(Ease::OutQuad))
+        .Join(FadeTo(effect, 0.0f, kEffectSeconds).SetEase(Ease::InQuad))
+        .OnComplete([&effect] { effect.SetActive(false); })
+        .SetTarget(&effect);
+    tweener.Play(std::move(flash));
 }
 
 void Board::HintSquare(const Tile& tile) {
-    FlashEffect(boosterFaces.hintSquare, EffectPosition(tile));
+    // The square settles onto the mine it marks.
+    FlashEffect(boosterFaces.hintSquare, EffectPosition(tile), 1.6f, 1.0f);
 }
 
 void Board::BullseyeSquare(const Tile& tile) {
-    FlashEffect(boosterFaces.ripple, EffectPosition(tile));
+    // The ripple spreads from the uncovered tile.
+    FlashEffect(boosterFaces.ripple, EffectPosition(tile), 0.5f, 2.4f);
 }
 
 void Board::UpdateIdleNudge() {

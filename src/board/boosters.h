@@ -49,8 +49,9 @@ class BoosterScreen {
     virtual float ZoomScale() const = 0;
     // A point of the board area (tile placements) on the reference canvas.
     virtual Vec2 BoardToCanvas(Vec2 boardPoint) const = 0;
-    // The help bubble's "bubbleAppear" animation.
+    // The help bubble's "bubbleAppear" and "bubbleFade" animations.
     virtual void BubbleAppear() = 0;
+    virtual void BubbleFade() = 0;
     // The coin shop over the game, for a booster the player has neither in stock nor coins for.
     virtual void ShowShop() = 0;
 };

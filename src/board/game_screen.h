@@ -68,6 +68,8 @@ class GameScreen {
     // The board's scroll area plays its scale shake after a mine is hit (0.5 s, strength 0.05,
     // 20 vibrations, no randomness, fading out).
     virtual void ShakeBoard() = 0;
+    // The smiley's face: "happy", "sad", "cool" or "worried".
+    virtual void Smiley(std::string_view state) = 0;
 };
 
 }  // namespace sapper

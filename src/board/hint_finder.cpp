@@ -91,9 +91,11 @@ void Board::ShowHelpBubble(const Tile& tile) {
     const bool top = tile.col < boardHeight - 3;
     const Vec2 p = EffectPosition(tile);
     boosterFaces.helpBubble.SetPosition(p + Vec2{left ? 95.0f : -95.0f, top ? 87.0f : -87.0f});
-    boosterFaces.helpBubbleArrow.SetPosition({left ? -95.0f : 95.0f, top ? -56.7f : 56.7f});
+    boosterFaces.helpBubbleArrow.SetPosition(boosterFaces.helpBubble.position() +
+                                             Vec2{left ? -95.0f : 95.0f, top ? -56.7f : 56.7f});
     boosterFaces.helpBubbleArrow.SetScale(Vec2{1.0f, top ? 1.0f : -1.0f});
     boosterFaces.helpBubble.SetActive(true);
+    boosterFaces.helpBubbleArrow.SetActive(true);
     screen_.flagHint = true;
     boosters_.screen.BubbleAppear();
     boosters_.prefs.SetInt("firstHint", 1);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/board_record.h"
+#include "board/tile.h"
 
 namespace sapper {
 
@@ -99,6 +101,27 @@ std::optional<ProgressRecord> ReadProgressRecord(std::string_view text) {
     // Play time only grows from 0; a negative one would become a best time of 0.
     if (record.playTime < 0) return std::nullopt;
     return record;
+}
+
+std::optional<int> ReadCompletion(std::string_view text) {
+    const std::vector<std::string_view> fields = Split(text);
+    if (fields.size() < 8) return std::nullopt;
+    return ParseInt(fields[7]);
+}
+
+int SavedCompletion(const Board& board, int gameWonLost) {
+    if (gameWonLost == 1) return 100;
+    if (gameWonLost == 2) return 0;
+    const int n = board.boardWidth * board.boardHeight;
+    if (n <= 0) return 0;
+    int progressed = 0;
+    for (int k = 0; k < n; ++k) {
+        const std::uint8_t code = TileCode(board.tilePool[static_cast<std::size_t>(k)]);
+        const bool covered = code == kCodeMine || code == static_cast<int>(MarkState::Covered);
+        progressed += covered ? 0 : 1;
+    }
+    // Only a win finishes a day or a level, however little is left covered.
+    return std::min(99, progressed * 100 / n);
 }
 
 RecordKeys StandardRecordKeys() {

@@ -38,6 +38,17 @@ std::string WriteProgressRecord(const ProgressRecord& record);
 // field 0; it reads as a standard record of that difficulty.
 std::optional<ProgressRecord> ReadProgressRecord(std::string_view text);
 
+// The completion percentage (field 7) alone, as the calendar and the event screens read it: any
+// record of at least eight fields whose eighth is a whole number; nothing otherwise.
+std::optional<int> ReadCompletion(std::string_view text);
+
+class Board;
+
+// What a daily or event save writes as its completion: 100 won, 0 lost, otherwise the share of
+// tiles uncovered or marked in whole percent and at most 99. Flag mode's dots and the hint's
+// highlight count as covered, as they do in the board string.
+int SavedCompletion(const Board& board, int gameWonLost);
+
 // Where one saved game lives: its progress record and its board string.
 struct RecordKeys {
     std::string progress;

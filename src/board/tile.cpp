@@ -36,8 +36,12 @@ void Tile::SetState(MarkState state) {
 }
 
 void Tile::OnTouchDown() {
+    // Under a cover the press goes to what covers the board: no tap, hold, scroll or pinch.
     pressCovered = board_.Covered();
-    if (pressCovered || board_.input().touchCount() > 1 || board_.gameManager().IsGameOver) return;
+    if (pressCovered) return;
+    // The newest finger pressed the board: it may scroll it, and its pinch zooms it.
+    ++board_.boardPresses;
+    if (board_.input().touchCount() > 1 || board_.gameManager().IsGameOver) return;
     tileheld = false;
     timertrigger = true;
 }

@@ -220,7 +220,6 @@ int DailyBonusManager::GetDailyCoins(int d) const {
 
 void DailyBonusManager::SetData(bool x2) {
     dailyCoins = GetDailyCoins(day) * (x2 ? 2 : 1);
-    const std::string dayText = localisation_.Text("DAILY_DAY");
     for (int i = 0; i < kDaysPerWeek; ++i) {
         Box& box = *boxes[static_cast<std::size_t>(i)];
         const int b = kDaysPerWeek * week + i;
@@ -233,9 +232,9 @@ void DailyBonusManager::SetData(bool x2) {
         box.image.SetSprite(b == day ? "daySelected" : past ? "dayEmpty" : "dayDefault");
         if (b == day) dailyBox = i;
         box.text.SetColor(b == day ? kWhite : kFutureText);
-        box.text.SetText(Replace(dayText, std::to_string(b + 1)));
         box.coins.SetText(std::to_string(dailyCoins));
     }
+    Relabel();
     const int base = 28 * (day / 28);
     for (int k = 0; k < kMilestones; ++k) {
         Milestone& milestone = *milestones[static_cast<std::size_t>(k)];
@@ -244,6 +243,14 @@ void DailyBonusManager::SetData(bool x2) {
         const bool reached = number - 1 < day;
         milestone.box.SetActive(!reached);
         milestone.tick.SetActive(reached);
+    }
+}
+
+void DailyBonusManager::Relabel() {
+    const std::string dayText = localisation_.Text("DAILY_DAY");
+    for (int i = 0; i < kDaysPerWeek; ++i) {
+        boxes[static_cast<std::size_t>(i)]->text.SetText(
+            Replace(dayText, std::to_string(kDaysPerWeek * week + i + 1)));
     }
 }
 

@@ -76,6 +76,8 @@ class DailyBonusManager {
     void Init();
     void Show();
     void SetData(bool x2);
+    // The day labels again, after a language switch.
+    void Relabel();
     int GetDailyCoins(int d) const;
     void SetProgressBar();
     void ClaimButton();

@@ -53,7 +53,8 @@ GameEconomy::GameEconomy(const GameEconomyRefs& refs, Actions& actions)
       shopPanelHints(refs.elements, "shop/hints"),
       shopPanelBullseyes(refs.elements, "shop/bullseyes"),
       shopPanelSkips(refs.elements, "shop/skips"),
-      coinTrail(refs.elements, "coins/trail", {.active = false}),
+      coinTrail(refs.elements, "fx/coins/0",
+                {.active = false, .size = {220.0f, 220.0f}, .sprite = "coin_trail"}),
       board(refs.board),
       prefs_(refs.prefs),
       dvr_(refs.dvr),
@@ -284,10 +285,12 @@ GameEconomy::Coin& GameEconomy::FreeCoin() {
     for (auto& coin : coinLayer_) {
         if (!coin->flying) return *coin;
     }
-    const std::string path = "coins/layer/" + std::to_string(coinLayer_.size());
+    // On the coins' effect layer, after the trail.
+    const std::string path = "fx/coins/" + std::to_string(coinLayer_.size() + 1);
     auto coin = std::make_unique<Coin>();
     coin->element = std::make_unique<ui::Element>(
-        elements_, path, ui::ElementState{.active = false, .sprite = "coin"});
+        elements_, path,
+        ui::ElementState{.active = false, .size = {96.0f, 96.0f}, .sprite = "coin", .order = 1});
     coinLayer_.push_back(std::move(coin));
     return *coinLayer_.back();
 }

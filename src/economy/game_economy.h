@@ -155,7 +155,7 @@ class GameEconomy : public BoosterWallet, public StateReport {
     ui::Element shopPanelHints;           // "shop/hints"
     ui::Element shopPanelBullseyes;       // "shop/bullseyes"
     ui::Element shopPanelSkips;           // "shop/skips"
-    ui::Element coinTrail;                // "coins/trail"
+    ui::Element coinTrail;                // "fx/coins/0"; the coins follow it on their layer
     Board& board;
 
   private:

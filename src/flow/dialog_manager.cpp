@@ -62,7 +62,8 @@ DialogManager::DialogManager(const DialogManagerRefs& refs, Actions& actions)
         Godray[i] = std::make_unique<ui::Element>(refs.elements, "dialog/ray/" + std::to_string(i));
     }
     amt.Define("trans_game_windialog",
-               {.calls = {{.time = kJingleAt, .action = "GameUI.WinJingle"},
+               {.calls = {{.time = 0.0, .action = "GameUI.TriggerWinAnimation"},
+                          {.time = kJingleAt, .action = "GameUI.WinJingle"},
                           {.time = kEndOfAnimationAt, .action = "GameUI.EndOfWinAnimation"}}});
     RegisterActions(actions);
 }

@@ -82,7 +82,8 @@ class DialogManager {
     static constexpr std::size_t kLosePositions = 14;
 
     // Registers "DialogManager.<Operation>" for the new-game dialog's and the win kinds'
-    // buttons. The window's timeline calls "GameUI.WinJingle" and "GameUI.EndOfWinAnimation".
+    // buttons. The window's timeline calls "GameUI.TriggerWinAnimation", "GameUI.WinJingle" and
+    // "GameUI.EndOfWinAnimation".
     DialogManager(const DialogManagerRefs& refs, Actions& actions);
     ~DialogManager();
     DialogManager(const DialogManager&) = delete;
@@ -103,8 +104,8 @@ class DialogManager {
 
     // The window. Show: the music leaves the game, the window pops open and takes touches
     // kShowShield later. Hide: input shielded while it fades out, then it is off with the reward
-    // text, confetti and every kind (TurnOffDialog); the music goes back into a game that shows. A kind still waiting to
-    // appear is called off.
+    // text, confetti and every kind (TurnOffDialog); the music goes back into a game that shows. A
+    // kind still waiting to appear is called off.
     void Show();
     void Hide();
     void ResetDialog();

@@ -1,23 +1,40 @@
 // The boosters' view of the game screen, forwarded to the game-flow controller.
 #include "flow/game_booster_screen.h"
 
-#include <algorithm>
-
 #include "flow/continue_dialog.h"
 #include "flow/game_ui.h"
 #include "flow/navigation.h"
-#include "platform/animator.h"
 
 namespace sapper {
 
+namespace {
+
+constexpr double kBubbleSeconds = 0.25;
+
+}  // namespace
+
 GameBoosterScreen::GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog,
-                                     Navigation& navigation, Animator& animator,
-                                     ui::ElementRegistry& registry)
-    : boardScroll(registry, "game/board/scroll"),
-      ui_(ui),
+                                     Navigation& navigation, ui::ElementRegistry& registry,
+                                     const Actions& actions, Tweener& tweener, const Log& log)
+    : ui_(ui),
       continueDialog_(continueDialog),
       navigation_(navigation),
-      animator_(animator) {}
+      bubble_(registry, actions, tweener, log) {
+    const Board::BoosterFaces& faces = ui.board.boosterFaces;
+    Timeline appear;
+    Timeline fade;
+    for (const ui::Element* part : {&faces.helpBubble, &faces.helpBubbleArrow}) {
+        appear.tracks.push_back({.path = part->path(),
+                                 .from = 0.0f,
+                                 .to = 1.0f,
+                                 .duration = kBubbleSeconds,
+                                 .ease = Ease::OutQuad});
+        fade.tracks.push_back({.path = part->path(), .to = 0.0f, .duration = kBubbleSeconds});
+        fade.shows.push_back({.path = part->path(), .active = false, .time = kBubbleSeconds});
+    }
+    bubble_.Define("bubbleAppear", std::move(appear));
+    bubble_.Define("bubbleFade", std::move(fade));
+}
 
 bool GameBoosterScreen::IsShowing() const {
     return ui_.IsInGame();
@@ -41,11 +58,11 @@ void GameBoosterScreen::RaiseInputShield() {
 }
 
 Vec2 GameBoosterScreen::ScrollPosition() const {
-    return boardScroll.position();
+    return ui_.zoom.scroll.position();
 }
 
 void GameBoosterScreen::SetScrollPosition(Vec2 normalised) {
-    boardScroll.SetPosition(normalised);
+    ui_.zoom.SetScroll(normalised);
 }
 
 bool GameBoosterScreen::IsZoomedOut() const {
@@ -69,20 +86,15 @@ float GameBoosterScreen::ZoomScale() const {
 }
 
 Vec2 GameBoosterScreen::BoardToCanvas(Vec2 boardPoint) const {
-    // The board area scaled by the zoom about the viewport's centre, shifted by the scroll.
-    const Rect view = ui_.zoom.View();
-    const Vec2 area = ui_.board.boardAreaSize;
-    const float zoom = ui_.zoom.zoomScale;
-    const Vec2 overflow{std::max(0.0f, area.x * zoom - view.width),
-                        std::max(0.0f, area.y * zoom - view.height)};
-    const Vec2 scroll = boardScroll.position();
-    const Vec2 origin = view.Centre() - area * (0.5f * zoom) +
-                        Vec2{overflow.x * (0.5f - scroll.x), overflow.y * (0.5f - scroll.y)};
-    return origin + boardPoint * zoom;
+    return ui_.zoom.BoardToCanvas(boardPoint);
 }
 
 void GameBoosterScreen::BubbleAppear() {
-    ui_.navigator.Bubble("bubbleAppear");
+    bubble_.Play("bubbleAppear");
+}
+
+void GameBoosterScreen::BubbleFade() {
+    bubble_.Play("bubbleFade");
 }
 
 void GameBoosterScreen::ShowShop() {

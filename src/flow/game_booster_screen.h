@@ -3,19 +3,22 @@
 #pragma once
 
 #include "board/boosters.h"
+#include "platform/animator.h"
 #include "platform/element.h"
 
 namespace sapper {
 
-class Animator;
 class ContinueDialog;
 class GameUI;
 class Navigation;
 
 class GameBoosterScreen : public BoosterScreen {
   public:
+    // The help bubble's "bubbleAppear" and "bubbleFade" play on an animator of their own, so they
+    // never cut a screen transition short.
     GameBoosterScreen(GameUI& ui, ContinueDialog& continueDialog, Navigation& navigation,
-                      Animator& animator, ui::ElementRegistry& registry);
+                      ui::ElementRegistry& registry, const Actions& actions, Tweener& tweener,
+                      const Log& log);
 
     bool IsShowing() const override;
     void ShowContinueDialog(std::string_view textKey) override;
@@ -31,16 +34,14 @@ class GameBoosterScreen : public BoosterScreen {
     float ZoomScale() const override;
     Vec2 BoardToCanvas(Vec2 boardPoint) const override;
     void BubbleAppear() override;
+    void BubbleFade() override;
     void ShowShop() override;
-
-    // The board's scroll position, 0 to 1 on each axis, in `position`; the shell scrolls to it.
-    ui::Element boardScroll;  // "game/board/scroll"
 
   private:
     GameUI& ui_;
     ContinueDialog& continueDialog_;
     Navigation& navigation_;
-    Animator& animator_;
+    Animator bubble_;
 };
 
 }  // namespace sapper

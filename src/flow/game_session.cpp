@@ -80,6 +80,7 @@ const GameSession::BoardParamsTable GameSession::kClassicBoardParams{{
 
 GameSession::GameSession(const GameSessionRefs& refs)
     : savedGames(refs.prefs, refs.log),
+      dailyProgress(refs.prefs, refs.log),
       screen_(refs.screen),
       board_(refs.board),
       gameManager_(refs.gameManager),
@@ -240,9 +241,7 @@ void GameSession::SaveEventProgress() {
 }
 
 void GameSession::SaveCompletionProgress(const RecordKeys& keys) {
-    int completion = static_cast<int>(board_.GetProgress() * 100.0f);
-    if (gameWonLost == 1) completion = 100;
-    if (gameWonLost == 2) completion = 0;
+    const int completion = SavedCompletion(board_, gameWonLost);
     prefs_.SetString(keys.progress, WriteProgressRecord(CurrentRecord(completion)));
     if (gameWonLost == 2) {
         savedGames.Delete(keys);
@@ -284,17 +283,8 @@ bool GameSession::RestoreStandardRecord() {
 }
 
 bool GameSession::CheckDailyMonthComplete() const {
-    const DateTime& date = currentDailyDate;
-    const int days = DaysInMonth(date.year, date.month);
-    for (int day = 1; day <= days; ++day) {
-        // Today's record is written only when the game is left.
-        if (day == date.day) continue;
-        const RecordKeys keys = DailyRecordKeys(date.year, date.month, day);
-        if (!prefs_.HasKey(keys.progress)) return false;
-        const auto record = ReadProgressRecord(prefs_.GetString(keys.progress));
-        if (!record || record->completion < 100) return false;
-    }
-    return true;
+    // Today's record is written only when the game is left.
+    return dailyProgress.MonthCompleteBesides(currentDailyDate);
 }
 
 void GameSession::UpdateGamesPlayed() {

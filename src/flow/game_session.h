@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "board/progress_record.h"
+#include "calendar/daily_progress.h"
 #include "flow/saved_games.h"
 #include "platform/clock.h"
 #include "platform/state_report.h"
@@ -112,6 +113,8 @@ class GameSession : public StateReport {
     double timeNow = 0.0;
 
     SavedGames savedGames;
+    // The days' completion, as the calendar reads it.
+    DailyProgress dailyProgress;
 
   private:
     ProgressRecord CurrentRecord(int completion) const;

@@ -209,7 +209,7 @@ void GameUI::TapToStart() {
 }
 
 void GameUI::BubbleFade() {
-    navigator.Bubble("bubbleFade");
+    board.boosters().screen.BubbleFade();
 }
 
 void GameUI::CheckZoom(bool) {

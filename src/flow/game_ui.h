@@ -161,6 +161,8 @@ class GameUI : public GameScreen, public SecondChance {
     void UpdateTotalPlayTime() { session.UpdateTotalPlayTime(); }
     void SetUpHomeBoard();
     void SetUpHomePanel();
+    // Today's tile on the home screen, from today's record.
+    void SetupDailyButtonMainMenu();
     // The events list scrolled to the current level: the top for the first, the end above 44.
     void UpdateEventScrollPos();
     // The daily bonus starts when the day's has not been taken ("dayCompleted" missing).
@@ -194,6 +196,8 @@ class GameUI : public GameScreen, public SecondChance {
     void WinStandard();
     void WinJingle();
     void EndOfWinAnimation();
+    // The board's celebration, from the win dialog's timeline.
+    void TriggerWinAnimation() { board.TriggerTileWinAnimation(); }
     void ShowWinGameDialog();
 
     // The started or continued standard game's analytics event: the custom size for "custom",
@@ -222,7 +226,7 @@ class GameUI : public GameScreen, public SecondChance {
     static std::int64_t LeaderboardFormat(std::int32_t ms) { return sapper::LeaderboardFormat(ms); }
 
     // Top bar.
-    void Smiley(std::string_view state);
+    void Smiley(std::string_view state) override;
     void FlagToggle();
     void FlagModeOn();
     void FlagModeOff();

@@ -65,6 +65,8 @@ void GameUI::ReloadStandardFromHome(std::string_view boardKey) {
 }
 
 void GameUI::ContinueDailyGameFromHomePanel() {
+    // The calendar's month becomes today's, where the day is played or, already won, shown.
+    screens_.InitCalendarToday();
     ContinueDailyGame(clock_.Now());
 }
 
@@ -80,7 +82,10 @@ void GameUI::ContinueDailyGame(const DateTime& date) {
     gameManager_.LastClickRow = record->lastClickRow;
     gameManager_.LastClickCol = record->lastClickCol;
     // A won day is only looked at in the calendar, never played again.
-    if (record->completion >= 100) return;
+    if (record->completion >= 100) {
+        screens_.InitCalendarToday();
+        return;
+    }
     ReloadDailyGame(*record, keys.board);
 }
 
@@ -253,6 +258,10 @@ void GameUI::SetUpHomeBoard() {
     homeRow.SetUpPanels();
     homeRow.SetGamePanelMiddleScale(zoom.View());
     // The home tab is built: today's daily tile with it.
+    SetupDailyButtonMainMenu();
+}
+
+void GameUI::SetupDailyButtonMainMenu() {
     screens_.SetupDailyButtonMainMenu();
 }
 

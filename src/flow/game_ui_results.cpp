@@ -99,11 +99,15 @@ void GameUI::WinJingle() {
 }
 
 void GameUI::EndOfWinAnimation() {
-    // A new game started during the animation has no dialog to show.
+    // A new game started during the animation has no dialog to show; the dialog waits for the
+    // board's celebration, however long the board.
     if (session.gameWonLost != 1) return;
-    // A rating prompt that is due comes first and brings the dialog in as it closes.
-    if (rating_.ShowAfterWin()) return;
-    ShowWinGameDialog();
+    board.winAnimations.WhenFinished([this] {
+        if (session.gameWonLost != 1) return;
+        // A rating prompt that is due comes first and brings the dialog in as it closes.
+        if (rating_.ShowAfterWin()) return;
+        ShowWinGameDialog();
+    });
 }
 
 void GameUI::ShowWinGameDialog() {
@@ -115,6 +119,7 @@ void GameUI::RegisterResultActions(Actions& actions) {
     const std::pair<const char*, void (GameUI::*)()> plain[] = {
         {"WinJingle", &GameUI::WinJingle},
         {"EndOfWinAnimation", &GameUI::EndOfWinAnimation},
+        {"TriggerWinAnimation", &GameUI::TriggerWinAnimation},
     };
     for (const auto& [name, op] : plain) {
         actions.Register(std::string("GameUI.") + name,

@@ -158,7 +158,8 @@ bool Navigation::ShowsWithin(std::string_view path) const {
 }
 
 void Navigation::Back() {
-    if (ui_.clickShield.active()) return;
+    // A rewarded video covers every screen while it plays: nothing under it steps back.
+    if (ui_.clickShield.active() || gameManager_.rvActive) return;
     // The topmost first: a settings page over its toast, a toast over a page or game, a panel
     // over the game, then the game itself, then a side page of the home row.
     const std::pair<std::string_view, std::string_view> steps[] = {

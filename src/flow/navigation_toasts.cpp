@@ -11,6 +11,7 @@ namespace sapper {
 
 void Navigation::ToastPanel(std::string_view type) {
     toasts_.ToastPanel(type);
+    if (type == "awards") links_.ShowAwards();
 }
 
 void Navigation::ToastOn() {

@@ -164,19 +164,13 @@ Timeline TransitionTimeline(std::string_view name) {
 
 Navigator::Navigator(Animator& animator, ui::ElementRegistry& elements, const Actions& actions,
                      Tweener& tweener, const Log& log)
-    : animator_(animator),
-      toasts_(elements, actions, tweener, log),
-      bubble_(elements, actions, tweener, log) {
+    : animator_(animator), toasts_(elements, actions, tweener, log) {
     for (const Transition& t : kTransitions) {
         Animator& controller = OnToasts(t) ? toasts_ : animator_;
         if (!controller.Has(t.name)) {
             controller.Define(std::string(t.name), TransitionTimeline(t.name));
         }
     }
-    constexpr const char* kBubble = "game/board/helpBubble";
-    bubble_.Define("bubbleAppear", {.tracks = {Fade(kBubble, 0.0f, 1.0f, 0.0, 0.25)}});
-    bubble_.Define("bubbleFade", {.tracks = {Fade(kBubble, 1.0f, 0.0f, 0.0, 0.25)},
-                                  .shows = {{.path = kBubble, .active = false, .time = 0.25}}});
 }
 
 bool Navigator::OnToasts(const Transition& t) {
@@ -190,10 +184,6 @@ void Navigator::Go(std::string_view transition) {
     const auto it = std::find_if(kTransitions.begin(), kTransitions.end(),
                                  [&](const Transition& t) { return t.name == transition; });
     (it != kTransitions.end() && OnToasts(*it) ? toasts_ : animator_).Play(transition);
-}
-
-void Navigator::Bubble(std::string_view state) {
-    bubble_.Play(state);
 }
 
 }  // namespace sapper

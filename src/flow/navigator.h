@@ -97,15 +97,14 @@ class Navigator {
 
     // Plays the transition of that name.
     void Go(std::string_view transition);
-    // "bubbleAppear" or "bubbleFade".
-    void Bubble(std::string_view state);
+    // A screen transition or a toast's move is under way.
+    bool IsPlaying() const { return animator_.IsPlaying() || toasts_.IsPlaying(); }
 
   private:
     static bool OnToasts(const Transition& t);
 
     Animator& animator_;
     Animator toasts_;
-    Animator bubble_;
 };
 
 }  // namespace sapper

@@ -18,6 +18,8 @@ class ScreenLinks {
     virtual void PlayWonDay(const DateTime& /*day*/) {}
     virtual void ShowMonthTrophy(int /*year*/, int /*month*/) {}
     virtual void SetupDailyButtonMainMenu() {}
+    // The awards toast opened on its collection.
+    virtual void ShowAwards() {}
 
     // Events: the list built afresh, the welcome offered on entering its tab, the level the list
     // is at and how many it has, and the list scrolled to a normalised vertical position.

@@ -6,7 +6,10 @@
 namespace sapper {
 
 std::int64_t SystemClock::LocalMs() const {
-    const auto now = std::chrono::system_clock::now();
+    return LocalMsAt(std::chrono::system_clock::now());
+}
+
+std::int64_t SystemClock::LocalMsAt(std::chrono::system_clock::time_point now) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);

@@ -75,6 +75,8 @@ public:
     void SetFill(float v) { Change(state_.fill, v); }
     void SetInteractable(bool v) { Change(state_.interactable, v); }
     void SetOrder(int v) { Change(state_.order, v); }
+    // Every property at once.
+    void SetState(const ElementState& v) { Change(state_, v); }
 
     // Property names and values as the script runner prints them, in a fixed order.
     std::vector<std::pair<std::string, std::string>> Describe() const;

@@ -19,17 +19,23 @@ public:
     void PointerDown(int id, Vec2 position);
     void PointerMove(int id, Vec2 position);
     void PointerUp(int id);
-    void Wheel(float delta) { wheelDelta_ += delta; }
+    // A wheel turn (the axis value) with the pointer at `at`.
+    void Wheel(float delta, Vec2 at) {
+        wheelDelta_ += delta;
+        wheelAt_ = at;
+    }
     // Called by the scene after each frame: movement and wheel start again from zero.
     void EndFrame();
 
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const std::vector<Touch>& touches() const { return touches_; }
     float wheelDelta() const { return wheelDelta_; }
+    Vec2 wheelAt() const { return wheelAt_; }
 
 private:
     std::vector<Touch> touches_;
     float wheelDelta_ = 0.0f;
+    Vec2 wheelAt_;
 };
 
 }  // namespace sapper

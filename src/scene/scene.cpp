@@ -3,6 +3,9 @@
 
 #include "board/game_manager.h"
 #include "board/new_player_games.h"
+#include "calendar/award_manager.h"
+#include "calendar/calendar_manager.h"
+#include "calendar/daily_games.h"
 #include "calendar/event_games.h"
 #include "calendar/event_manager.h"
 #include "calendar/remote_config_manager.h"
@@ -27,6 +30,7 @@
 #include "guide/ads_controller.h"
 #include "guide/rate_prompt.h"
 #include "presentation/animation_sfx.h"
+#include "presentation/confetti.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
@@ -77,6 +81,18 @@ class FlowEventGames : public EventGames {
         return true;
     }
     void Go(std::string_view transition) override { ui_.navigator.Go(transition); }
+
+  private:
+    GameUI& ui_;
+};
+
+// The calendar plays its days through the game-flow controller.
+class GameUIDailyGames : public DailyGames {
+  public:
+    explicit GameUIDailyGames(GameUI& ui) : ui_(ui) {}
+    void ContinueDailyGame(const DateTime& date) override { ui_.ContinueDailyGame(date); }
+    bool IsInGame() const override { return ui_.IsInGame(); }
+    bool CalendarShown() const override { return ui_.homeRow.calendarPage.active(); }
 
   private:
     GameUI& ui_;
@@ -136,10 +152,19 @@ class ThemeOwnership : public EpicThemeUnlock {
 // The screens other folders own, as navigation reaches them; each answers here once it exists.
 class SceneScreenLinks : public ScreenLinks {
   public:
-    // Built before the shop, the offers and the bonus, which it only reaches once the scene runs.
+    // Built before the shop, the offers, the bonus and the calendar, which it only reaches once the
+    // scene runs.
     SceneScreenLinks(EventManager& events, ShopManager* shop, AdsController* ads,
-                     DailyBonusManager* dailyBonus, SettingsTopBar& topBar)
-        : events_(events), shop_(*shop), ads_(*ads), dailyBonus_(*dailyBonus), topBar_(topBar) {}
+                     DailyBonusManager* dailyBonus, SettingsTopBar& topBar,
+                     CalendarManager* calendar, AwardManager* awards, const Clock& clock)
+        : events_(events),
+          shop_(*shop),
+          ads_(*ads),
+          dailyBonus_(*dailyBonus),
+          topBar_(topBar),
+          calendar_(*calendar),
+          awards_(*awards),
+          clock_(clock) {}
 
     void InitEventsList() override { events_.Initialise(); }
     void OfferEventWelcome() override { events_.EventWelcome(); }
@@ -159,12 +184,22 @@ class SceneScreenLinks : public ScreenLinks {
     void ThemesHeading() override { topBar_.ThemesHeading(); }
     void LanguageHeading() override { topBar_.LanguageHeading(); }
 
+    void ShowCalendarMonth() override { calendar_.LastViewedMonth(); }
+    void InitCalendarToday() override { calendar_.Initialise(clock_.Now()); }
+    void PlayWonDay(const DateTime& day) override { calendar_.WinDayAnimation(day); }
+    void ShowMonthTrophy(int year, int month) override { awards_.ShowWonMonth(year, month); }
+    void SetupDailyButtonMainMenu() override { calendar_.todaysTile.Setup(); }
+    void ShowAwards() override { awards_.Show(true); }
+
   private:
     EventManager& events_;
     ShopManager& shop_;
     AdsController& ads_;
     DailyBonusManager& dailyBonus_;
     SettingsTopBar& topBar_;
+    CalendarManager& calendar_;
+    AwardManager& awards_;
+    const Clock& clock_;
 };
 
 // The shop's messages, unless a purchase was made from the purchase-hints panel over a game:
@@ -227,7 +262,8 @@ struct Scene::Components {
                  s.actions_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
           settingsTopBar(s.elements_, s.actions_),
-          screenLinks(events, &shop, &ads, &dailyBonus, settingsTopBar),
+          screenLinks(events, &shop, &ads, &dailyBonus, settingsTopBar, &calendar, &awards,
+                      s.platform_.clock),
           gameUI(GameUIRefs{s.platform_.prefs,
                             s.platform_.clock,
                             s.platform_.log,
@@ -272,7 +308,8 @@ struct Scene::Components {
                                     s.scheduler_, s.tweener_, s.elements_, gameUI},
                      s.actions_),
           infoOverlay(gameUI, dialogs, s.actions_),
-          boosterScreen(gameUI, continueDialog, navigation, s.animator_, s.elements_),
+          boosterScreen(gameUI, continueDialog, navigation, s.elements_, s.actions_, s.tweener_,
+                        s.platform_.log),
           shopMessages(&shop, &navigation, gameUI.board),
           economy(GameEconomyRefs{s.platform_.prefs, dvr, s.platform_.log, analytics, sound,
                                   gameUI.board, s.tweener_, s.scheduler_, s.random_,
@@ -282,6 +319,7 @@ struct Scene::Components {
           shop(ShopRefs{dvr, s.platform_.network, analytics, themes.themer, shopVideos, s.elements_,
                         s.actions_, s.tweener_, s.platform_.log},
                s.actions_),
+          confetti(s.elements_, s.palette_),
           spinWheel(SpinToWinRefs{spinManager, economy, ads, sound, s.platform_.localisation,
                                   s.random_, s.tweener_, s.scheduler_, s.elements_},
                     s.actions_),
@@ -300,6 +338,13 @@ struct Scene::Components {
                      gameUI, s.actions_),
           help(s.elements_, s.platform_.layout, s.scheduler_, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
+          dailyGames(gameUI),
+          calendar({s.platform_.prefs, s.platform_.clock, s.platform_.log, s.elements_, music,
+                    dailyGames, gameUI.tabs.dailyBadge},
+                   s.actions_),
+          collection(s.elements_, s.scheduler_, sound, calendar.progress, s.platform_.clock),
+          medals(s.elements_, s.platform_.prefs),
+          awards(s.elements_, collection, medals, s.actions_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_),
           homeShowing(gameUI),
           dailyBonus(DailyBonusRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, dvr,
@@ -345,6 +390,7 @@ struct Scene::Components {
     GameEconomy economy;
     AdsShopVideos shopVideos;
     ShopManager shop;
+    Confetti confetti;
     SpinToWinManager spinManager;
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
@@ -357,6 +403,11 @@ struct Scene::Components {
     NavigationBoardCover boardCover{navigation};
     HelpDialog help;
     StoreNotice storeNotice;
+    GameUIDailyGames dailyGames;
+    CalendarManager calendar;
+    CollectionManager collection;
+    EventAwardPanelManager medals;
+    AwardManager awards;
     // Last but the offers, so every element it themes exists.
     ThemedElements themes;
     GameUIHome homeShowing;
@@ -408,6 +459,9 @@ Scene::Scene(const Platform& platform)
     Provide(c.dailyBonus);
     Provide(c.navigation);
     Provide(c.help);
+    Provide(c.calendar);
+    Provide(c.collection);
+    Provide(c.awards);
     ReportsState(c.gameUI.session);
     ReportsState(c.economy);
     ReportsState(c.statsScreen);
@@ -417,6 +471,7 @@ Scene::Scene(const Platform& platform)
     languages_.AddLanguageChanged([&c] {
         c.gameUI.homeBoard.Relabel();
         c.gameUI.newGame.Relabel();
+        c.dailyBonus.Relabel();
         c.dialogs.RewardedMultiplierText();
         c.events.look.Relabel();
     });
@@ -427,6 +482,12 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double dt) { c.dialogs.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
+    OnFixedStep([&c] { c.gameUI.board.winAnimations.FixedStep(); });
+    OnFrame([&c](double dt) {
+        c.confetti.Update(dt, c.dialogs.confetti.active() && c.dialogs.dialog.active());
+    });
+    OnFrame([&c](double dt) { c.calendar.Update(dt); });
+    OnFrame([&c](double dt) { c.collection.Update(dt); });
     OnFrame([&c](double dt) { c.events.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
     OnFrame([&c, this](double dt) { c.analytics.Update(dt, platform_.prefs); });
@@ -466,6 +527,7 @@ void Scene::Start() {
     c.remoteConfig.ApplyRemoteSettings(platform_.remoteConfig);
     // The controller's first restart loads the statistics; the screen's first fill comes after.
     c.gameUI.Start();
+    c.calendar.Initialise(platform_.clock.Now());
     c.events.Initialise();
     c.stats.Start();
     c.dailyBonus.Start();

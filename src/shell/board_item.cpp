@@ -72,13 +72,6 @@ void BoardItem::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change == ItemVisibleHasChanged && value.boolValue && palette_ && !atlas_) PaintAtlas();
 }
 
-void BoardItem::setDragging(bool dragging) {
-    if (dragging_ == dragging) return;
-    dragging_ = dragging;
-    if (gameManager_) gameManager_->IsBeingDragged = dragging;
-    emit draggingChanged();
-}
-
 void BoardItem::AfterFrame() {
     setImplicitSize(board_->boardAreaSize.x, board_->boardAreaSize.y);
     if (releaseAfterHold_ && (pressed_->tileheld || !pressed_->timertrigger)) Release();
@@ -111,6 +104,11 @@ void BoardItem::mousePressEvent(QMouseEvent* event) {
 
 void BoardItem::mouseReleaseEvent(QMouseEvent* event) {
     if (!pressed_) return;
+    // Core took the press for a drag or a pinch of the board: it ends without a tap.
+    if (gameManager_->IsBeingDragged) {
+        pressed_ = nullptr;
+        return;
+    }
     if (event->button() == Qt::RightButton) {
         releaseAfterHold_ = true;
         return;

@@ -20,17 +20,9 @@ namespace sapper::shell {
 class BoardItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(BoardView)
-    // The surrounding view is being dragged: presses do not become taps or holds.
-    Q_PROPERTY(bool dragging READ dragging WRITE setDragging NOTIFY draggingChanged)
 
   public:
     explicit BoardItem(QQuickItem* parent = nullptr);
-
-    bool dragging() const { return dragging_; }
-    void setDragging(bool dragging);
-
-  signals:
-    void draggingChanged();
 
   protected:
     void componentComplete() override;
@@ -60,7 +52,6 @@ class BoardItem : public QQuickItem {
     Tile* pressed_ = nullptr;
     // A right click is a long press: its release waits until core has taken the hold.
     bool releaseAfterHold_ = false;
-    bool dragging_ = false;
 };
 
 }  // namespace sapper::shell

@@ -17,9 +17,6 @@ namespace sapper::shell {
 namespace {
 
 constexpr int kCovered = static_cast<int>(MarkState::Covered);
-// Steps of grey between black and white for pre-tinted covers: one step moves a channel by at
-// most four levels.
-constexpr int kShades = 64;
 
 QRect Pixels(const QTransform& t, const QRectF& rect) {
     const QRectF mapped = t.mapRect(rect);
@@ -58,31 +55,40 @@ void BoardPainterNode::Commit() {
 void BoardPainterNode::Rescale(int pixels) {
     if (pixels == scaledPixels_) return;
     scaledPixels_ = pixels;
-    scaled_ = QImage((pixels + 1) * std::max(kMarkStateCount, kShades), 2 * pixels + 1,
-                     QImage::Format_ARGB32_Premultiplied);
-    scaled_.fill(Qt::transparent);
+    // A zoom asks for a new size every frame: a smaller one reuses the image, and each cell is
+    // written whole, so nothing needs clearing.
+    const QSize needed((pixels + 1) * std::max(kMarkStateCount, kShades), 2 * pixels + 1);
+    if (scaled_.width() < needed.width() || scaled_.height() < needed.height()) {
+        scaled_ = QImage(needed, QImage::Format_ARGB32_Premultiplied);
+    }
     QPainter p(&scaled_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
     for (int face = 0; face < kMarkStateCount; ++face) {
         const QImage cell = atlas_.copy(sources_[static_cast<std::size_t>(face)].toRect());
         p.drawImage(Scaled(face).topLeft(),
                     cell.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
-    for (int shade = 0; shade < kShades; ++shade) {
-        const QRect cell = Tinted(static_cast<float>(shade) / (kShades - 1));
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.drawImage(cell.topLeft(), scaled_, Scaled(kCovered));
-        p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        p.fillRect(cell, Shade(static_cast<float>(shade) / (kShades - 1)));
-    }
+    // The tinted covers are made as they are first asked for: a zoom changes the size every
+    // frame, and only a board whose covers grow in needs more than the untinted one.
+    tinted_.reset();
 }
 
 QRect BoardPainterNode::Scaled(int face) const {
     return QRect(face * (scaledPixels_ + 1), 0, scaledPixels_, scaledPixels_);
 }
 
-QRect BoardPainterNode::Tinted(float grey) const {
+QRect BoardPainterNode::Tinted(float grey) {
     const int shade = std::clamp(qRound(grey * (kShades - 1)), 0, kShades - 1);
-    return QRect(shade * (scaledPixels_ + 1), scaledPixels_ + 1, scaledPixels_, scaledPixels_);
+    const QRect cell(shade * (scaledPixels_ + 1), scaledPixels_ + 1, scaledPixels_, scaledPixels_);
+    if (!tinted_.test(static_cast<std::size_t>(shade))) {
+        tinted_.set(static_cast<std::size_t>(shade));
+        QPainter p(&scaled_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(cell.topLeft(), scaled_, Scaled(kCovered));
+        p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        p.fillRect(cell, Shade(static_cast<float>(shade) / (kShades - 1)));
+    }
+    return cell;
 }
 
 void BoardPainterNode::PaintTransformed(QPainter& p, const QTransform& t, qreal opacity) const {

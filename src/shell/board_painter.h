@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSGRenderNode>
 #include <array>
+#include <bitset>
 #include <vector>
 
 #include "board/mark_state.h"
@@ -31,11 +32,16 @@ class BoardPainterNode : public QSGRenderNode, public TileLayer {
     QRectF rect() const override { return bounds_; }
 
   private:
+    // Steps of grey between black and white for pre-tinted covers: one step moves a channel by at
+    // most four levels.
+    static constexpr int kShades = 64;
+
     // Lays each face out again at `pixels` square, side by side, for unscaled copies, and below
     // them the cover face at each grey.
     void Rescale(int pixels);
     QRect Scaled(int face) const;
-    QRect Tinted(float grey) const;
+    // Made on first use at the current size.
+    QRect Tinted(float grey);
     void PaintTransformed(QPainter& p, const QTransform& t, qreal opacity) const;
 
     QQuickWindow& window_;
@@ -43,6 +49,7 @@ class BoardPainterNode : public QSGRenderNode, public TileLayer {
     std::array<QRectF, kMarkStateCount> sources_;
     QImage scaled_;
     int scaledPixels_ = 0;
+    std::bitset<kShades> tinted_;
     std::vector<TileQuads> tiles_;
     QRectF bounds_;
 };

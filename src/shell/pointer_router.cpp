@@ -14,8 +14,10 @@ namespace sapper::shell {
 namespace {
 // Touch point ids from the platform start at 0; the mouse gets an id of its own.
 constexpr int kMouseId = -1;
-// One notch of a common mouse wheel.
+// One notch of a common mouse wheel, and the zoom it asks for: a tenth of the scale, larger when
+// turned away from the player (with Ctrl or without).
 constexpr float kWheelNotch = 120.0f;
+constexpr float kZoomPerNotch = 0.1f;
 }  // namespace
 
 PointerRouter::PointerRouter(Input& input, const QmlLayout& layout)
@@ -59,9 +61,12 @@ bool PointerRouter::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         }
-        case QEvent::Wheel:
-            input_.Wheel(static_cast<QWheelEvent*>(event)->angleDelta().y() / kWheelNotch);
+        case QEvent::Wheel: {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            input_.Wheel(-kZoomPerNotch * static_cast<float>(wheel->angleDelta().y()) / kWheelNotch,
+                         layout_.ToCanvas(wheel->scenePosition()));
             break;
+        }
         default:
             break;
     }

@@ -488,6 +488,63 @@ void ThemeIcon(QPainter& p, const Colours& c) {
     }
 }
 
+// The effects' pictures: an open tile's face, rings, the hint's square, the first hint's bubble
+// and its arrow, and a spark.
+void TileOpen(QPainter& p, const Colours& c) {
+    p.fillRect(QRectF(0, 0, 256, 256), ToQColor(c.tileOpenLine));
+    p.fillRect(QRectF(6, 6, 250, 250), ToQColor(c.tileOpen));
+}
+
+void Ring(QPainter& p, const Colours& c, const Color& colour, qreal width) {
+    p.setPen(QPen(ToQColor(colour), width));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(128, 128), 128 - width / 2, 128 - width / 2);
+    p.setPen(QPen(ToQColor(c.spritePaper), width / 3));
+    p.drawEllipse(QPointF(128, 128), 128 - width, 128 - width);
+}
+
+void FlagRing(QPainter& p, const Colours& c) {
+    Ring(p, c, c.flag, 26);
+}
+
+void Ripple(QPainter& p, const Colours& c) {
+    Ring(p, c, c.target, 34);
+}
+
+void HintSquare(QPainter& p, const Colours& c) {
+    p.setPen(QPen(ToQColor(c.tileHint), 28, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(14, 14, 228, 228));
+    p.setPen(QPen(ToQColor(c.spritePaper), 8));
+    p.drawRect(QRectF(34, 34, 188, 188));
+}
+
+void Bubble(QPainter& p, const Colours& c) {
+    p.setPen(QPen(ToQColor(c.spriteOutline), 6));
+    p.setBrush(ToQColor(c.spritePaper));
+    p.drawRoundedRect(QRectF(4, 4, 248, 248), 40, 40);
+}
+
+void BubbleArrow(QPainter& p, const Colours& c) {
+    p.setPen(QPen(ToQColor(c.spriteOutline), 6));
+    p.setBrush(ToQColor(c.spritePaper));
+    p.drawPolygon(QPolygonF({{128, 4}, {244, 252}, {12, 252}}));
+}
+
+void CoinTrail(QPainter& p, const Colours& c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(c.coinTrail));
+    p.drawEllipse(QPointF(128, 128), 128, 128);
+}
+
+void Spark(QPainter& p, const Colours& c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColor(c.gold));
+    p.drawPolygon(QPolygonF(
+        {{128, 0}, {160, 96}, {256, 128}, {160, 160}, {128, 256}, {96, 160}, {0, 128}, {96, 96}}));
+}
+
+using Painter = void (*)(QPainter&, const Colours&);
 using Painter = SpritePainter;
 
 const std::map<QString, Painter>& Sprites() {
@@ -524,6 +581,14 @@ const std::map<QString, Painter>& Sprites() {
             {QStringLiteral("mine_retro"), RetroMine},
             {QStringLiteral("button"), ButtonUp},
             {QStringLiteral("button_pressed"), ButtonDown},
+            {QStringLiteral("tile_open"), TileOpen},
+            {QStringLiteral("ring"), FlagRing},
+            {QStringLiteral("ripple"), Ripple},
+            {QStringLiteral("hint_square"), HintSquare},
+            {QStringLiteral("bubble"), Bubble},
+            {QStringLiteral("bubble_arrow"), BubbleArrow},
+            {QStringLiteral("spark"), Spark},
+            {QStringLiteral("coin_trail"), CoinTrail},
         };
         // Each theme's icon is the theme's name.
         for (const std::string_view theme : kThemeNames) {

@@ -45,6 +45,7 @@ class RecordingBoosterScreen : public BoosterScreen {
     float ZoomScale() const override { return 1.0f; }
     Vec2 BoardToCanvas(Vec2 boardPoint) const override { return boardPoint + Vec2{0, 240}; }
     void BubbleAppear() override { ++bubbleAppears; }
+    void BubbleFade() override {}
     void ShowShop() override { ++shops; }
 
     bool showing = true;
@@ -93,12 +94,14 @@ class FakeScreen : public GameScreen {
     void CheckZoom(bool) override {}
     void LowerInputShield() override {}
     void ShakeBoard() override { ++shakes; }
+    void Smiley(std::string_view state) override { faces.emplace_back(state); }
 
     std::vector<bool> outcomes;
     int startTimes = 0;
     int saves = 0;
     int bubbleFades = 0;
     int shakes = 0;
+    std::vector<std::string> faces;
 
   private:
     GameManager& gm_;

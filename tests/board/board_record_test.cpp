@@ -1,6 +1,8 @@
 // Board strings: the code of every face, restoring a board from its string, rejected strings.
 #include "board/board_record.h"
 
+#include "board/progress_record.h"
+
 #include <cstdlib>
 
 #include "board_fixture.h"
@@ -56,6 +58,25 @@ TEST_F(BoardRecordTest, EveryFaceHasItsCodeAndComesBackWithoutDotsOrHints) {
     EXPECT_EQ(At(1, 0).m_state, MarkState::Covered);
     EXPECT_EQ(screen.displayCount, 2);  // four mines, two flags
     EXPECT_EQ(GetStringFromCurrentBoard(board), kEveryFace);
+}
+
+// The completion a daily or event save writes: dots and the hint's highlight are covered tiles,
+// and only a won game reaches 100.
+TEST_F(BoardRecordTest, SavedCompletionCountsWhatTheBoardStringKeeps) {
+    Layout(3, 3, {{0, 0}, {0, 1}, {0, 2}, {1, 0}});
+    Set(2, 1, MarkState::num_1);
+    At(2, 1).isVisited = true;
+    EXPECT_EQ(SavedCompletion(board, 0), 11);  // one tile of nine
+    board.ShowDots();
+    Set(0, 2, MarkState::HintedDot);
+    EXPECT_EQ(SavedCompletion(board, 0), 11);
+    // Every covered tile flagged, wrongly too: everything marked, still not won.
+    for (Tile* tile : board.tiles) {
+        if (!tile->isVisited) Set(tile->row, tile->col, MarkState::Flagged, true);
+    }
+    EXPECT_EQ(SavedCompletion(board, 0), 99);
+    EXPECT_EQ(SavedCompletion(board, 1), 100);
+    EXPECT_EQ(SavedCompletion(board, 2), 0);
 }
 
 TEST_F(BoardRecordTest, RestoredBoardWithFirstTapPendingStillClearsTheBlock) {

@@ -274,7 +274,8 @@ TEST_F(BoostersTest, FirstHintShowsTheHelpBubbleOnce) {
     // Lower right of the board: the bubble sits up and left, its arrow flipped.
     const Vec2 centre = At(7, 7).myCentre - board.boardAreaSize * 0.5f;
     EXPECT_EQ(board.boosterFaces.helpBubble.position(), (centre + Vec2{-95.0f, -87.0f}));
-    EXPECT_EQ(board.boosterFaces.helpBubbleArrow.position(), (Vec2{95.0f, 56.7f}));
+    EXPECT_EQ(board.boosterFaces.helpBubbleArrow.position(),
+              (board.boosterFaces.helpBubble.position() + Vec2{95.0f, 56.7f}));
     EXPECT_EQ(board.boosterFaces.helpBubbleArrow.scale(), (Vec2{1.0f, -1.0f}));
 
     HintAndWait();  // dismisses the bubble and shows no new one

@@ -18,6 +18,26 @@ class ZoomTest : public BoardTest {
         zoom.CheckZoom();
     }
 
+    // A finger pressed on tile (row, col), as the window hands it to the tile and to input.
+    Vec2 Press(int id, int row, int col) {
+        const Vec2 at = zoom.BoardToCanvas(board.tileRectTransforms[row * board.boardHeight + col] +
+                                           Vec2{50.0f, 50.0f});
+        input.PointerDown(id, at);
+        At(row, col).OnTouchDown();
+        zoom.Update();
+        return at;
+    }
+    void Move(int id, Vec2 to) {
+        input.PointerMove(id, to);
+        zoom.Update();
+        input.EndFrame();
+    }
+    // The board point (tile placements) drawn at a canvas point.
+    Vec2 Under(Vec2 canvas) const {
+        const Vec2 origin = zoom.BoardToCanvas({});
+        return (canvas - origin) * (1.0f / zoom.zoomScale);
+    }
+
     FixedLayout layout;
     Zoom zoom{registry, layout, board};
 };
@@ -137,6 +157,105 @@ TEST_F(ZoomTest, ASmallBoardAfterALargeOneDoesNotScroll) {
     EXPECT_FALSE(zoom.Hon);
     EXPECT_FALSE(zoom.Von);
     EXPECT_FALSE(zoom.scrollArea.interactable());
+}
+
+TEST_F(ZoomTest, APinchScalesAboutTheFingersMidpointWithinTheRange) {
+    Fit(30, 30, kTall);
+    zoom.SetScroll({0.5f, 0.5f});
+    const Vec2 a = Press(0, 12, 12);
+    const Vec2 b = Press(1, 14, 12);
+    const Vec2 mid = (a + b) * 0.5f;
+    const Vec2 held = Under(mid);
+    // Closing the fingers by 200 units takes 0.2 off the scale; the board point between them
+    // stays between them.
+    Move(0, a + Vec2{100.0f, 0.0f});
+    Move(1, b - Vec2{100.0f, 0.0f});
+    EXPECT_NEAR(zoom.zoomScale, 0.8f, 1e-4f);
+    EXPECT_NEAR(Under(mid).x, held.x, 0.05f);
+    EXPECT_NEAR(Under(mid).y, held.y, 0.05f);
+    EXPECT_TRUE(gm.IsBeingDragged);
+    // Moving both fingers pans the board with them.
+    Move(0, a + Vec2{100.0f, -40.0f});
+    Move(1, b + Vec2{-100.0f, -40.0f});
+    EXPECT_NEAR(Under(mid - Vec2{0.0f, 40.0f}).y, held.y, 0.05f);
+    // Far in stops at full scale, far out where the whole board fits.
+    Move(0, a - Vec2{4000.0f, 0.0f});
+    EXPECT_FLOAT_EQ(zoom.zoomScale, zoom.zoomOutMax);
+    Move(0, b);
+    EXPECT_FLOAT_EQ(zoom.zoomScale, zoom.zoomOutMin);
+    EXPECT_FLOAT_EQ(zoom.zoomOutMin, 995.6f / 3078.0f);
+    input.PointerUp(0);
+    input.PointerUp(1);
+    zoom.Update();
+    EXPECT_FALSE(gm.IsBeingDragged);
+}
+
+TEST_F(ZoomTest, AFingerDragsTheBoardPastAShortMoveAndStopsAtItsEdges) {
+    Fit(30, 30, kTall);
+    const Vec2 at = Press(0, 5, 5);
+    Move(0, at - Vec2{0.0f, Zoom::kDragDistance / 2});
+    EXPECT_FALSE(gm.IsBeingDragged);
+    EXPECT_EQ(zoom.scroll.position(), (Vec2{0.0f, 0.0f}));
+    // Past the threshold the whole move counts, so the board catches up with the finger.
+    Move(0, at - Vec2{0.0f, 100.0f});
+    EXPECT_TRUE(gm.IsBeingDragged);
+    EXPECT_NEAR(Under(at - Vec2{0.0f, 100.0f}).y, 5 * 101.0f + 50.0f, 0.05f);
+    Move(0, at - Vec2{9000.0f, 9000.0f});
+    EXPECT_EQ(zoom.scroll.position(), (Vec2{1.0f, 1.0f}));
+    Move(0, at + Vec2{9000.0f, 9000.0f});
+    EXPECT_EQ(zoom.scroll.position(), (Vec2{0.0f, 0.0f}));
+    input.PointerUp(0);
+    zoom.Update();
+    EXPECT_FALSE(gm.IsBeingDragged);
+
+    // A board that fits never drags.
+    Fit(9, 9, kTall);
+    const Vec2 small = Press(0, 4, 4);
+    Move(0, small - Vec2{0.0f, 300.0f});
+    EXPECT_FALSE(gm.IsBeingDragged);
+}
+
+TEST_F(ZoomTest, TheWheelZoomsAboutThePointerDuringPlayOnly) {
+    Fit(30, 30, kTall);
+    zoom.SetScroll({0.5f, 0.5f});
+    const Vec2 at{300.0f, 900.0f};
+    const Vec2 held = Under(at);
+    input.Wheel(0.2f, at);
+    zoom.Update();
+    input.EndFrame();
+    EXPECT_NEAR(zoom.zoomScale, 0.8f, 1e-5f);
+    EXPECT_NEAR(Under(at).x, held.x, 0.05f);
+    EXPECT_NEAR(Under(at).y, held.y, 0.05f);
+    gm.IsGameOver = true;
+    input.Wheel(-0.2f, at);
+    zoom.Update();
+    EXPECT_NEAR(zoom.zoomScale, 0.8f, 1e-5f);
+}
+
+TEST_F(ZoomTest, AFingerOnTheBoardWorriesTheSmileyOutsideFlagMode) {
+    struct Case {
+        const char* name;
+        bool flagMode;
+        bool over;
+        std::vector<std::string> faces;
+    };
+    const Case cases[] = {
+        {"during play", false, false, {"worried", "happy"}},
+        {"in flag mode", true, false, {}},
+        {"after the game", false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fit(9, 9, kTall);
+        screen.faces.clear();
+        gm.IsFlagMode = c.flagMode;
+        gm.IsGameOver = c.over;
+        Press(0, 3, 3);
+        input.PointerUp(0);
+        zoom.Update();
+        EXPECT_EQ(screen.faces, c.faces);
+        gm.IsGameOver = false;
+    }
 }
 
 }  // namespace

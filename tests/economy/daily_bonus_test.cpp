@@ -70,6 +70,8 @@ TEST_F(DailyBonusTest, FirstRunStoresTodayAndOffersDayOne) {
     EXPECT_EQ(El(Day(1, "/text")).text(), "Day 2");
     EXPECT_EQ(El(Day(1)).sprite(), "dayDefault");
     EXPECT_EQ(El(Day(4, "/coins")).text(), "20");
+    player.Invoke("LanguageManager.ChangeLanguage", "DE");
+    EXPECT_EQ(El(Day(0, "/text")).text(), "Tag 1");
 }
 
 TEST_F(DailyBonusTest, TheRowShowsTheWeekOfTheDay) {

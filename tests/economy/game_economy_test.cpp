@@ -235,8 +235,8 @@ TEST_F(CoinCounterTest, A250CreditSendsNineCoinsOf30AndPaysWhenTheNinthLands) {
     EXPECT_EQ(prefs.GetInt(GameEconomy::kPendingCoinsKey), 250);
     // The ninth coin leaves at 0.4 s, holds 0.4 s and lands 1.1 s later: 1.9 s.
     Run(1.0);
-    EXPECT_NE(registry.Find("coins/layer/8"), nullptr);
-    EXPECT_EQ(registry.Find("coins/layer/9"), nullptr);
+    EXPECT_NE(registry.Find("fx/coins/9"), nullptr);
+    EXPECT_EQ(registry.Find("fx/coins/10"), nullptr);
     EXPECT_EQ(audio.played.Count("DingPop"), 9);
     EXPECT_EQ(audio.played.Count("CoinCount"), 0);
     Run(0.88);
@@ -253,13 +253,13 @@ TEST_F(CoinCounterTest, A250CreditSendsNineCoinsOf30AndPaysWhenTheNinthLands) {
     EXPECT_TRUE(economy->coinTrail.active());
     Run(1.1);
     EXPECT_FALSE(economy->coinTrail.active());
-    EXPECT_FALSE(registry.Find("coins/layer/0")->active());
+    EXPECT_FALSE(registry.Find("fx/coins/1")->active());
 }
 
 TEST_F(CoinCounterTest, CoinsStartNearTheSourceAndEndOnTheTarget) {
     Credit(50);
     Run(kFrame);
-    const ui::Element& coin = *registry.Find("coins/layer/0");
+    const ui::Element& coin = *registry.Find("fx/coins/1");
     EXPECT_NEAR(coin.position().x, 200.0f, 20.0f);
     EXPECT_NEAR(coin.position().y, 950.0f, 20.0f);
     EXPECT_LT(coin.scale().x, 0.2f);  // growing from 0

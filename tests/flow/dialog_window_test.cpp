@@ -112,7 +112,9 @@ TEST_F(DialogWindowTest, ThePrizeWheelTakesEveryWinOfferAway) {
     player.Invoke("GameUI.NewStandardGame", "easy");
     player.FirstTap();
     player.ClearBoard();
-    player.Run(DialogManager::kEndOfAnimationAt + DialogManager::kShowShield + 0.05);
+    // The dialog waits for the board's celebration.
+    player.Run(DialogManager::kEndOfAnimationAt + TileWinAnimation::kLength +
+               DialogManager::kShowShield);
     ASSERT_TRUE(Shows("dialog/win/rewardButton"));
     EXPECT_EQ(player.Element("dialog/winStandard/multiplier").text(), "x2 Coins");
     player.Invoke("DialogManager.ShowSpinWheel");

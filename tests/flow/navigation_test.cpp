@@ -60,7 +60,8 @@ TEST_F(NavigationTest, ATabSlidesTheRowThereOnceAndTheCurrentTabDoesNothing) {
     EXPECT_EQ(ui->tabs.highlight.position().x, 720.0f);
 }
 
-// Once a slide has landed nothing on the home screen changes, so the window draws nothing.
+// Once a slide has landed nothing on the home screen changes, so the window draws nothing; only
+// the rays behind the calendar's trophy keep turning while its page shows.
 TEST_F(NavigationTest, AHomeScreenAtRestChangesNoElement) {
     for (const char* tab : {"Tabs.HomeTab", "Tabs.DailyTab", "Tabs.EventTab"}) {
         Invoke(tab);
@@ -69,7 +70,7 @@ TEST_F(NavigationTest, AHomeScreenAtRestChangesNoElement) {
         Run(1.0 / 60);
         std::vector<std::string> changed;
         for (const ui::Element* e : scene->elements().TakeDirty()) {
-            if (e) changed.push_back(e->path());
+            if (e && !e->path().starts_with("calendar/godray")) changed.push_back(e->path());
         }
         EXPECT_TRUE(changed.empty()) << tab << ": " << ::testing::PrintToString(changed);
     }

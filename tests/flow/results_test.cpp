@@ -29,7 +29,9 @@ class ResultsTest : public ::testing::Test {
     }
     // The dialog appears when the window's animation ends, and takes touches a moment later.
     void WaitForWinDialog() {
-        player.Run(DialogManager::kEndOfAnimationAt + DialogManager::kShowShield + 0.05);
+        // The dialog waits for the board's celebration: a second, and each row a fixed step later.
+        player.Run(DialogManager::kEndOfAnimationAt + TileWinAnimation::kLength +
+                   DialogManager::kShowShield + 0.05);
     }
     std::vector<std::string> Sounds() { return player.fake.audio.played.TakeSinceLast(); }
     bool Sent(const std::string& name) {

@@ -159,6 +159,9 @@ TEST_F(AdsTest, AVideoPausesAndSilencesTheGameUntilItCloses) {
     const std::int32_t playTime = player.ui().playTime;
     player.Run(3.0);
     EXPECT_EQ(player.ui().playTime, playTime);
+    // The platform's back gesture reaches nothing under the video.
+    player.Invoke("Navigation.Back");
+    EXPECT_TRUE(player.ui().IsInGame());
     // Another request while it plays is not the kit's to answer: the reward stays the hint's.
     player.Invoke("GameUI.FreeCoins");
     EXPECT_EQ(ads().rewardType, "AddHint");

@@ -24,7 +24,8 @@ class RatePromptTest : public SceneTest {
         player.ClearBoard();
         ASSERT_EQ(ui->session.gameWonLost, 1);
         ui->session.totalPlayTime = total;
-        Run(DialogManager::kEndOfAnimationAt + 0.05);
+        // The end of the win's animation waits for the board's celebration.
+        Run(DialogManager::kEndOfAnimationAt + TileWinAnimation::kLength + 0.05);
     }
     bool WinDialogShows() const {
         return scene->elements().Find("dialog/window")->active() &&

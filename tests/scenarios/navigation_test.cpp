@@ -62,7 +62,9 @@ TEST(NavigationScenario, HomeGameWinHomeStatisticsSettingsAndARestart) {
     player.Run(5);
     player.ClearBoard();
     ASSERT_EQ(player.ui().session.gameWonLost, 1);
-    player.Run(DialogManager::kEndOfAnimationAt + DialogManager::kShowShield + 0.05);
+    // The dialog waits for the board's celebration.
+    player.Run(DialogManager::kEndOfAnimationAt + TileWinAnimation::kLength +
+               DialogManager::kShowShield + 0.05);
     EXPECT_EQ(walk.Screen(), (Panels{"game/panel", "dialog/window", "dialog/winStandard"}));
 
     player.Invoke("InfoOverlayManager.WinStandardHomeButton");

@@ -52,7 +52,9 @@ TEST(WinScenario, FirstRunToAWonEasyGame) {
     };
     EXPECT_EQ(results, expected);
 
-    player.Run(DialogManager::kEndOfAnimationAt + DialogManager::kShowShield + 0.05);
+    // The dialog waits for the board's celebration: a second, and each row a fixed step later.
+    player.Run(DialogManager::kEndOfAnimationAt + TileWinAnimation::kLength +
+               DialogManager::kShowShield + 0.05);
     EXPECT_EQ(player.Element("dialog/win/coins").text(), "+100");
     EXPECT_EQ(player.Element("dialog/win/time").text(), GameUI::AutoTimeFormat(playTime));
     player.Invoke("InfoOverlayManager.WinStandardHomeButton");

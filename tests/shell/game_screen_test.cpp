@@ -1,4 +1,6 @@
 // The game screen: the board played through the window, its top bar, boosters and coins.
+#include <QTest>
+
 #include "shell_fixture.h"
 
 namespace sapper::shell {
@@ -90,8 +92,6 @@ TEST_F(ShellTest, APressThatBecomesADragNeitherTapsNorFlags) {
     QPointF at = BoardView()->mapToScene(QPointF(5 * step + 50, 5 * step + 50));
     QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    // The view measures drag speed from the events' times.
-    press.setTimestamp(1000);
     QCoreApplication::sendEvent(app_->window(), &press);
     for (int i = 0; i < 10; ++i) {
         at += QPointF(0, -12);
@@ -105,10 +105,52 @@ TEST_F(ShellTest, APressThatBecomesADragNeitherTapsNorFlags) {
     QCoreApplication::sendEvent(app_->window(), &release);
     Frames(2);
 
-    EXPECT_GT(Item("board/viewport")->property("contentY").toDouble(), 0.0);
+    EXPECT_GT(Game().zoom.scroll.position().y, 0.0f);
+    EXPECT_EQ(Game().zoom.scroll.position().x, 0.0f);
     EXPECT_FALSE(board.TileAt(5, 5).isFlagged);
     EXPECT_FALSE(board.TileAt(5, 5).isVisited);
     EXPECT_TRUE(app_->scene().Instance<GameManager>()->IsFirstClick);
+}
+
+TEST_F(ShellTest, TwoFingersPinchTheBoardAndTheWheelZoomsItAboutThePointer) {
+    Resize(1080, 1920);
+    Core().invoke(QStringLiteral("GameUI.NewStandardGame"), QStringLiteral("expert"));
+    EnterGame();
+    const Zoom& zoom = Game().zoom;
+    ASSERT_FLOAT_EQ(zoom.zoomScale, 1.0f);
+    QQuickWindow& window = *app_->window();
+
+    // Two fingers on the board close by 200 units: the scale drops by 0.2.
+    static QPointingDevice* const touch = QTest::createTouchDevice();
+    const QPoint middle = BoardView()->mapToScene(QPointF(5 * 101 + 50, 5 * 101 + 50)).toPoint();
+    const QPoint apart(200, 0);
+    QTest::touchEvent(&window, touch).press(0, middle - apart).press(1, middle + apart);
+    Frames(1);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint spread(200 - 25 * step, 0);
+        QTest::touchEvent(&window, touch).move(0, middle - spread).move(1, middle + spread);
+        Frames(1);
+    }
+    QTest::touchEvent(&window, touch)
+        .release(0, middle - QPoint(100, 0))
+        .release(1, middle + QPoint(100, 0));
+    Frames(2);
+    EXPECT_NEAR(zoom.zoomScale, 0.8f, 0.01f);
+    EXPECT_FALSE(app_->scene().Instance<GameManager>()->IsBeingDragged);
+    EXPECT_TRUE(app_->scene().Instance<GameManager>()->IsFirstClick) << "the pinch tapped";
+
+    // A notch of the wheel towards the player, with Ctrl or without, zooms out a tenth.
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier}) {
+        const float before = zoom.zoomScale;
+        const QPointF at(middle);
+        QWheelEvent wheel(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &wheel);
+        Frames(1);
+        EXPECT_NEAR(zoom.zoomScale, before - 0.1f, 1e-4f);
+    }
+    Screenshot(QStringLiteral("expert_zoomed"));
+    ExpectNoWarnings();
 }
 
 TEST_F(ShellTest, BoosterButtonsSpendTheStockThenAskForCoins) {
@@ -150,13 +192,14 @@ TEST_F(ShellTest, FlyingCoinsFollowCoreAndTheBalanceCountsUp) {
     economy.StartCoinCounter(60, label, label, label, 0.05f);
     Frames(20);
 
-    ASSERT_EQ(Core().count(QStringLiteral("coins/layer/")), 6);
-    const ElementProxy* coin = Core().element(QStringLiteral("coins/layer/0"));
-    QQuickItem* sprite = Item("coins/layer/0");
+    // The trail and six coins.
+    ASSERT_EQ(Core().count(QStringLiteral("fx/coins/")), 7);
+    const ElementProxy* coin = Core().element(QStringLiteral("fx/coins/1"));
+    QQuickItem* sprite = Item("fx/coins/1");
     ASSERT_NE(sprite, nullptr);
     EXPECT_TRUE(sprite->isVisible());
     EXPECT_NEAR(sprite->x() + sprite->width() / 2, coin->position().x(), 0.5);
-    EXPECT_NEAR(sprite->scale(), coin->scale().x(), 1e-6);
+    EXPECT_NEAR(sprite->width(), coin->size().width(), 1e-6);
 
     Frames(120);
     EXPECT_EQ(economy.Coins(), before + 60);
@@ -186,7 +229,6 @@ TEST_F(ShellTest, TheBoardIsDrawnAtTheScaleCoreFittedItTo) {
 
         const Zoom& zoom = Game().zoom;
         EXPECT_FLOAT_EQ(BoardView()->scale(), zoom.zoomScale);
-        EXPECT_EQ(Item("board/viewport")->property("interactive").toBool(), zoom.Hon || zoom.Von);
         const Rect view = zoom.View();
         const Rect area = app_->scene().platform().layout.BoardViewport();
         EXPECT_GE(view.x, area.x);

@@ -101,9 +101,9 @@ class ShellTest : public ::testing::Test {
     }
 
     // Saved next to the test program, one folder per renderer, at the reference canvas's own
-    // size, so a look can be opened and judged.
-    QImage Screenshot(const QString& name) {
-        Resize(1080, 1920);
+    // size (or a taller phone's), so a look can be opened and judged.
+    QImage Screenshot(const QString& name, int height = 1920) {
+        Resize(1080, height);
         QQuickWindow& window = *app_->window();
         QImage image = window.grabWindow();
         const QString folder = QStringLiteral(SCREENSHOT_DIR "/") + Renderer();

@@ -139,7 +139,7 @@ std::string Driver::Step() {
         if (before.gameWonLost == 0 && after.session.gameWonLost == 2) ++result_.losses;
         std::string failure = Check();
         if (failure.empty()) failure = CheckClock(before, line);
-        if (!failure.empty()) return failure;
+        if (!failure.empty()) return failure + " (after \"" + line + "\")";
     }
     return "";
 }

@@ -54,8 +54,8 @@ Window {
 
                 path: modelData.path
                 source: modelData.file
-                width: canvas.width
-                height: canvas.height
+                width: parent.width
+                height: parent.height
             }
         }
 
@@ -121,7 +121,13 @@ Window {
             sourceComponent: RateDialog {}
         }
 
-        CoinLayer {
+        EffectLayer {
+            name: "coins"
+            anchors.fill: parent
+        }
+
+        EffectLayer {
+            name: "top"
             anchors.fill: parent
         }
 
@@ -151,8 +157,6 @@ Window {
     OnDemand {
         path: "kit/video"
         anchors.fill: parent
-        sourceComponent: VideoPlayer {
-            stageScale: canvas.scale
-        }
+        sourceComponent: VideoPlayer {}
     }
 }

@@ -1,5 +1,6 @@
 // The home screen's tab bar: daily, home and events under the pages, core's sliding highlight
 // behind the current one and a badge on a tab with news.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 

@@ -1,5 +1,6 @@
 // The daily bonus: the week's seven gift boxes with today's highlighted, the progress towards the
 // four weekly milestones, the plain and the doubled claim, and the weekly gift's flight above it.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 

@@ -1,6 +1,7 @@
 // The one dialog window: the screen dimmed behind it, the win kinds' turning rays and confetti,
 // and the bevelled box that pops open and fades out as core moves it, holding the kind that
 // shows with core's paddings. Each kind's file is made the first time its group shows.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 
@@ -103,43 +104,10 @@ Item {
         }
     }
 
-    Item {
+    // Core drops the confetti while a win kind shows.
+    EffectLayer {
         objectName: window.confetti.path
+        name: "confetti"
         anchors.fill: parent
-        visible: window.confetti.active
-
-        Repeater {
-            model: 36
-
-            Rectangle {
-                id: piece
-
-                required property int index
-                // Spread by index: decoration only, nothing the game depends on.
-                readonly property real column: (index * 37) % 36 / 36
-
-                x: 20 + column * 1040
-                width: 26
-                height: 40
-                radius: 4
-                color: Core.palette.confetti[index % Core.palette.confetti.length]
-
-                NumberAnimation on y {
-                    running: piece.visible
-                    loops: Animation.Infinite
-                    from: -60 - (piece.index % 9) * 210
-                    to: 1980
-                    duration: 3200 + (piece.index % 7) * 350
-                }
-
-                NumberAnimation on rotation {
-                    running: piece.visible
-                    loops: Animation.Infinite
-                    from: 0
-                    to: piece.index % 2 ? 360 : -360
-                    duration: 1400 + (piece.index % 5) * 300
-                }
-            }
-        }
     }
 }

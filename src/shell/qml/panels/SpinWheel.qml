@@ -1,6 +1,7 @@
 // The prize wheel over a win dialog: eight segments turning as core turns them under a fixed
 // pointer, the title, the multiplied amount, the spin and claim buttons, and the confirmation
 // that stands between the close cross and a prize left behind.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 

@@ -1,6 +1,7 @@
 // The tap-to-multiply panel: the star burst and its praise, a needle swinging over four zones as
 // core swings it, the amount the multiply button offers, the plain take, and the coin counter the
 // coins fly into.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 

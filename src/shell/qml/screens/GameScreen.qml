@@ -9,6 +9,7 @@ Item {
 
     readonly property ElementProxy zoom: Core.element("game/board/zoom")
     readonly property ElementProxy view: Core.element("game/board/view")
+    readonly property ElementProxy content: Core.element("game/board/content")
     readonly property ElementProxy bars: Core.element("game/panel")
     // How far the home row has moved the board's panel off the home page, and the board's scale
     // and shift into the home page's window.
@@ -181,28 +182,47 @@ Item {
             }
         ]
 
-        Flickable {
+        // Core scrolls, zooms and shakes the board; this only shows it where core says.
+        Item {
             id: viewport
 
             objectName: "board/viewport"
             anchors.fill: parent
             anchors.margins: frame.edge
             clip: true
-            interactive: screen.zoom.interactable
-            boundsBehavior: Flickable.StopAtBounds
-            contentWidth: screen.zoom.size.width * screen.zoom.scale.x
-            contentHeight: screen.zoom.size.height * screen.zoom.scale.y
 
-            BoardView {
-                id: board
+            Item {
+                id: content
 
-                width: implicitWidth
-                height: implicitHeight
-                transformOrigin: Item.TopLeft
-                scale: screen.zoom.scale.x
-                x: screen.zoom.position.x * scale
-                y: screen.zoom.position.y * scale
-                dragging: viewport.dragging
+                x: screen.content.position.x
+                y: screen.content.position.y
+                width: screen.zoom.size.width * screen.content.scale.x
+                height: screen.zoom.size.height * screen.content.scale.y
+                // The shake after a mine: the board's scale about the middle of what shows.
+                transform: Scale {
+                    origin.x: viewport.width / 2 - content.x
+                    origin.y: viewport.height / 2 - content.y
+                    xScale: screen.zoom.scale.x / screen.content.scale.x
+                    yScale: screen.zoom.scale.y / screen.content.scale.y
+                }
+
+                BoardView {
+                    id: board
+
+                    width: implicitWidth
+                    height: implicitHeight
+                    transformOrigin: Item.TopLeft
+                    scale: screen.content.scale.x
+                    x: screen.zoom.position.x * scale
+                    y: screen.zoom.position.y * scale
+
+                    // Placed from the board area's centre, so it scales and scrolls with the tiles.
+                    EffectLayer {
+                        name: "board"
+                        x: board.width / 2
+                        y: board.height / 2
+                    }
+                }
             }
         }
     }

@@ -1,5 +1,6 @@
 // The help: four pages on how to play in a strip core places, swiped by a finger or stepped by
 // the arrows, core's dots under them and the page's line of text.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 

@@ -1,7 +1,8 @@
 // The home screen: the row of three pages (daily calendar, home, events) that core slides
 // between, the home page's bar with the coin balance, the shop, the statistics and the new-game
-// buttons around the waiting board, and the tab bar; a sideways drag over a side page, or over
+// buttons around the waiting board, today's daily tile under it, and the tab bar; a sideways drag over a side page, or over
 // the waiting board, swipes between pages.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 
@@ -124,6 +125,13 @@ Item {
                 y: 330
                 width: 150
                 height: 150
+            }
+
+            // Today's tile shares the row above the tab bar with the help and event buttons.
+            DailyTile {
+                x: 180
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: tabBar.height + 14
             }
 
             HomeEventButton {

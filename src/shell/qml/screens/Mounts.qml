@@ -5,10 +5,9 @@
 //   toasts:  over home or a game on the toast layer; settings pages slide over the settings toast
 //   panels:  full-screen pages and panels over the game
 // Panel paths navigation owns and shows, for files still to come:
-//   home/page/calendar (calendar), home/page/collection,
-//   toast/settings and toast/settings/topbar (dialogs), toast/awards (calendar), toast/shop
-//   (shop), toast/settings/themes (shop), toast/settings/language and toast/settings/privacy
-//   (dialogs), panel/purchaseHints and panel/hintsPurchased (shop).
+//   home/page/collection,
+//   toast/settings and toast/settings/topbar (dialogs), toast/settings/language and
+//   toast/settings/privacy (dialogs), panel/purchaseHints and panel/hintsPurchased (shop).
 import QtQuick
 
 QtObject {
@@ -19,12 +18,14 @@ QtObject {
     }
 
     readonly property var pages: [
+        {path: "home/page/calendar", file: Qt.resolvedUrl("CalendarPage.qml")},
         {path: "home/page/events", file: Qt.resolvedUrl("EventsPage.qml")},
     ]
     // Later lines lie over earlier ones: the settings pages over the toast, the top bar over
     // the pages it heads, the privacy page (with its own heading) over everything.
     readonly property var toasts: [
         {path: "toast/stats", file: Qt.resolvedUrl("StatsScreen.qml")},
+        {path: "toast/awards", file: Qt.resolvedUrl("AwardsToast.qml")},
         {path: "toast/leaderboard", file: Qt.resolvedUrl("LeaderboardScreen.qml")},
         {path: "toast/shop", file: Qt.resolvedUrl("ShopToast.qml")},
         {path: "toast/settings", file: Qt.resolvedUrl("SettingsToast.qml")},

@@ -273,13 +273,15 @@ Item {
                     model: ["Modern", "Night", "Blue", "Sepia", "Meadow"]
 
                     ThemeCard {
+                        id: commonCard
+
                         required property string modelData
 
                         theme: modelData
 
                         PriceButton {
-                            pricePath: "shop/theme/" + parent.parent.theme + "/price"
-                            action: "GameEconomy.PurchaseTheme" + parent.parent.theme
+                            pricePath: "shop/theme/" + commonCard.theme + "/price"
+                            action: "GameEconomy.PurchaseTheme" + commonCard.theme
                             width: parent.width
                             height: parent.height
                         }
@@ -313,6 +315,8 @@ Item {
                     model: ["Halloween", "Retro"]
 
                     ThemeCard {
+                        id: epicCard
+
                         required property string modelData
 
                         theme: modelData
@@ -320,9 +324,9 @@ Item {
                         BevelButton {
                             id: watch
 
-                            objectName: "shop/theme/" + parent.parent.theme + "/watch"
+                            objectName: "shop/theme/" + epicCard.theme + "/watch"
                             action: "GameEconomy.RvCounter"
-                            argument: parent.parent.theme
+                            argument: epicCard.theme
                             sprite: "play"
                             iconScale: 0.6
                             width: parent.width

@@ -1,5 +1,6 @@
 // The theme settings page: the eight themes, each showing its own tiles; the one in use ticked,
 // the ones not owned yet locked with a word on where to get them.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 

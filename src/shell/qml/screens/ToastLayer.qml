@@ -1,5 +1,6 @@
 // The toast layer over home or a game: core's blur behind, and each toast's panel sliding in
 // with the layer; settings pages slide over the settings toast.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 

@@ -1,6 +1,7 @@
 // The local kit's rewarded video: a sponsored clip over the whole window with its countdown,
 // progress bar and close button; it takes every press while it plays. Its stage is the canvas's
 // width and the window's whole height, at the canvas's scale.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 
@@ -9,7 +10,8 @@ Rectangle {
 
     readonly property ElementProxy element: Core.element("kit/video")
     readonly property ElementProxy progress: Core.element("kit/video/progress")
-    property real stageScale: 1
+    // The canvas's own scale, the player filling the window as the canvas fits it.
+    readonly property real stageScale: Math.min(width / 1080, height / 1920)
 
     objectName: element.path
     visible: element.active
