@@ -2,6 +2,7 @@
 // step back, and the panels that show.
 #include "flow/navigation.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <utility>
@@ -158,20 +159,30 @@ void Navigation::StartObjectLoad() {
 
 std::vector<std::string> Navigation::ShownPanels() const {
     std::vector<std::string> shown;
-    const auto active = [this](std::string_view path) {
-        const ui::Element* element = elements_.Find(path);
-        return element != nullptr && element->active();
-    };
     for (std::string_view path : kPanels) {
-        const std::string_view parent = ParentOf(path);
-        if (active(path) && (parent.empty() || active(parent))) shown.emplace_back(path);
+        if (ShowsWithin(path)) shown.emplace_back(path);
     }
     return shown;
+}
+
+bool Navigation::CoversBoard() const {
+    if (ui_.clickShield.active() || ui_.dialogs().IsOpen()) return true;
+    // Home's row is left out: in the window its own taps start the board, and a game can be set
+    // up under it.
+    return std::ranges::any_of(kPanels, [this](std::string_view path) {
+        return !path.starts_with("home/") && path != "tabs" && path != "game/panel" &&
+               ShowsWithin(path);
+    });
 }
 
 bool Navigation::Shows(std::string_view path) const {
     const ui::Element* element = elements_.Find(path);
     return element != nullptr && element->active();
+}
+
+bool Navigation::ShowsWithin(std::string_view path) const {
+    const std::string_view parent = ParentOf(path);
+    return Shows(path) && (parent.empty() || Shows(parent));
 }
 
 void Navigation::Back() {
@@ -196,8 +207,7 @@ void Navigation::Back() {
         {"dialog/continue", "GameUI.GoContinueDialogToGame"},
     };
     for (const auto& [path, step] : steps) {
-        const std::string_view parent = ParentOf(path);
-        if (Shows(path) && (parent.empty() || Shows(parent))) {
+        if (ShowsWithin(path)) {
             actions_.Invoke(step);
             return;
         }

@@ -106,6 +106,9 @@ class Navigation {
 
     // The names of the panels now shown, in a fixed order.
     std::vector<std::string> ShownPanels() const;
+    // The rule for the window and scripts alike: the board takes touches only with no shield
+    // up, no dialog open or on its way, and no panel, page or toast over it.
+    bool CoversBoard() const;
 
     ui::Element eventWin;        // "page/eventWin"
     ui::Element medal;           // "page/medal"
@@ -129,6 +132,8 @@ class Navigation {
     // A step on the main loop, cancelled if this ends first.
     void After(double delay, std::function<void()> step);
     bool Shows(std::string_view path) const;
+    // Shows, and so does the panel it shows within.
+    bool ShowsWithin(std::string_view path) const;
     // Elements other components own, by path.
     void SetTopButtonsAlpha(float alpha);
     void SetActive(std::string_view path, bool active);

@@ -227,6 +227,16 @@ class ShopMessages : public ShopPanel {
     const Board& board_;
 };
 
+// The board's cover is what navigation shows over it.
+class NavigationBoardCover : public BoardCover {
+  public:
+    explicit NavigationBoardCover(const Navigation& navigation) : navigation_(navigation) {}
+    bool CoversBoard() const override { return navigation_.CoversBoard(); }
+
+  private:
+    const Navigation& navigation_;
+};
+
 }  // namespace
 
 // Members are built in declaration order. The game-flow controller, the economy and the boosters'
@@ -347,7 +357,9 @@ struct Scene::Components {
           ads(AdsControllerRefs{s.platform_.publisher, s.platform_.prefs, dvr, s.platform_.log,
                                 analytics, sound, soundSettings, gameManager, gameUI, economy,
                                 gameUI, dailyBonus, multipliers, themeOwnership, s.elements_},
-              s.actions_) {}
+              s.actions_) {
+        gameUI.board.CoverWith(boardCover);
+    }
 
     LoadingScreen loading;
     SoundManager sound;
@@ -388,6 +400,7 @@ struct Scene::Components {
     ContinueDialog continueDialog;
     StatsScreen statsScreen;
     Navigation navigation;
+    NavigationBoardCover boardCover{navigation};
     HelpDialog help;
     StoreNotice storeNotice;
     GameUIDailyGames dailyGames;
