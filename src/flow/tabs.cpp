@@ -152,12 +152,12 @@ void Tabs::Enter(HomePage page) {
             break;
     }
     amt.Play(StateName(current_, page));
-    // At once, not on the bar's next frame: a game started from the page in the same frame
-    // would otherwise have its type set back to standard behind it.
-    actions_.Invoke(PanelsAction(page));
     sound_.MenuSwipeSFX();
     current_ = page;
     AcknowledgeBadge(page);
+    // At once, not on the bar's next frame: a game started from the page in the same frame
+    // would otherwise have its type set back to standard behind it.
+    actions_.Invoke(PanelsAction(page));
 }
 
 void Tabs::Swipe(float fraction) {

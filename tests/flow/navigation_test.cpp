@@ -114,9 +114,11 @@ TEST_F(NavigationTest, EnteringATabAcknowledgesOnlyTodaysDailyBadgeAndTheEventBa
     EXPECT_FALSE(ui->tabs.dailyBadge.active());
     EXPECT_TRUE(ui->tabs.eventsBadge.active());
 
-    // Another day's number leaves the badge and the key as they are.
+    // The tab takes down no other day's badge; the calendar, laid out as the tab is entered,
+    // raises today's in its place.
     Invoke("Tabs.DailyTab");
-    EXPECT_EQ(fake.prefs.GetInt("DailyNotify"), today + 1);
+    EXPECT_NE(fake.prefs.GetInt("DailyNotify"), -(today + 1));
+    EXPECT_EQ(fake.prefs.GetInt("DailyNotify"), today);
     Invoke("Tabs.EventTab");
     EXPECT_FALSE(ui->tabs.eventsBadge.active());
     EXPECT_EQ(fake.prefs.GetInt("EventNotify"), 0);
