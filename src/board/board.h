@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "board/board_cover.h"
 #include "board/boosters.h"
 #include "board/tile.h"
 #include "board/tile_changes.h"
@@ -206,6 +207,9 @@ class Board {
     SoundManager& sound() { return sound_; }
     const Input& input() const { return input_; }
     const BoosterLinks& boosters() const { return boosters_; }
+    // Set once by the scene; a board without one is never covered.
+    void CoverWith(const BoardCover& cover) { cover_ = &cover; }
+    bool Covered() const { return cover_ != nullptr && cover_->CoversBoard(); }
 
   private:
     bool BoostersUsable() const;
@@ -229,6 +233,7 @@ class Board {
     double flagRingTime_ = 0.0;
     std::vector<Tile*> discoverStack_;
     BoosterLinks boosters_;
+    const BoardCover* cover_ = nullptr;
 };
 
 }  // namespace sapper

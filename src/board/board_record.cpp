@@ -70,6 +70,9 @@ void Board::Reload(const BoardCodes& saved) {
     }
     tilePoolIdx = 0;
     ReloadBoard();
+    // Every cover stands in place, so none will finish growing to lower the shield a board
+    // replaced mid-growth left up.
+    screen_.LowerInputShield();
 }
 
 void Tile::Reload(int _state) {

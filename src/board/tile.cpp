@@ -36,6 +36,9 @@ void Tile::SetState(MarkState state) {
 }
 
 void Tile::OnTouchDown() {
+    // Under a cover the press goes to what covers the board: no tap, hold, scroll or pinch.
+    pressCovered = board_.Covered();
+    if (pressCovered) return;
     // The newest finger pressed the board: it may scroll it, and its pinch zooms it.
     ++board_.boardPresses;
     if (board_.input().touchCount() > 1 || board_.gameManager().IsGameOver) return;
@@ -44,7 +47,11 @@ void Tile::OnTouchDown() {
 }
 
 void Tile::OnTouchUp() {
-    if (timer < kHoldTicks && !tileheld && board_.input().touchCount() <= 1) TileClick();
+    const bool covered = pressCovered || board_.Covered();
+    pressCovered = false;
+    if (!covered && timer < kHoldTicks && !tileheld && board_.input().touchCount() <= 1) {
+        TileClick();
+    }
     timertrigger = false;
     timer = 0.0f;
 }
@@ -62,7 +69,8 @@ void Tile::Update(float dt) {
 
 void Tile::UpdateHoldTimer(float dt) {
     const GameManager& gm = board_.gameManager();
-    if (!timertrigger || gm.IsBeingDragged || gm.IsFlagMode) {
+    if (timertrigger && board_.Covered()) pressCovered = true;
+    if (!timertrigger || gm.IsBeingDragged || gm.IsFlagMode || pressCovered) {
         timer = 0.0f;
         timertrigger = false;
         return;

@@ -31,6 +31,8 @@ class Tile {
     bool timertrigger = false;
     float timer = 0.0f;
     bool tileheld = false;
+    // Something covered the board during the press: its release is no tap.
+    bool pressCovered = false;
 
     // The cover grows in at the start of a game, fades out when uncovered; taps wait for both.
     bool tileOn = false;

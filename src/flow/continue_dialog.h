@@ -11,6 +11,7 @@ namespace sapper {
 class Actions;
 class DialogGroup;
 class DialogManager;
+class Navigator;
 class SoundManager;
 
 class ContinueDialog {
@@ -18,7 +19,7 @@ class ContinueDialog {
     // Adds the kind "continue" to the window: its title, text and button. Registers
     // "GameUI.GoContinueDialogToGame" for the button.
     ContinueDialog(DialogManager& dialogs, ui::ElementRegistry& registry, Actions& actions,
-                   SoundManager& sound);
+                   SoundManager& sound, Navigator& navigator);
 
     // Shows the dialog with the text of the localisation key.
     void Show(std::string_view textKey);
@@ -31,6 +32,7 @@ class ContinueDialog {
   private:
     DialogManager& dialogs_;
     SoundManager& sound_;
+    Navigator& navigator_;
 };
 
 }  // namespace sapper

@@ -2,6 +2,7 @@
 // step back, and the panels that show.
 #include "flow/navigation.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <utility>
@@ -73,6 +74,9 @@ constexpr std::string_view kWindowKinds[] = {
     "dialog/newGame",   "dialog/continue",    "dialog/loseStandard", "dialog/loseDaily",
     "dialog/loseEvent", "dialog/winStandard", "dialog/winDaily",     "dialog/winDailyMonth"};
 
+// How long StartObjectLoad keeps the inactive elements awake.
+constexpr double kObjectLoadTime = 0.1;
+
 // The parent a panel shows within, or empty.
 std::string_view ParentOf(std::string_view path) {
     if (path.starts_with("home/page/") || path == "tabs") return "home/panel";
@@ -98,6 +102,9 @@ Navigation::Navigation(const NavigationRefs& refs, GameUI& ui, Actions& actions)
       touchShield(Hidden(refs.elements, "panel/touchShield")),
       boardMask(refs.elements, "game/board/mask"),
       buttonRow(refs.elements, "home/buttonRow"),
+      homeSettings(refs.elements, "home/button/settings"),
+      boardFrame(refs.elements, "game/board/frame"),
+      bottomBar(refs.elements, "game/bottomBar"),
       elements_(refs.elements),
       scheduler_(refs.scheduler),
       network_(refs.network),
@@ -130,22 +137,54 @@ void Navigation::ClickShieldBool(bool value) {
     ui_.clickShield.SetActive(value);
 }
 
+void Navigation::BoardRefresh() {
+    ui_.navigator.BoardRefresh();
+    After(Navigator::kRefreshFade, [this] {
+        links_.DestroyWinAnimations();
+        ui_.SetUpHomePanel();
+    });
+}
+
+void Navigation::StartObjectLoad() {
+    std::vector<std::string> woken;
+    for (std::string& path : elements_.Paths()) {
+        ui::Element* element = elements_.Find(path);
+        if (element->active()) continue;
+        element->SetActive(true);
+        woken.push_back(std::move(path));
+    }
+    // By path: an element may be gone by then.
+    After(kObjectLoadTime, [this, woken = std::move(woken)] {
+        for (const std::string& path : woken) SetActive(path, false);
+    });
+}
+
 std::vector<std::string> Navigation::ShownPanels() const {
     std::vector<std::string> shown;
-    const auto active = [this](std::string_view path) {
-        const ui::Element* element = elements_.Find(path);
-        return element != nullptr && element->active();
-    };
     for (std::string_view path : kPanels) {
-        const std::string_view parent = ParentOf(path);
-        if (active(path) && (parent.empty() || active(parent))) shown.emplace_back(path);
+        if (ShowsWithin(path)) shown.emplace_back(path);
     }
     return shown;
+}
+
+bool Navigation::CoversBoard() const {
+    if (ui_.clickShield.active() || ui_.dialogs().IsOpen()) return true;
+    // Home's row is left out: in the window its own taps start the board, and a game can be set
+    // up under it.
+    return std::ranges::any_of(kPanels, [this](std::string_view path) {
+        return !path.starts_with("home/") && path != "tabs" && path != "game/panel" &&
+               ShowsWithin(path);
+    });
 }
 
 bool Navigation::Shows(std::string_view path) const {
     const ui::Element* element = elements_.Find(path);
     return element != nullptr && element->active();
+}
+
+bool Navigation::ShowsWithin(std::string_view path) const {
+    const std::string_view parent = ParentOf(path);
+    return Shows(path) && (parent.empty() || Shows(parent));
 }
 
 void Navigation::Back() {
@@ -170,8 +209,7 @@ void Navigation::Back() {
         {"dialog/continue", "GameUI.GoContinueDialogToGame"},
     };
     for (const auto& [path, step] : steps) {
-        const std::string_view parent = ParentOf(path);
-        if (Shows(path) && (parent.empty() || Shows(parent))) {
+        if (ShowsWithin(path)) {
             actions_.Invoke(step);
             return;
         }
@@ -226,6 +264,8 @@ void Navigation::RegisterTimelineActions(Actions& actions) {
              ui_.homeBoard.gamePanelHomeWindow.SetActive(false);
          }},
         {"ButtonsRowAlpha", [this] { buttonRow.SetAlpha(1.0f); }},
+        {"BoardRefresh", [this] { BoardRefresh(); }},
+        {"StartObjectLoad", [this] { StartObjectLoad(); }},
         {"AlphaGameTopButtons", [this] { SetTopButtonsAlpha(0.5f); }},
         {"ReAlphaGameTopButtons", [this] { SetTopButtonsAlpha(1.0f); }},
         {"LoadingBGOff", [this] { SetActive("loading/background", false); }},
@@ -267,9 +307,9 @@ void Navigation::RegisterTimelineActions(Actions& actions) {
 }
 
 void Navigation::SetTopButtonsAlpha(float alpha) {
-    for (std::string_view path :
-         {"game/button/back", "game/button/settings", "game/topbar/smiley"}) {
-        if (ui::Element* element = elements_.Find(path)) element->SetAlpha(alpha);
+    TopBar& bar = ui_.topBar;
+    for (ui::Element* button : {&bar.backButton, &bar.settingsButton, &bar.smiley}) {
+        button->SetAlpha(alpha);
     }
 }
 

@@ -54,7 +54,6 @@ class Navigation {
     void GoWinDailyToCalendar();
     void GoWinMonthToAwards();
     void GoWinStandardToGame();
-    void GoGameToContinueDialog();
     void GoGameToPurchaseHints();
     void GoPurchaseHintsToGame();
     void GoGameToHintsPurchased(int num);
@@ -91,6 +90,11 @@ class Navigation {
     void TabEvents();
     void TabAwards();
 
+    // Fades the board out and back in with the home screen set up under it meanwhile.
+    void BoardRefresh();
+    // Every inactive element active, and those same ones inactive again 0.1 s later.
+    void StartObjectLoad();
+
     // The shields. ClickShield raises it at once and lowers it after delay seconds; each call
     // schedules its own lowering.
     void ClickShield(double delay);
@@ -102,6 +106,9 @@ class Navigation {
 
     // The names of the panels now shown, in a fixed order.
     std::vector<std::string> ShownPanels() const;
+    // The rule for the window and scripts alike: the board takes touches only with no shield
+    // up, no dialog open or on its way, and no panel, page or toast over it.
+    bool CoversBoard() const;
 
     ui::Element eventWin;        // "page/eventWin"
     ui::Element medal;           // "page/medal"
@@ -115,6 +122,9 @@ class Navigation {
     ui::Element touchShield;     // "panel/touchShield"
     ui::Element boardMask;       // "game/board/mask": the board clipped to its window
     ui::Element buttonRow;       // "home/buttonRow"
+    ui::Element homeSettings;    // "home/button/settings": settings over the home screen
+    ui::Element boardFrame;      // "game/board/frame": the board in its frame, faded as one
+    ui::Element bottomBar;       // "game/bottomBar": the boosters' bar
 
   private:
     void RegisterActions(Actions& actions);
@@ -122,6 +132,8 @@ class Navigation {
     // A step on the main loop, cancelled if this ends first.
     void After(double delay, std::function<void()> step);
     bool Shows(std::string_view path) const;
+    // Shows, and so does the panel it shows within.
+    bool ShowsWithin(std::string_view path) const;
     // Elements other components own, by path.
     void SetTopButtonsAlpha(float alpha);
     void SetActive(std::string_view path, bool active);

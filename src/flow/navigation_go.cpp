@@ -44,10 +44,10 @@ void Navigation::LeaveDialogFor(HomePage page) {
     ui_.SetUpHomePanel();
 }
 
+// The transition's board refresh sets the home panel up once the board has faded out.
 void Navigation::GoWinEventToEvents() {
     ui_.SaveGame();
     ui_.tabs.ShowPage(HomePage::events);
-    ui_.SetUpHomePanel();
     links_.InitEventsList();
     ui_.navigator.Go("trans_winevent_event");
 }

@@ -11,6 +11,8 @@ namespace sapper {
 namespace {
 
 constexpr double kSlide = 0.3;
+// Input waits while a toast slides in, a little past the slide itself.
+constexpr const char* kToastShield = "0.4";
 
 ActionCue Call(double time, const char* operation, std::string argument = "") {
     return {.time = time, .action = std::string("GameUI.") + operation, .argument = argument};
@@ -84,7 +86,7 @@ Timeline PageOut(const char* path) {
             .calls = {Call(0, "MenuSwipeBack")}};
 }
 
-// The game's top buttons dim while the new-game screen is over them.
+// The game's top buttons dim while the new-game screen or the continue dialog is over them.
 Timeline TopButtons(const char* operation) {
     return {.calls = {Call(0, operation)}};
 }
@@ -112,7 +114,13 @@ Timeline TransitionTimeline(std::string_view name) {
     if (name == "trans_game_newgame") return TopButtons("AlphaGameTopButtons");
     if (name.starts_with("trans_newgame_")) return TopButtons("ReAlphaGameTopButtons");
     if (name == "trans_game_winevent") return PanelUp("page/eventWin");
-    if (name == "trans_winevent_event") return PanelDown("page/eventWin");
+    if (name == "trans_winevent_event") {
+        Timeline t = PanelDown("page/eventWin");
+        t.calls.push_back(Call(0, "BoardRefresh"));
+        return t;
+    }
+    if (name == "trans_game_continuedialog") return TopButtons("AlphaGameTopButtons");
+    if (name == "trans_continuedialog_game") return TopButtons("ReAlphaGameTopButtons");
     if (name == "trans_game_purchaseHints") return PanelUp("panel/purchaseHints");
     if (name == "trans_purchaseHints_game") return PanelDown("panel/purchaseHints");
     if (name == "trans_game_hintsPurchased") return PanelUp("panel/hintsPurchased");
@@ -128,7 +136,8 @@ Timeline TransitionTimeline(std::string_view name) {
     if (name == "trans_home_privacy") return PageIn("toast/settings/privacy", "MenuSwipe");
     if (name == "trans_privacy_home") return PageOut("toast/settings/privacy");
     if (name == "trans_home_toast") {
-        return {.tracks = {Move("toast/layer", {0, 1920}, {0, 0}), Fade("toast/blur", 0.0f, 1.0f)}};
+        return {.tracks = {Move("toast/layer", {0, 1920}, {0, 0}), Fade("toast/blur", 0.0f, 1.0f)},
+                .calls = {Call(0, "ClickShield", kToastShield)}};
     }
     if (name == "trans_toast_home") {
         return {.tracks = {Move("toast/layer", {0, 0}, {0, 1920}, Ease::InQuad),
@@ -164,13 +173,25 @@ Timeline TransitionTimeline(std::string_view name) {
 
 Navigator::Navigator(Animator& animator, ui::ElementRegistry& elements, const Actions& actions,
                      Tweener& tweener, const Log& log)
-    : animator_(animator), toasts_(elements, actions, tweener, log) {
+    : animator_(animator),
+      toasts_(elements, actions, tweener, log),
+      refresh_(elements, actions, tweener, log) {
     for (const Transition& t : kTransitions) {
         Animator& controller = OnToasts(t) ? toasts_ : animator_;
         if (!controller.Has(t.name)) {
             controller.Define(std::string(t.name), TransitionTimeline(t.name));
         }
     }
+    // The bar comes back to full alpha once hidden, so the next game shows it whole.
+    constexpr const char* kBoard = "game/board/frame";
+    constexpr const char* kBar = "game/bottomBar";
+    refresh_.Define(
+        "boardRefresh",
+        {.tracks = {Fade(kBoard, 1.0f, 0.0f, 0.0, Navigator::kRefreshFade),
+                    Fade(kBar, 1.0f, 0.0f, 0.0, Navigator::kRefreshFade),
+                    Fade(kBar, 0.0f, 1.0f, Navigator::kRefreshFade, 0.0),
+                    Fade(kBoard, 0.0f, 1.0f, 2 * Navigator::kRefreshFade, Navigator::kRefreshFade)},
+         .calls = {Call(Navigator::kRefreshFade, "GameBarsOff")}});
 }
 
 bool Navigator::OnToasts(const Transition& t) {
@@ -184,6 +205,10 @@ void Navigator::Go(std::string_view transition) {
     const auto it = std::find_if(kTransitions.begin(), kTransitions.end(),
                                  [&](const Transition& t) { return t.name == transition; });
     (it != kTransitions.end() && OnToasts(*it) ? toasts_ : animator_).Play(transition);
+}
+
+void Navigator::BoardRefresh() {
+    refresh_.Play("boardRefresh");
 }
 
 }  // namespace sapper

@@ -1,7 +1,7 @@
 // The named screen transitions as data: which screen each leaves and enters and its timeline of
-// panel moves and operation calls, played on the scene's animator. The toasts' moves and the help
-// bubble's two states play on controllers of their own, so that a screen's transition never cuts
-// a toast's or a bubble's short (a state cut short leaves its values halfway).
+// panel moves and operation calls, played on the scene's animator. The toasts' moves and the board
+// refresh play on controllers of their own, so that a screen's transition never cuts them short
+// (a state cut short leaves its values halfway).
 #pragma once
 
 #include <array>
@@ -90,8 +90,11 @@ Timeline TransitionTimeline(std::string_view name);
 
 class Navigator {
   public:
+    // How long the board refresh's fades take, and how long the board stays out between them.
+    static constexpr double kRefreshFade = 0.2;
+
     // Defines every transition on the canvas's animator, or on the toasts' controller when it
-    // leaves or enters a toast or a settings page, and the help bubble's states.
+    // leaves or enters a toast or a settings page, and the board refresh.
     Navigator(Animator& animator, ui::ElementRegistry& elements, const Actions& actions,
               Tweener& tweener, const Log& log);
 
@@ -99,12 +102,15 @@ class Navigator {
     void Go(std::string_view transition);
     // A screen transition or a toast's move is under way.
     bool IsPlaying() const { return animator_.IsPlaying() || toasts_.IsPlaying(); }
+    // The board and the bottom bar fade out together, the bars hide and the board fades back.
+    void BoardRefresh();
 
   private:
     static bool OnToasts(const Transition& t);
 
     Animator& animator_;
     Animator toasts_;
+    Animator refresh_;
 };
 
 }  // namespace sapper

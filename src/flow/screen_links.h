@@ -29,6 +29,9 @@ class ScreenLinks {
     virtual int EventLevelCount() const { return 0; }
     virtual void ScrollEventsList(float /*normalised*/) {}
 
+    // The win's celebration on the board cleared away.
+    virtual void DestroyWinAnimations() {}
+
     // Shop and the free-coins video.
     virtual void OpenShop() {}
     virtual void CloseShop() {}

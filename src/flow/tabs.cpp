@@ -46,7 +46,7 @@ std::string TabPath(HomePage page) {
     return "tabs/" + std::string(PageName(page));
 }
 
-// The tab left pops up while the one entered grows, and the page's panels are set at once.
+// The tab left pops up while the one entered grows.
 Timeline BarState(HomePage from, HomePage to) {
     return {.tracks = {{.path = TabPath(to),
                         .property = ElementProperty::Scale,
@@ -58,8 +58,7 @@ Timeline BarState(HomePage from, HomePage to) {
                         .property = ElementProperty::Scale,
                         .to = Vec2{1.0f, 1.0f},
                         .duration = 0.15,
-                        .ease = Ease::OutQuad}},
-            .calls = {{.time = 0.0, .action = PanelsAction(to)}}};
+                        .ease = Ease::OutQuad}}};
 }
 
 }  // namespace
@@ -75,6 +74,7 @@ Tabs::Tabs(const TabsRefs& refs, HomePanel& homePanel)
       dailyBadge(refs.elements, "tabs/daily/badge", {.active = false}),
       eventsBadge(refs.elements, "tabs/events/badge", {.active = false}),
       amt(refs.elements, refs.actions, refs.tweener, refs.log),
+      actions_(refs.actions),
       prefs_(refs.prefs),
       clock_(refs.clock),
       layout_(refs.layout),
@@ -155,6 +155,9 @@ void Tabs::Enter(HomePage page) {
     sound_.MenuSwipeSFX();
     current_ = page;
     AcknowledgeBadge(page);
+    // At once, not on the bar's next frame: a game started from the page in the same frame
+    // would otherwise have its type set back to standard behind it.
+    actions_.Invoke(PanelsAction(page));
 }
 
 void Tabs::Swipe(float fraction) {

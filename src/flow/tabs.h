@@ -79,6 +79,7 @@ class Tabs {
     void AcknowledgeBadge(HomePage page);
     void ScaleCurrent();
 
+    const Actions& actions_;
     PreferencesStore& prefs_;
     const Clock& clock_;
     const Layout& layout_;

@@ -25,6 +25,7 @@ TopBar::TopBar(ui::ElementRegistry& registry)
       timeEvent(registry, "game/topbar/timeEvent", {.active = false}),
       dailyBackground(registry, "game/topbar/dailyBackground", {.active = false}),
       backButton(Button(registry, "back")),
+      settingsButton(Button(registry, "settings")),
       infoButton(Button(registry, "info")),
       shopButton(Button(registry, "shop")),
       newGameButton(Button(registry, "newGame")),

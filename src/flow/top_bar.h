@@ -39,12 +39,14 @@ class TopBar {
     ui::Element timeEvent;        // "game/topbar/timeEvent"
     ui::Element dailyBackground;  // "game/topbar/dailyBackground"
     ui::Element backButton;       // "game/button/back"
-    ui::Element infoButton;       // "game/button/info"
-    ui::Element shopButton;       // "game/button/shop"
-    ui::Element newGameButton;    // "game/button/newGame"
-    ui::Element hintButton;       // "game/button/hint"
-    ui::Element bullseyeButton;   // "game/button/bullseye"
-    ui::Element skipButton;       // "game/button/skip"
+    // Opens settings over the game; it stays live after the game ends, unlike the game buttons.
+    ui::Element settingsButton;  // "game/button/settings"
+    ui::Element infoButton;      // "game/button/info"
+    ui::Element shopButton;      // "game/button/shop"
+    ui::Element newGameButton;   // "game/button/newGame"
+    ui::Element hintButton;      // "game/button/hint"
+    ui::Element bullseyeButton;  // "game/button/bullseye"
+    ui::Element skipButton;      // "game/button/skip"
 
   private:
     std::array<ui::Element*, 10> GameButtons();

@@ -227,6 +227,16 @@ class ShopMessages : public ShopPanel {
     const Board& board_;
 };
 
+// The board's cover is what navigation shows over it.
+class NavigationBoardCover : public BoardCover {
+  public:
+    explicit NavigationBoardCover(const Navigation& navigation) : navigation_(navigation) {}
+    bool CoversBoard() const override { return navigation_.CoversBoard(); }
+
+  private:
+    const Navigation& navigation_;
+};
+
 }  // namespace
 
 // Members are built in declaration order. The game-flow controller, the economy and the boosters'
@@ -321,7 +331,7 @@ struct Scene::Components {
                                     s.platform_.localisation, music, analytics,
                                     s.platform_.publisher, dvr, economy, gameUI, wheelForDialogs},
                   s.actions_),
-          continueDialog(dialogs, s.elements_, s.actions_, sound),
+          continueDialog(dialogs, s.elements_, s.actions_, sound, gameUI.navigator),
           statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
           navigation({s.elements_, s.scheduler_, s.platform_.network, s.platform_.localisation,
                       sound, gameManager, toasts, screenLinks},
@@ -347,7 +357,9 @@ struct Scene::Components {
           ads(AdsControllerRefs{s.platform_.publisher, s.platform_.prefs, dvr, s.platform_.log,
                                 analytics, sound, soundSettings, gameManager, gameUI, economy,
                                 gameUI, dailyBonus, multipliers, themeOwnership, s.elements_},
-              s.actions_) {}
+              s.actions_) {
+        gameUI.board.CoverWith(boardCover);
+    }
 
     LoadingScreen loading;
     SoundManager sound;
@@ -388,6 +400,7 @@ struct Scene::Components {
     ContinueDialog continueDialog;
     StatsScreen statsScreen;
     Navigation navigation;
+    NavigationBoardCover boardCover{navigation};
     HelpDialog help;
     StoreNotice storeNotice;
     GameUIDailyGames dailyGames;

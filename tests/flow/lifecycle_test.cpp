@@ -232,6 +232,8 @@ TEST_F(LifecycleTest, ContinuedDailyAndEventGamesKeepTheirTimeAndWonOnesStayShut
         {"GameUI.NewEventGame", "4", "GameUI.ContinueEventGame", "4", "EventProgressParams_4",
          "EventGame:Continued::4"},
     };
+    // The daily bonus stays away: its dialog would cover the next game's board.
+    player.fake.prefs.SetInt("dayCompleted", 0);
     for (const Case& c : cases) {
         ASSERT_TRUE(ParseIso("2025-03-07T00:00:00", player.ui().session.currentDailyDate));
         player.Invoke(c.newGame, c.newArg);

@@ -1,5 +1,6 @@
 // Screen navigation: the home row and its tabs, the swipe, the badges, the toasts over a game,
-// the way back from a daily game, the click shield and the platform's step back.
+// the way back from a daily game, the click shield and the platform's step back, the dimmed top
+// buttons, the board refresh and the objects woken at load.
 #include "flow/navigation.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,14 @@ class NavigationTest : public testing::SceneTest {
         return std::find(shown.begin(), shown.end(), path) != shown.end();
     }
     float RowX() { return ui->homeRow.row.position().x; }
+    float Alpha(const char* path) { return scene->elements().Find(path)->alpha(); }
+    std::vector<std::string> Inactive() {
+        std::vector<std::string> paths;
+        for (const std::string& path : scene->elements().Paths()) {
+            if (!scene->elements().Find(path)->active()) paths.push_back(path);
+        }
+        return paths;
+    }
 };
 
 TEST_F(NavigationTest, ATabSlidesTheRowThereOnceAndTheCurrentTabDoesNothing) {
@@ -105,9 +114,11 @@ TEST_F(NavigationTest, EnteringATabAcknowledgesOnlyTodaysDailyBadgeAndTheEventBa
     EXPECT_FALSE(ui->tabs.dailyBadge.active());
     EXPECT_TRUE(ui->tabs.eventsBadge.active());
 
-    // Another day's number leaves the badge and the key as they are.
+    // The tab takes down no other day's badge; the calendar, laid out as the tab is entered,
+    // raises today's in its place.
     Invoke("Tabs.DailyTab");
-    EXPECT_EQ(fake.prefs.GetInt("DailyNotify"), today + 1);
+    EXPECT_NE(fake.prefs.GetInt("DailyNotify"), -(today + 1));
+    EXPECT_EQ(fake.prefs.GetInt("DailyNotify"), today);
     Invoke("Tabs.EventTab");
     EXPECT_FALSE(ui->tabs.eventsBadge.active());
     EXPECT_EQ(fake.prefs.GetInt("EventNotify"), 0);
@@ -232,6 +243,88 @@ TEST_F(NavigationTest, EachClickShieldCallLowersItOnItsOwnTime) {
     Invoke("Tabs.DailyTab");
     Invoke("Navigation.Back");
     EXPECT_EQ(ui->tabs.current(), HomePage::daily);
+}
+
+// While a toast slides in a tap could land on what it is about to cover, or close it half-way.
+TEST_F(NavigationTest, AToastSlidingInShieldsInputForItsSlide) {
+    for (const char* open : {"GameUI.GoHomeToSettings", "GameUI.GoHomeToStats",
+                             "GameUI.GoHomeToShop", "GameUI.GoHomeToAwards"}) {
+        Run(1.0);
+        ASSERT_FALSE(ui->clickShield.active()) << open;
+        const std::vector<std::string> before = Screen();
+        Invoke(open);
+        Run(0.2);
+        EXPECT_TRUE(ui->clickShield.active()) << open;
+        Invoke("Navigation.Back");
+        Run(0.15);
+        EXPECT_TRUE(ui->clickShield.active()) << open;
+        Run(0.1);
+        EXPECT_FALSE(ui->clickShield.active()) << open;
+        EXPECT_NE(Screen(), before) << open << " closed while it slid in";
+        Invoke("Navigation.Back");
+        Run(1.0);
+        EXPECT_EQ(Screen(), before) << open;
+    }
+}
+
+// The back, settings and smiley buttons dim under what covers the game, and come back with it.
+TEST_F(NavigationTest, TheTopButtonsDimUnderTheNewGameScreenAndTheContinueDialog) {
+    const struct {
+        const char* open;
+        const char* close;
+    } covers[] = {
+        {"GameUI.GoGameToNewGame", "GameUI.CancelGame"},
+        {"Board.HintButton", "GameUI.GoContinueDialogToGame"},
+    };
+    const char* buttons[] = {"game/button/back", "game/button/settings", "game/topbar/smiley"};
+    Invoke("GameUI.TapToStart");
+    Run(1.0);
+    ASSERT_TRUE(gm->IsFirstClick);
+    for (const auto& c : covers) {
+        Invoke(c.open);
+        Run(0.5);
+        for (const char* b : buttons) EXPECT_EQ(Alpha(b), 0.5f) << c.open << " " << b;
+        Invoke(c.close);
+        Run(0.5);
+        for (const char* b : buttons) EXPECT_EQ(Alpha(b), 1.0f) << c.close << " " << b;
+        EXPECT_EQ(Screen(), std::vector<std::string>{"game/panel"}) << c.close;
+    }
+}
+
+TEST_F(NavigationTest, BoardRefreshFadesBoardAndBarTogetherAndTheBoardBackOverHome) {
+    Invoke("GameUI.TapToStart");
+    Run(1.0);
+    Invoke("GameUI.BoardRefresh");
+    Run(0.1);
+    const float half = Alpha("game/board/frame");
+    EXPECT_GT(half, 0.0f);
+    EXPECT_LT(half, 1.0f);
+    EXPECT_EQ(Alpha("game/bottomBar"), half);
+    EXPECT_TRUE(ui->gamePanel.active());
+    // Out: the bars hidden, home set up under the board.
+    Run(0.2);
+    EXPECT_EQ(Alpha("game/board/frame"), 0.0f);
+    EXPECT_FALSE(ui->gamePanel.active());
+    EXPECT_TRUE(ui->homePanel.active());
+    Run(0.05);
+    EXPECT_EQ(Alpha("game/board/frame"), 0.0f);
+    Run(0.15);
+    EXPECT_GT(Alpha("game/board/frame"), 0.0f);
+    Run(0.5);
+    EXPECT_EQ(Alpha("game/board/frame"), 1.0f);
+    // The next game shows its bar whole.
+    EXPECT_EQ(Alpha("game/bottomBar"), 1.0f);
+    EXPECT_FALSE(fake.log.Contains("no element"));
+}
+
+TEST_F(NavigationTest, StartObjectLoadWakesEveryInactiveElementForAMoment) {
+    Run(1.0);
+    const std::vector<std::string> inactive = Inactive();
+    ASSERT_FALSE(inactive.empty());
+    Invoke("GameUI.StartObjectLoad");
+    EXPECT_TRUE(Inactive().empty());
+    Run(0.15);
+    EXPECT_EQ(Inactive(), inactive);
 }
 
 }  // namespace

@@ -106,6 +106,21 @@ TEST_F(DailyScenario, ALostDayIsPlayedAgainFromAFreshBoard) {
     for (const Tile* tile : ui->board.tiles) EXPECT_FALSE(tile->isVisited);
 }
 
+// The tab's panels are set as the tab is entered: a day played at once is not taken back to a
+// standard game behind the player's back, and what is played is saved as the day's.
+TEST_F(DailyScenario, ADayPlayedAsTheTabOpensStaysTheDays) {
+    StartOn({2026, 12, 24, 9});
+    Invoke("Tabs.HomeTab");
+    Run(0.5);
+    Invoke("Tabs.DailyTab");
+    Play(20);
+    EXPECT_EQ(ui->gameType, "daily");
+    player.FirstTap();
+    ui->GoGameToMenu();
+    Run(1.0);
+    EXPECT_NE(Completion(2026, 12, 20), "none");
+}
+
 TEST_F(DailyScenario, TheMarkerAcrossTwoDays) {
     StartOn({2026, 12, 24, 23, 58});
     EXPECT_TRUE(calendar->dailyNotify.active());

@@ -23,6 +23,8 @@ TEST(Scenario, LossRevivedForCoinsThenWonCountsOneGameAndOneWin) {
     EXPECT_FALSE(player.dialogs().IsOpen());
     EXPECT_FALSE(player.gm().IsGameOver);
 
+    // The board takes touches again once the dialog has gone.
+    player.Run(DialogManager::kExitDuration + 0.05);
     player.ClearBoard();
     EXPECT_EQ(player.ui().session.gameWonLost, 1);
     EXPECT_EQ(player.ui().session.gamesPlayed, 1);

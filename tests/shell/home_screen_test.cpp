@@ -127,3 +127,56 @@ TEST_F(ShellTest, TheHelpStepsThroughItsPagesAndClosesWithBack) {
 
 }  // namespace
 }  // namespace sapper::shell
+
+namespace sapper::shell {
+namespace {
+
+// The gear on the home page and the one on the game's bar open settings; over a game the clock
+// waits, and the gear dims with the other top buttons under the new-game screen.
+TEST_F(ShellTest, TheSettingsGearsOpenSettingsFromHomeAndOverAGame) {
+    Frames(60);
+    ScreenshotBothHeights(QStringLiteral("home_settings_gear"));
+    Tap("home/button/settings");
+    Frames(40);
+    EXPECT_TRUE(Shows("toast/settings"));
+    Tap("settings/topbar/back");
+    Frames(40);
+    EXPECT_FALSE(Shows("toast/settings"));
+
+    EnterGame();
+    Click(4, 4);
+    Frames(10);
+    ScreenshotBothHeights(QStringLiteral("game_settings_gear"));
+    Tap("game/button/settings");
+    Frames(40);
+    EXPECT_TRUE(Shows("toast/settings"));
+    EXPECT_TRUE(app_->scene().Instance<GameManager>()->IsPause);
+    Tap("settings/topbar/back");
+    Frames(40);
+    EXPECT_FALSE(Shows("toast/settings"));
+    EXPECT_FALSE(app_->scene().Instance<GameManager>()->IsPause);
+
+    Tap("game/button/newGame");
+    Frames(40);
+    EXPECT_EQ(Item("game/button/settings")->opacity(), 0.5);
+    ExpectNoWarnings();
+}
+
+// A hint before the first tap explains itself on the continue dialog, over dimmed top buttons.
+TEST_F(ShellTest, TheContinueDialogDimsTheTopButtonsUntilItsButtonLeaves) {
+    EnterGame();
+    Tap("game/button/hint");
+    Frames(40);
+    ASSERT_TRUE(Shows("dialog/continue/ok"));
+    EXPECT_EQ(Item("game/button/back")->opacity(), 0.5);
+    ScreenshotBothHeights(QStringLiteral("game_continue_dialog"));
+    Tap("dialog/continue/ok");
+    Frames(40);
+    EXPECT_FALSE(Shows("dialog/continue/ok"));
+    EXPECT_EQ(Item("game/button/back")->opacity(), 1.0);
+    EXPECT_EQ(Item("game/button/settings")->opacity(), 1.0);
+    ExpectNoWarnings();
+}
+
+}  // namespace
+}  // namespace sapper::shell

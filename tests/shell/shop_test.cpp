@@ -15,6 +15,8 @@ TEST_F(ShopWindowTest, PagesPurchasesAndThemesFromHome) {
     Frames(60);
     Tap("home/button/shop");
     ASSERT_TRUE(Shows("toast/shop"));
+    // Input waits while the toast slides in.
+    Frames(30);
     EXPECT_TRUE(Shows("shop/page/coins"));
     EXPECT_FALSE(Shows("shop/freeCoins"));
     Shots(QStringLiteral("shop_boosters"));
@@ -71,12 +73,14 @@ TEST_F(ShopWindowTest, ABoosterWithoutStockOrCoinsOpensTheShopOverTheGame) {
     Tap("game/button/bullseye");
     ASSERT_TRUE(Shows("toast/shop"));
     EXPECT_TRUE(app_->scene().Instance<GameManager>()->IsPause);
+    Frames(30);
     Tap("shop/close");
     Frames(40);
     EXPECT_FALSE(app_->scene().Instance<GameManager>()->IsPause);
     // The coin counter is a way in too.
     Tap("game/coins");
     EXPECT_TRUE(Shows("toast/shop"));
+    Frames(30);
     Tap("shop/close");
     Frames(40);
 

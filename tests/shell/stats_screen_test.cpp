@@ -30,6 +30,8 @@ TEST_F(ShellTest, StatisticsOpenFromHomeAndFromAGameAndSwitchTabs) {
     Tap("game/button/stats");
     ASSERT_TRUE(Shows("toast/stats"));
     EXPECT_TRUE(app_->scene().Instance<GameManager>()->IsPause);
+    // Input waits while the toast slides in.
+    Frames(30);
     Tap("stats/tab/0");
     EXPECT_TRUE(Core().element(QStringLiteral("stats/tab/0/on"))->active());
     EXPECT_EQ(TextIn("stats/row/0/value"), QStringLiteral("0"));

@@ -78,39 +78,53 @@ Item {
         }
     }
 
+    // Home, settings and flag mode on the left, the coins between, statistics and new game on
+    // the right.
     Item {
         id: controls
 
+        readonly property int button: 130
+        readonly property int gap: 12
+
         x: 30
-        y: 330
+        y: 340
         width: 1020
-        height: 150
+        height: button
         visible: screen.bars.active
 
         CoreButton {
             path: "game/button/back"
             action: "GameUI.GoGameToMenu"
             sprite: element.sprite
-            width: 150
-            height: 150
+            width: controls.button
+            height: controls.button
+        }
+
+        CoreButton {
+            path: "game/button/settings"
+            x: controls.button + controls.gap
+            action: "GameUI.GoGameToSettings"
+            sprite: "settings"
+            width: controls.button
+            height: controls.button
         }
 
         CoreButton {
             path: "game/topbar/flagOff"
-            x: 180
+            x: 2 * (controls.button + controls.gap)
             action: "GameUI.FlagToggle"
             sprite: element.sprite
-            width: 150
-            height: 150
+            width: controls.button
+            height: controls.button
         }
 
         CoreButton {
             path: "game/topbar/flagOn"
-            x: 180
+            x: 2 * (controls.button + controls.gap)
             action: "GameUI.FlagToggle"
             sprite: element.sprite
-            width: 150
-            height: 150
+            width: controls.button
+            height: controls.button
 
             Rectangle {
                 anchors.fill: parent
@@ -124,7 +138,8 @@ Item {
         CoinCounter {
             path: "game/coins"
             action: "GameUI.GoHomeToShop"
-            x: 370
+            x: 3 * (controls.button + controls.gap) + 5
+            width: parent.width - x - 2 * (controls.button + controls.gap) - 5
             anchors.verticalCenter: parent.verticalCenter
         }
 
@@ -133,18 +148,18 @@ Item {
             action: "GameUI.GoHomeToStats"
             sprite: "stats"
             anchors.right: parent.right
-            anchors.rightMargin: 180
-            width: 150
-            height: 150
+            anchors.rightMargin: controls.button + controls.gap
+            width: controls.button
+            height: controls.button
         }
 
         CoreButton {
             path: "game/button/newGame"
-            action: "DialogManager.NewGame"
+            action: "GameUI.GoGameToNewGame"
             sprite: element.sprite
             anchors.right: parent.right
-            width: 150
-            height: 150
+            width: controls.button
+            height: controls.button
         }
     }
 
@@ -169,6 +184,7 @@ Item {
         sunken: true
         edge: 12
         face: Core.palette.faceShade
+        opacity: Core.element("game/board/frame").alpha
         transform: [
             Scale {
                 origin.x: frame.width / 2
@@ -240,6 +256,7 @@ Item {
     }
 
     BoosterBar {
+        opacity: Core.element("game/bottomBar").alpha
         x: 30
         y: 1705
         width: 1020

@@ -116,8 +116,8 @@ Item {
                 width: 360
             }
 
-            DialogButton {
-                objectName: "home/button/settings"
+            CoreButton {
+                path: "home/button/settings"
                 action: "GameUI.GoHomeToSettings"
                 sprite: "settings"
                 anchors.right: parent.right
