@@ -1,6 +1,7 @@
 // Every element of one of core's effect layers, drawn from its state alone: its sprite (or a patch
 // of its colour without one) centred on its position, sized, scaled, turned and faded, and its
 // caption when it has one. Core grows a layer while more effects show at once.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 

@@ -1,5 +1,6 @@
 // One month of the trophy collection: the grey trophy, the coloured one over it at core's
 // opacity, the month's name, and the burst of a month just won.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 

@@ -1,5 +1,6 @@
 // The awards page: a tab of monthly trophies, newest first in rows of three under year labels,
 // scrolled where core says, and a tab of the event medals with their counts.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 
