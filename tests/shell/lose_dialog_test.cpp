@@ -27,6 +27,8 @@ TEST_F(ShellTest, ALossOpensTheLoseDialogASecondLaterAndCoinsBuyASecondChance) {
     Frames(90);
     ASSERT_TRUE(Shows("dialog/window"));
     EXPECT_FALSE(Shows("dialog/loseStandard/7"));
+    // The window takes no touch until it has popped open.
+    Frames(15);
     Tap("dialog/loseStandard/4");
     EXPECT_FALSE(Shows("dialog/window"));
     Tap("game/viewBoard/continue");
