@@ -67,10 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LocalPublisherKit kit(fake.log, file, std::nullopt);
     const LocalRemoteConfig config(kit);
     const Platform base = fake.platform();
-    const Platform platform{base.prefs,     base.clock,       base.log,          base.appInfo,
-                            base.audio,     base.haptics,     base.network,      base.links,
-                            base.publisher, config,           base.gameServices, base.review,
-                            base.layout,    base.localisation};
+    const Platform platform{
+        base.prefs,        base.clock,   base.log,    base.appInfo,      base.audio,
+        base.haptics,      base.network, base.links,  base.publisher,    config,
+        base.gameServices, base.review,  base.layout, base.localisation, base.display};
     Scene scene(platform);
     scene.Start();
     fake.clock.Advance(1.0 / 60);
