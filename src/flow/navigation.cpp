@@ -25,7 +25,7 @@ ui::Element Hidden(ui::ElementRegistry& registry, const char* path) {
 
 // The panels `print screen` names, in the order it names them; a page or toast counts only
 // while its parent shows.
-constexpr std::array<std::string_view, 41> kPanels{
+constexpr auto kPanels = std::to_array<std::string_view>({
     "home/panel",
     "home/page/calendar",
     "home/page/collection",
@@ -67,7 +67,7 @@ constexpr std::array<std::string_view, 41> kPanels{
     "toast/awards",
     "toast/shop",
     "panel/touchShield",
-};
+});
 
 // The kinds of the dialog window, each shown only within it.
 constexpr std::string_view kWindowKinds[] = {
