@@ -29,6 +29,7 @@
 #include "flow/toast_layer.h"
 #include "guide/ads_controller.h"
 #include "guide/rate_prompt.h"
+#include "presentation/anim_kit.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/confetti.h"
 #include "presentation/music_manager.h"
@@ -250,6 +251,7 @@ struct Scene::Components {
           music(s.platform_.audio, s.scheduler_, s.tweener_),
           soundSettings(s.platform_.prefs, sound),
           animationSfx(sound, s.actions_),
+          animKit(s.tweener_, s.actions_, s.animator_, sound),
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
           stats(s.platform_.prefs, s.elements_),
@@ -366,6 +368,8 @@ struct Scene::Components {
     MusicManager music;
     SoundSettings soundSettings;
     AnimationSFX animationSfx;
+    // The interface's motion kit; components built after it attach their parts to it.
+    AnimKit animKit;
     AnalyticsManager analytics;
     GameManager gameManager;
     StatsManager stats;
@@ -438,6 +442,7 @@ Scene::Scene(const Platform& platform)
                           if (c.navigation.eventWin.active()) c.navigation.GoWinEventToEvents();
                       }));
     Provide(c.sound);
+    Provide(c.animKit);
     Provide(c.music);
     Provide(c.analytics);
     Provide(c.gameManager);
@@ -546,6 +551,8 @@ void Scene::Update(double dt) {
     scheduler_.Advance(dt);
     tweener_.Update(dt);
     for (auto& work : frameWork_) work(dt);
+    // After all of it, so an element switched on this frame opens with its motion's first values.
+    components_->animKit.Update(dt);
     fixedElapsed_ += dt;
     const auto due = static_cast<std::int64_t>(fixedElapsed_ / kFixedStep + 1e-9);
     while (fixedSteps_ < due) {
