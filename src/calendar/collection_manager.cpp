@@ -46,10 +46,9 @@ CollectionManager::CollectionManager(ui::ElementRegistry& registry, Scheduler& s
 void CollectionManager::GrowTo(int rows) {
     while (static_cast<int>(rows_.size()) < rows) {
         const int index = static_cast<int>(rows_.size());
-        rows_.push_back(std::make_unique<Row>(registry_,
-                                              "awards/collection/row/" + std::to_string(index),
-                                              index + 1, scheduler_, sound_,
-                                              static_cast<TrophyBurst&>(*this)));
+        rows_.push_back(
+            std::make_unique<Row>(registry_, "awards/collection/row/" + std::to_string(index),
+                                  index + 1, scheduler_, sound_, static_cast<TrophyBurst&>(*this)));
     }
 }
 

@@ -57,8 +57,8 @@ class CollectionManager : private TrophyBurst {
     int currentYear = 2019;
     float winSpeed = 1.0f;
 
-    ui::Element panel;   // "awards/collection"
-    ui::Element scroll;  // "awards/collection/scroll": fill is the vertical position
+    ui::Element panel;    // "awards/collection"
+    ui::Element scroll;   // "awards/collection/scroll": fill is the vertical position
     EffectLayer effects;  // "fx/awards", over the tiles and scrolled with them
     Particles particles;
 

@@ -40,10 +40,10 @@ class DayButtonManager {
     bool Playable() const { return isPlayable; }
     bool Complete() const { return complete; }
 
-    ui::Element background;       // the whole cell, pressed as CalendarManager.ButtonPressed <i>
-    ui::Element buttonText;       // the day's number
-    ui::Element buttonImage;      // the ring: sprite and fill
-    ui::Element backgroundImage;  // the backdrop of a started day
+    ui::Element background;        // the whole cell, pressed as CalendarManager.ButtonPressed <i>
+    ui::Element buttonText;        // the day's number
+    ui::Element buttonImage;       // the ring: sprite and fill
+    ui::Element backgroundImage;   // the backdrop of a started day
     Starcoin* starCoin = nullptr;  // the won-day effect, until the cell is laid out again
 
   private:

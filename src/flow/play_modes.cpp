@@ -123,7 +123,8 @@ class EventPlay : public PagePlay {
         ui.TriggerWinAnimation();
         ui.WinJingle();
         ui.board.winAnimations.WhenFinished([&ui] {
-            if (ui.session.gameWonLost == 1 && ui.IsInGame()) ui.navigator.Go("trans_game_winevent");
+            if (ui.session.gameWonLost == 1 && ui.IsInGame())
+                ui.navigator.Go("trans_game_winevent");
         });
     }
 };

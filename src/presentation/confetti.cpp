@@ -27,8 +27,8 @@ void Confetti::Spawn(float y) {
     if (free_.empty()) return;
     const auto& colours = palette_.colours().confetti;
     // A random one of the pieces: a strip of each colour, or the star.
-    const auto pick = static_cast<std::size_t>(
-        random_.Range(0, static_cast<std::int32_t>(colours.size()) + 1));
+    const auto pick =
+        static_cast<std::size_t>(random_.Range(0, static_cast<std::int32_t>(colours.size()) + 1));
     const bool star = pick == colours.size();
     Piece piece;
     piece.element = free_.back();

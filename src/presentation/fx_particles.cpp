@@ -28,7 +28,8 @@ void Particles::Fire(Vec2 at, int count, const ParticleKind& kind) {
         const float scale = random_.Range(0.5f, 1.2f);
         const float turn = random_.Range(-360.0f, 360.0f);
         const float spin = random_.Range(-100.0f, 100.0f);
-        const Vec2 drift{random_.Range(-0.05f, 0.05f) * kUnit, random_.Range(-0.05f, 0.05f) * kUnit};
+        const Vec2 drift{random_.Range(-0.05f, 0.05f) * kUnit,
+                         random_.Range(-0.05f, 0.05f) * kUnit};
         ui::Element& element = layer_.Spawn({.scale = {scale, scale},
                                              .rotation = turn,
                                              .position = at,

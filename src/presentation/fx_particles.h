@@ -39,7 +39,7 @@ class Particles {
   private:
     struct Particle {
         ui::Element* element = nullptr;
-        Vec2 drift;   // layer units per 60th of a second
+        Vec2 drift;         // layer units per 60th of a second
         float spin = 0.0f;  // degrees a second
         float fade = 0.0f;
     };

@@ -12,8 +12,8 @@
 
 #include "presentation/theme_catalogue.h"
 #include "shell/event_sprites.h"
-#include "shell/qt_colour.h"
 #include "shell/fx_sprites.h"
+#include "shell/qt_colour.h"
 #include "shell/settings_sprites.h"
 #include "shell/tile_atlas.h"
 

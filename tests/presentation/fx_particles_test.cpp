@@ -20,8 +20,10 @@ TEST(ParticlesTest, EachKindFadesAtItsPaceAtAnyFrameRateAndGoesOnceTransparent) 
         double fps;
         int framesOf60;  // until the last one has gone
     };
-    const Case cases[] = {{StarParticle(), 60, 25}, {StarParticle(), 30, 25},
-                          {TrophyParticle(), 60, 100}, {TrophyParticle(), 30, 100}};
+    const Case cases[] = {{StarParticle(), 60, 25},
+                          {StarParticle(), 30, 25},
+                          {TrophyParticle(), 60, 100},
+                          {TrophyParticle(), 30, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind.fadePerFrame);
         SCOPED_TRACE(c.fps);
