@@ -28,7 +28,10 @@
 #include "flow/stats_screen.h"
 #include "flow/toast_layer.h"
 #include "guide/ads_controller.h"
+#include "guide/game_help_bubble.h"
+#include "guide/onboarding_part2.h"
 #include "guide/rate_prompt.h"
+#include "guide/rewatch_tutorial.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/confetti.h"
 #include "presentation/music_manager.h"
@@ -227,14 +230,32 @@ class ShopMessages : public ShopPanel {
     const Board& board_;
 };
 
-// The board's cover is what navigation shows over it.
+// The board's cover is what navigation shows over it, the onboarding overlay and the replay
+// offer.
 class NavigationBoardCover : public BoardCover {
   public:
-    explicit NavigationBoardCover(const Navigation& navigation) : navigation_(navigation) {}
-    bool CoversBoard() const override { return navigation_.CoversBoard(); }
+    NavigationBoardCover(const Navigation& navigation, const OnBoardingPart2& onboarding,
+                         const GameUI& ui)
+        : navigation_(navigation), onboarding_(onboarding), ui_(ui) {}
+    bool CoversBoard() const override {
+        return navigation_.CoversBoard() || onboarding_.overlay.active() ||
+               ui_.rewatchTutorial.active();
+    }
 
   private:
     const Navigation& navigation_;
+    const OnBoardingPart2& onboarding_;
+    const GameUI& ui_;
+};
+
+// The replay offer replays the tutorial through the action its variant registers.
+class ActionsTutorialReplay : public TutorialReplay {
+  public:
+    explicit ActionsTutorialReplay(Actions& actions) : actions_(actions) {}
+    void Retrigger() override { actions_.Invoke("TutorialAlt.Retrigger", {}); }
+
+  private:
+    Actions& actions_;
 };
 
 }  // namespace
@@ -289,7 +310,8 @@ struct Scene::Components {
                              s.tweener_, s.platform_.layout},
                             events,
                             screenLinks,
-                            ratePrompt},
+                            ratePrompt,
+                            onboarding},
                  s.actions_),
           gameSettings(
               GameSettingsRefs{s.platform_.prefs, s.scheduler_, s.tweener_, sound,
@@ -307,6 +329,10 @@ struct Scene::Components {
           ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
                                     s.scheduler_, s.tweener_, s.elements_, gameUI},
                      s.actions_),
+          onboarding(gameUI, s.tweener_, s.elements_, s.actions_),
+          tutorialReplay(s.actions_),
+          rewatch(gameUI, tutorialReplay, s.scheduler_, s.tweener_, s.actions_),
+          helpBubble(s.elements_, s.scheduler_, s.tweener_, s.actions_),
           infoOverlay(gameUI, dialogs, navigation, s.actions_),
           boosterScreen(gameUI, continueDialog, navigation, s.elements_, s.actions_, s.tweener_,
                         s.platform_.log),
@@ -384,6 +410,10 @@ struct Scene::Components {
     RemoteConfigManager remoteConfig;
     ToastLayer toasts;
     RatePrompt ratePrompt;
+    OnBoardingPart2 onboarding;
+    ActionsTutorialReplay tutorialReplay;
+    RewatchTutorial rewatch;
+    GameHelpBubble helpBubble;
     InfoOverlayManager infoOverlay;
     GameBoosterScreen boosterScreen;
     ShopMessages shopMessages;
@@ -400,7 +430,7 @@ struct Scene::Components {
     ContinueDialog continueDialog;
     StatsScreen statsScreen;
     Navigation navigation;
-    NavigationBoardCover boardCover{navigation};
+    NavigationBoardCover boardCover{navigation, onboarding, gameUI};
     HelpDialog help;
     StoreNotice storeNotice;
     GameUIDailyGames dailyGames;
@@ -447,6 +477,7 @@ Scene::Scene(const Platform& platform)
     Provide(c.leaderboardScreen);
     Provide(c.gameUI);
     Provide(c.ratePrompt);
+    Provide(c.onboarding);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
@@ -479,6 +510,7 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double) { c.themes.themer.Update(); });
     OnFrame([&c](double) { c.shop.Update(); });
     OnFrame([&c](double) { c.gameUI.Update(); });
+    OnFrame([&c](double) { c.onboarding.Update(); });
     OnFrame([&c](double dt) { c.dialogs.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
