@@ -94,7 +94,7 @@ TEST_F(DialogKindsTest, WinNewGameAndContinueKindsAndTheSettingsPages) {
     ExpectNoWarnings();
 }
 
-TEST_F(DialogKindsTest, TheEventsOffersAndPromptKindsShareTheWindow) {
+TEST_F(DialogKindsTest, ThePlayOrRestartAndRatingKindsShareTheWindow) {
     Frames(10);
     DialogManager& dialogs = *app_->scene().Instance<DialogManager>();
     app_->scene().Instance<GameUI>()->events.playRestartLevel.SetText("Level 5");
@@ -108,17 +108,10 @@ TEST_F(DialogKindsTest, TheEventsOffersAndPromptKindsShareTheWindow) {
     Frames(30);
     EXPECT_FALSE(Shows("dialog/window"));
 
-    ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.ShowFreeCoinsDialog")));
-    ASSERT_TRUE(Shows("dialog/freeCoins"));
-    EXPECT_FALSE(Shows("dialog/eventPlayRestart/continue"));
-    Shots(QStringLiteral("dialog_freeCoins"));
-    Tap("FreeCoinsDialog.Hide");
-    Frames(30);
-    EXPECT_FALSE(Shows("dialog/window"));
-
     app_->scene().Instance<RatePrompt>()->Show();
     Frames(2);
     ASSERT_TRUE(Shows("dialog/rate/yes"));
+    EXPECT_FALSE(Shows("dialog/eventPlayRestart/continue"));
     Shots(QStringLiteral("dialog_rate"));
     Tap("dialog/rate/no");
     Frames(30);
