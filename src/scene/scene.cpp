@@ -30,6 +30,7 @@
 #include "flow/toast_layer.h"
 #include "guide/ads_controller.h"
 #include "guide/rate_prompt.h"
+#include "presentation/anim_kit.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/confetti.h"
 #include "presentation/music_manager.h"
@@ -269,6 +270,7 @@ struct Scene::Components {
           music(s.platform_.audio, s.scheduler_, s.tweener_),
           soundSettings(s.platform_.prefs, sound),
           animationSfx(sound, s.actions_),
+          animKit(s.tweener_, s.actions_, s.animator_, sound),
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
           stats(s.platform_.prefs, s.elements_),
@@ -368,9 +370,10 @@ struct Scene::Components {
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           dailyGames(gameUI),
           calendar({s.platform_.prefs, s.platform_.clock, s.platform_.log, s.elements_, music,
-                    dailyGames, gameUI.tabs.dailyBadge},
+                    sound, s.tweener_, s.platform_.layout, dailyGames, gameUI.tabs.dailyBadge},
                    s.actions_),
-          collection(s.elements_, s.scheduler_, sound, calendar.progress, s.platform_.clock),
+          collection(s.elements_, s.scheduler_, sound, calendar.progress, s.platform_.clock,
+                     s.platform_.layout),
           medals(s.elements_, s.platform_.prefs),
           awards(s.elements_, collection, medals, s.actions_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_),
@@ -389,6 +392,8 @@ struct Scene::Components {
     MusicManager music;
     SoundSettings soundSettings;
     AnimationSFX animationSfx;
+    // The interface's motion kit; components built after it attach their parts to it.
+    AnimKit animKit;
     AnalyticsManager analytics;
     GameManager gameManager;
     StatsManager stats;
@@ -462,6 +467,7 @@ Scene::Scene(const Platform& platform)
                           if (c.navigation.eventWin.active()) c.navigation.GoWinEventToEvents();
                       }));
     Provide(c.sound);
+    Provide(c.animKit);
     Provide(c.music);
     Provide(c.analytics);
     Provide(c.gameManager);
@@ -570,6 +576,8 @@ void Scene::Update(double dt) {
     scheduler_.Advance(dt);
     tweener_.Update(dt);
     for (auto& work : frameWork_) work(dt);
+    // After all of it, so an element switched on this frame opens with its motion's first values.
+    components_->animKit.Update(dt);
     fixedElapsed_ += dt;
     const auto due = static_cast<std::int64_t>(fixedElapsed_ / kFixedStep + 1e-9);
     while (fixedSteps_ < due) {
