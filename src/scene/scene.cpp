@@ -337,9 +337,10 @@ struct Scene::Components {
           gameSettings(
               GameSettingsRefs{s.platform_.prefs, s.scheduler_, s.tweener_, sound,
                                s.platform_.links, s.platform_.appInfo, s.platform_.localisation,
-                               s.platform_.display, gameUI, s.elements_},
+                               s.platform_.display, s.platform_.publisher, gameUI, s.elements_},
               s.actions_),
-          settings(s.platform_.prefs, sound, music, s.tweener_, s.elements_, s.actions_),
+          settings(s.platform_.prefs, sound, music, s.platform_.publisher, s.tweener_, s.elements_,
+                   s.actions_),
           eventGames(gameUI),
           eventDialogs(gameUI),
           remoteConfig(events.assets,
