@@ -103,7 +103,8 @@ TEST_F(EventsTest, GoldShowsItsMedalPageThenTheSummary) {
     Core().invoke(QStringLiteral("Tabs.EventTab"));
     Frames(40);
     Core().invoke(QStringLiteral("EventManager.HideWelcome"));
-    Frames(5);
+    // The window fades out before the page takes touches again.
+    Frames(18);
     Tap("event/level/14");
     Frames(60);
     ClearBoardInCore();
