@@ -36,6 +36,8 @@
 #include "presentation/anim_kit.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/confetti.h"
+#include "presentation/fx_drop_shadow.h"
+#include "presentation/fx_unscaled_time.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
@@ -366,6 +368,8 @@ struct Scene::Components {
                         s.actions_, s.tweener_, s.platform_.log},
                s.actions_),
           confetti(s.elements_, s.palette_),
+          titleShadow(s.elements_, "titles/shadow"),
+          unscaledTime(s.elements_, s.platform_.clock),
           spinWheel(SpinToWinRefs{spinManager, economy, ads, sound, s.platform_.localisation,
                                   s.random_, s.tweener_, s.scheduler_, s.elements_},
                     s.actions_),
@@ -449,6 +453,9 @@ struct Scene::Components {
     AdsShopVideos shopVideos;
     ShopManager shop;
     Confetti confetti;
+    // Every dialog title's drop shadow, the shell copying the title's text.
+    TMDropShadow titleShadow;
+    UnscaledTime unscaledTime;
     SpinToWinManager spinManager;
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
@@ -549,6 +556,7 @@ Scene::Scene(const Platform& platform)
         c.confetti.Update(dt, c.dialogs.confetti.active() && c.dialogs.dialog.active());
     });
     OnFrame([&c](double dt) { c.calendar.Update(dt); });
+    OnFrame([&c](double) { c.unscaledTime.Update(); });
     OnFrame([&c](double dt) { c.collection.Update(dt); });
     OnFrame([&c](double dt) { c.events.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
