@@ -19,7 +19,6 @@ namespace sapper {
 
 namespace {
 
-constexpr float kOpenScale = 0.8f;
 constexpr float kExitScale = 0.9f;
 
 ui::Element Hidden(ui::ElementRegistry& registry, const char* path) {
@@ -31,6 +30,8 @@ ui::Element Hidden(ui::ElementRegistry& registry, const char* path) {
 DialogManager::DialogManager(const DialogManagerRefs& refs, Actions& actions)
     : dialog(Hidden(refs.elements, "dialog/window")),
       dialogScalerCanvasGroup(refs.elements, "dialog/window/fade"),
+      dialogTransOut(refs.kit, dialog),
+      dialogTransIn(refs.kit, dialog),
       vlg(refs.elements, "dialog/window/layout", {.size = {withTitle, winStyle}}),
       collectArea(Hidden(refs.elements, "dialog/collectArea")),
       bottomArea(Hidden(refs.elements, "dialog/bottomArea")),
@@ -65,6 +66,14 @@ DialogManager::DialogManager(const DialogManagerRefs& refs, Actions& actions)
       economy_(refs.economy),
       ui_(refs.ui),
       spinWheel_(refs.spinWheel) {
+    dialogTransOut.transType = SimpleTransitionOut::ScaleAndFade;
+    dialogTransOut.scale = kExitScale;
+    dialogTransOut.easeType = EaseType::easeInQuad;
+    dialogTransOut.duration = kExitDuration;
+    dialogTransOut.canvasGroup = &dialogScalerCanvasGroup;
+    dialogTransIn.transType = TransitionIn::Grow;
+    dialogTransIn.easeType = EaseType::easeOutBack;
+    dialogTransIn.duration = kOpenDuration;
     for (std::size_t i = 0; i < Godray.size(); ++i) {
         Godray[i] = std::make_unique<ui::Element>(refs.elements, "dialog/ray/" + std::to_string(i));
     }
@@ -79,8 +88,6 @@ DialogManager::~DialogManager() {
     CancelAppear();
     scheduler_.Cancel(turnOff_);
     for (Scheduler::Handle h : shieldLowerings_) scheduler_.Cancel(h);
-    tweener_.KillTarget(&dialog);
-    tweener_.KillTarget(&dialogScalerCanvasGroup);
 }
 
 DialogGroup& DialogManager::AddGroup(const std::string& name, std::size_t count,
@@ -122,13 +129,11 @@ void DialogManager::Show() {
     scheduler_.Cancel(turnOff_);
     turnOff_ = 0;
     leaving_ = false;
-    tweener_.KillTarget(&dialog);
-    tweener_.KillTarget(&dialogScalerCanvasGroup);
     music_.Focus(false);
-    dialogScalerCanvasGroup.SetAlpha(1.0f);
-    dialog.SetScale(kOpenScale);
     dialog.SetActive(true);
-    tweener_.Play(std::move(ScaleTo(dialog, 1.0f, kOpenDuration).SetEase(Ease::OutBack)));
+    // Every showing pops in, over a kind already open too.
+    dialogTransOut.EnableNow();
+    dialogTransIn.EnableNow();
     ClickShield(kShowShield);
 }
 
@@ -136,11 +141,9 @@ void DialogManager::Hide() {
     CancelAppear();
     if (!dialog.active() || leaving_) return;
     leaving_ = true;
-    ClickShield(kExitDuration);
-    tweener_.KillTarget(&dialog);
-    tweener_.Play(std::move(ScaleTo(dialog, kExitScale, kExitDuration).SetEase(Ease::InQuad)));
-    tweener_.Play(FadeTo(dialogScalerCanvasGroup, 0.0f, kExitDuration));
-    turnOff_ = scheduler_.After(kExitDuration, [this] {
+    ClickShield(dialogTransOut.Span());
+    dialogTransOut.TransitionOut();
+    turnOff_ = scheduler_.After(dialogTransOut.Span(), [this] {
         turnOff_ = 0;
         leaving_ = false;
         dialog.SetActive(false);

@@ -29,7 +29,9 @@
 #include "flow/toast_layer.h"
 #include "guide/ads_controller.h"
 #include "guide/rate_prompt.h"
+#include "presentation/anim_buttons.h"
 #include "presentation/anim_kit.h"
+#include "presentation/anim_transitions.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/confetti.h"
 #include "presentation/music_manager.h"
@@ -37,6 +39,7 @@
 #include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
 #include "presentation/themer_manager.h"
+#include "scene/list_reveals.h"
 #include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
@@ -252,6 +255,7 @@ struct Scene::Components {
           soundSettings(s.platform_.prefs, sound),
           animationSfx(sound, s.actions_),
           animKit(s.tweener_, s.actions_, s.animator_, sound),
+          buttons(animKit, s.elements_),
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
           stats(s.platform_.prefs, s.elements_),
@@ -305,7 +309,7 @@ struct Scene::Components {
                               EventAssetsManager::Events event) {
                            gameUI.EventStarted(endDate, text, event);
                        }),
-          toasts(s.elements_, gameUI.navigator, gameManager),
+          toasts(s.elements_, animKit, gameUI.navigator, gameManager),
           ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
                                     s.scheduler_, s.tweener_, s.elements_, gameUI},
                      s.actions_),
@@ -329,14 +333,14 @@ struct Scene::Components {
               TapToMultiplyRefs{economy, ads, sound, s.tweener_, s.scheduler_, s.elements_},
               s.actions_),
           wheelForDialogs(spinWheel),
-          dialogs(DialogManagerRefs{s.elements_, s.scheduler_, s.tweener_, s.platform_.log,
+          dialogs(DialogManagerRefs{s.elements_, animKit, s.scheduler_, s.tweener_, s.platform_.log,
                                     s.platform_.localisation, music, analytics,
                                     s.platform_.publisher, dvr, economy, gameUI, wheelForDialogs},
                   s.actions_),
           continueDialog(dialogs, s.elements_, s.actions_, sound, gameUI.navigator),
           statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
-          navigation({s.elements_, s.scheduler_, s.platform_.network, s.platform_.localisation,
-                      sound, gameManager, toasts, screenLinks},
+          navigation({s.elements_, animKit, s.scheduler_, s.platform_.network,
+                      s.platform_.localisation, sound, gameManager, toasts, screenLinks},
                      gameUI, s.actions_),
           help(s.elements_, s.platform_.layout, s.scheduler_, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
@@ -359,7 +363,8 @@ struct Scene::Components {
           ads(AdsControllerRefs{s.platform_.publisher, s.platform_.prefs, dvr, s.platform_.log,
                                 analytics, sound, soundSettings, gameManager, gameUI, economy,
                                 gameUI, dailyBonus, multipliers, themeOwnership, s.elements_},
-              s.actions_) {
+              s.actions_),
+          lists(animKit, s.elements_) {
         gameUI.board.CoverWith(boardCover);
     }
 
@@ -370,6 +375,7 @@ struct Scene::Components {
     AnimationSFX animationSfx;
     // The interface's motion kit; components built after it attach their parts to it.
     AnimKit animKit;
+    ButtonKit buttons;
     AnalyticsManager analytics;
     GameManager gameManager;
     StatsManager stats;
@@ -419,6 +425,8 @@ struct Scene::Components {
     EconomyMultipliers multipliers;
     ThemeOwnership themeOwnership;
     AdsController ads;
+    // Last: it finds the lists of every screen above.
+    ListReveals lists;
 };
 
 Scene::Scene(const Platform& platform)
@@ -435,6 +443,8 @@ Scene::Scene(const Platform& platform)
     Components& c = *components_;
     // Wiring: what the components register and provide, once every one exists.
     c.stats.RegisterActions(actions_);
+    c.buttons.RegisterActions(actions_);
+    RegisterTransitionActions(c.animKit, actions_);
     c.leaderboards.RegisterActions(actions_);
     c.statsScreen.RegisterActions(actions_);
     // The level-won panel's button leaves it for the ladder.

@@ -14,7 +14,8 @@ Item {
     readonly property ElementProxy effect: Core.element(path + "/effect")
 
     objectName: path
-    opacity: element.active ? 1 : 0
+    opacity: element.active ? element.alpha : 0
+    scale: element.scale.x
 
     Rectangle {
         anchors.fill: parent
