@@ -6,6 +6,7 @@
 #include "calendar/award_manager.h"
 #include "calendar/calendar_manager.h"
 #include "calendar/daily_games.h"
+#include "calendar/event_dialogs.h"
 #include "calendar/event_games.h"
 #include "calendar/event_manager.h"
 #include "calendar/remote_config_manager.h"
@@ -115,11 +116,29 @@ class EconomySpinWheel : public SpinWheel {
 // The daily bonus opens only over the home screen.
 class GameUIHome : public DailyBonusHost {
   public:
-    explicit GameUIHome(const GameUI& ui) : ui_(ui) {}
-    bool HomeShowing() const override { return !ui_.IsInGame(); }
+    explicit GameUIHome(GameUI& ui) : ui_(ui) {}
+    bool HomeShowing() const override { return !ui_.IsInGame() && !ui_.dialogs().IsOpen(); }
+    void ShowDialog() override { ui_.dialogs().DailyBonus(); }
+    void HideDialog() override { ui_.dialogs().Hide(); }
+    bool DialogAccepts() const override { return ui_.dialogs().Accepts(ui_.dialogs().dailyBonus); }
 
   private:
-    const GameUI& ui_;
+    GameUI& ui_;
+};
+
+// The events page's dialogs are kinds of game flow's dialog window.
+class WindowEventDialogs : public EventDialogs {
+  public:
+    explicit WindowEventDialogs(GameUI& ui) : ui_(ui) {}
+    void EventWelcome() override { ui_.dialogs().EventWelcome(); }
+    void EventPlayRestart() override { ui_.dialogs().EventPlayRestart(); }
+    bool Accepts(const ui::Element& root) const override {
+        return root.active() && ui_.dialogs().Accepts();
+    }
+    void Hide() override { ui_.dialogs().Hide(); }
+
+  private:
+    GameUI& ui_;
 };
 
 // The win multipliers' videos: the wheel's reward is the economy's multiplied win, the bar's its
@@ -264,7 +283,7 @@ struct Scene::Components {
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
           events(EventManagerRefs{s.platform_.prefs, s.platform_.clock, s.platform_.localisation,
                                   s.elements_, s.scheduler_, economy, analytics, sound, music,
-                                  eventGames},
+                                  eventGames, eventDialogs},
                  s.actions_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
           settingsTopBar(s.elements_, s.actions_),
@@ -304,15 +323,13 @@ struct Scene::Components {
               s.actions_),
           settings(s.platform_.prefs, sound, music, s.tweener_, s.elements_, s.actions_),
           eventGames(gameUI),
+          eventDialogs(gameUI),
           remoteConfig(events.assets,
                        [this](const DateTime& endDate, std::string_view text,
                               EventAssetsManager::Events event) {
                            gameUI.EventStarted(endDate, text, event);
                        }),
           toasts(s.elements_, animKit, gameUI.navigator, gameManager),
-          ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
-                                    s.scheduler_, s.tweener_, s.elements_, gameUI},
-                     s.actions_),
           infoOverlay(gameUI, dialogs, navigation, s.actions_),
           boosterScreen(gameUI, continueDialog, navigation, s.elements_, s.actions_, s.tweener_,
                         s.platform_.log),
@@ -333,10 +350,20 @@ struct Scene::Components {
               TapToMultiplyRefs{economy, ads, sound, s.tweener_, s.scheduler_, s.elements_},
               s.actions_),
           wheelForDialogs(spinWheel),
-          dialogs(DialogManagerRefs{s.elements_, animKit, s.scheduler_, s.tweener_, s.platform_.log,
-                                    s.platform_.localisation, music, analytics,
-                                    s.platform_.publisher, dvr, economy, gameUI, wheelForDialogs},
-                  s.actions_),
+          homeShowing(gameUI),
+          dailyBonus(DailyBonusRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, dvr,
+                                    s.platform_.network, s.platform_.localisation, economy, ads,
+                                    sound, s.scheduler_, s.tweener_, s.platform_.layout,
+                                    s.elements_, homeShowing},
+                     s.actions_),
+          dialogs(
+              DialogManagerRefs{s.elements_, animKit, s.scheduler_, s.tweener_, s.platform_.log,
+                                s.platform_.localisation, music, analytics, s.platform_.publisher,
+                                dvr, economy, gameUI, wheelForDialogs, events, dailyBonus},
+              s.actions_),
+          ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
+                                    s.scheduler_, gameUI, dialogs},
+                     s.actions_),
           continueDialog(dialogs, s.elements_, s.actions_, sound, gameUI.navigator),
           statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
           navigation({s.elements_, animKit, s.scheduler_, s.platform_.network,
@@ -346,23 +373,19 @@ struct Scene::Components {
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           dailyGames(gameUI),
           calendar({s.platform_.prefs, s.platform_.clock, s.platform_.log, s.elements_, music,
-                    dailyGames, gameUI.tabs.dailyBadge},
+                    sound, s.tweener_, s.platform_.layout, dailyGames, gameUI.tabs.dailyBadge},
                    s.actions_),
-          collection(s.elements_, s.scheduler_, sound, calendar.progress, s.platform_.clock),
+          collection(s.elements_, s.scheduler_, sound, calendar.progress, s.platform_.clock,
+                     s.platform_.layout),
           medals(s.elements_, s.platform_.prefs),
           awards(s.elements_, collection, medals, s.actions_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_),
-          homeShowing(gameUI),
-          dailyBonus(DailyBonusRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, dvr,
-                                    s.platform_.network, s.platform_.localisation, economy, ads,
-                                    sound, s.scheduler_, s.tweener_, s.platform_.layout,
-                                    s.elements_, homeShowing},
-                     s.actions_),
           multipliers(economy, spinWheel, tapToMultiply),
           themeOwnership(economy),
           ads(AdsControllerRefs{s.platform_.publisher, s.platform_.prefs, dvr, s.platform_.log,
                                 analytics, sound, soundSettings, gameManager, gameUI, economy,
-                                gameUI, dailyBonus, multipliers, themeOwnership, s.elements_},
+                                gameUI, dailyBonus, multipliers, themeOwnership, s.elements_,
+                                dialogs, boardCover},
               s.actions_),
           lists(animKit, s.elements_) {
         gameUI.board.CoverWith(boardCover);
@@ -391,9 +414,9 @@ struct Scene::Components {
     GameSettings gameSettings;
     SettingsManager settings;
     FlowEventGames eventGames;
+    WindowEventDialogs eventDialogs;
     RemoteConfigManager remoteConfig;
     ToastLayer toasts;
-    RatePrompt ratePrompt;
     InfoOverlayManager infoOverlay;
     GameBoosterScreen boosterScreen;
     ShopMessages shopMessages;
@@ -405,8 +428,11 @@ struct Scene::Components {
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
     EconomySpinWheel wheelForDialogs;
-    // After the economy, whose reward buttons its win kinds show.
+    GameUIHome homeShowing;
+    DailyBonusManager dailyBonus;
+    // After the economy and the bonus, whose elements its kinds show.
     DialogManager dialogs;
+    RatePrompt ratePrompt;
     ContinueDialog continueDialog;
     StatsScreen statsScreen;
     Navigation navigation;
@@ -420,8 +446,6 @@ struct Scene::Components {
     AwardManager awards;
     // Last but the offers, so every element it themes exists.
     ThemedElements themes;
-    GameUIHome homeShowing;
-    DailyBonusManager dailyBonus;
     EconomyMultipliers multipliers;
     ThemeOwnership themeOwnership;
     AdsController ads;
