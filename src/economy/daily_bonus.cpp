@@ -153,8 +153,8 @@ bool DailyBonusManager::Due() const {
 
 void DailyBonusManager::Start() {
     GetDay();
-    // Until the tutorial exists every player counts as having completed it.
-    if (!Due()) return;
+    // A new player meets the tutorial first; the bonus waits for the first return home.
+    if (!prefs_.HasKey("completedTutorial") || !Due()) return;
     later_.After(kStartDelay, [this] { Init(); });
 }
 

@@ -29,6 +29,8 @@
 #include "flow/toast_layer.h"
 #include "guide/ads_controller.h"
 #include "guide/rate_prompt.h"
+#include "guide/tutorial_alt.h"
+#include "guide/tutorial_manager.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/confetti.h"
 #include "presentation/music_manager.h"
@@ -336,7 +338,13 @@ struct Scene::Components {
           navigation({s.elements_, s.scheduler_, s.platform_.network, s.platform_.localisation,
                       sound, gameManager, toasts, screenLinks},
                      gameUI, s.actions_),
-          help(s.elements_, s.platform_.layout, s.scheduler_, s.actions_),
+          tutorial({s.platform_.prefs, s.elements_, s.scheduler_, s.tweener_, s.input_, sound,
+                    music, analytics, gameManager, gameUI, navigation.tutorial},
+                   s.actions_),
+          tutorialManager({s.platform_.prefs, s.elements_, s.actions_, s.tweener_, s.platform_.log,
+                           s.input_, sound, music, analytics, dialogs, gameUI},
+                          s.actions_),
+          help(s.elements_, s.platform_.layout, s.scheduler_, tutorial, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           dailyGames(gameUI),
           calendar({s.platform_.prefs, s.platform_.clock, s.platform_.log, s.elements_, music,
@@ -401,6 +409,9 @@ struct Scene::Components {
     StatsScreen statsScreen;
     Navigation navigation;
     NavigationBoardCover boardCover{navigation};
+    // The variant of the tutorial the game runs, and the one the help replays.
+    TutorialAlt tutorial;
+    TutorialManager tutorialManager;
     HelpDialog help;
     StoreNotice storeNotice;
     GameUIDailyGames dailyGames;
@@ -459,6 +470,8 @@ Scene::Scene(const Platform& platform)
     Provide(c.dailyBonus);
     Provide(c.navigation);
     Provide(c.help);
+    Provide(c.tutorial);
+    Provide(c.tutorialManager);
     Provide(c.calendar);
     Provide(c.collection);
     Provide(c.awards);
@@ -479,6 +492,10 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double) { c.themes.themer.Update(); });
     OnFrame([&c](double) { c.shop.Update(); });
     OnFrame([&c](double) { c.gameUI.Update(); });
+    OnFrame([&c](double) {
+        c.tutorial.Update();
+        c.tutorialManager.Update();
+    });
     OnFrame([&c](double dt) { c.dialogs.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
@@ -527,6 +544,7 @@ void Scene::Start() {
     c.remoteConfig.ApplyRemoteSettings(platform_.remoteConfig);
     // The controller's first restart loads the statistics; the screen's first fill comes after.
     c.gameUI.Start();
+    c.tutorial.Start();
     c.calendar.Initialise(platform_.clock.Now());
     c.events.Initialise();
     c.stats.Start();

@@ -18,7 +18,8 @@ Item {
         { group: "winDaily", file: "WinDailyDialog.qml", rays: 1 },
         { group: "winDailyMonth", file: "WinMonthDialog.qml", rays: 2 },
         { group: "newGame", file: "NewGameDialog.qml" },
-        { group: "continue", file: "ContinueDialog.qml" }
+        { group: "continue", file: "ContinueDialog.qml" },
+        { group: "tutorialEnd", file: "TutorialEndDialog.qml" }
     ]
     readonly property ElementProxy element: Core.element("dialog/window")
     readonly property ElementProxy fade: Core.element("dialog/window/fade")
