@@ -39,11 +39,12 @@ constexpr std::array<int, TutorialAlt::kMines> kMineCovers{kFirstMine, kSecondMi
 // tile tapped.
 constexpr double kRipple = 0.04;
 constexpr double kUncover = 0.3;
-// The hands press, the flashes glow and the arrows bob, each half a beat one way and back.
+// The hands press, the flashes glow and the arrows bob (in tile units), each half a beat one way
+// and back.
 constexpr double kBeat = 0.5;
 constexpr float kHandPress = 0.85f;
 constexpr float kFlashLow = 0.35f;
-constexpr float kArrowBob = 0.8f;
+constexpr float kArrowBob = 0.12f;
 
 Vec2 Cell(int cover) {
     return {static_cast<float>(cover % TutorialAlt::kColumns),
@@ -68,6 +69,7 @@ TutorialAlt::TutorialAlt(const TutorialAltRefs& refs, Actions& actions)
       nextButton(refs.elements, "page/tutorial/next", {.active = false}),
       skipButton(refs.elements, "page/tutorial/skip"),
       gameHelpBubble(refs.elements, "page/tutorial/bubble", {.active = false}),
+      nextButtonTransOut(refs.kit, nextButton),
       prefs_(refs.prefs),
       tweener_(refs.tweener),
       input_(refs.input),
@@ -98,20 +100,40 @@ TutorialAlt::TutorialAlt(const TutorialAltRefs& refs, Actions& actions)
         tilesCovers[i] = std::make_unique<ui::Element>(
             refs.elements, "page/tutorial/cover/" + index,
             ui::ElementState{.position = Cell(i), .sprite = std::string(coveredSprite)});
+        coverAnims[i] = std::make_unique<SimpleAnimator>(refs.kit, *tilesCovers[i]);
+        SimpleAnimator& uncover = *coverAnims[i];
+        uncover.animType = SimpleAnimator::ScaleAndFade;
+        uncover.easeType = EaseType::easeInBack;
+        uncover.duration = kUncover;
+        uncover.endScale = 0.0f;
     }
+    for (int i = 0; i < kTiles; ++i) {
+        handAnims[i] = std::make_unique<SimpleAnimator>(refs.kit, *hand[i]);
+        SimpleAnimator& press = *handAnims[i];
+        press.animType = SimpleAnimator::Pulse;
+        press.easeType = EaseType::easeInOutSine;
+        press.duration = kBeat;
+        press.endScale = kHandPress;
+    }
+    for (int i = 0; i < kFlashes; ++i) {
+        arrowAnims[i] = std::make_unique<SimpleAnimator>(refs.kit, *arrow[i]);
+        SimpleAnimator& bob = *arrowAnims[i];
+        bob.animType = SimpleAnimator::Point;
+        bob.easeType = EaseType::easeInOutSine;
+        bob.duration = kBeat;
+        bob.pointAmount = -kArrowBob;
+    }
+    nextButtonTransOut.transType = SimpleTransitionOut::ScaleAndFade;
+    nextButtonTransOut.easeType = EaseType::easeInQuad;
+    nextButtonTransOut.duration = kNextOut;
+    nextButtonTransOut.scale = 0.8f;
     RegisterActions(actions);
 }
 
 TutorialAlt::~TutorialAlt() {
     tweener_.KillTarget(&cg);
-    tweener_.KillTarget(&nextButton);
-    for (auto& cover : tilesCovers) tweener_.KillTarget(cover.get());
-    for (auto* list : {&hand, &yellowFlash}) {
-        for (auto& element : *list) tweener_.KillTarget(element.get());
-    }
-    for (auto* list : {&blueFlash, &arrow}) {
-        for (auto& element : *list) tweener_.KillTarget(element.get());
-    }
+    for (auto& flash : yellowFlash) tweener_.KillTarget(flash.get());
+    for (auto& flash : blueFlash) tweener_.KillTarget(flash.get());
 }
 
 void TutorialAlt::RegisterActions(Actions& actions) {
@@ -154,25 +176,33 @@ void TutorialAlt::Update() {
 }
 
 void TutorialAlt::EnableTile(int i, bool on) {
+    const auto at = static_cast<std::size_t>(i);
     Set(buttons, i, on);
-    Beat(*hand[static_cast<std::size_t>(i)], on, ElementProperty::Scale, kHandPress);
-    Beat(*yellowFlash[static_cast<std::size_t>(i)], on, ElementProperty::Alpha, kFlashLow);
+    Animate(*handAnims[at], on);
+    Glow(*yellowFlash[at], on);
 }
 
 void TutorialAlt::Pointer(int i, bool on) {
-    Beat(*blueFlash[static_cast<std::size_t>(i)], on, ElementProperty::Alpha, kFlashLow);
-    Beat(*arrow[static_cast<std::size_t>(i)], on, ElementProperty::Scale, kArrowBob);
+    const auto at = static_cast<std::size_t>(i);
+    Glow(*blueFlash[at], on);
+    Animate(*arrowAnims[at], on);
 }
 
-void TutorialAlt::Beat(ui::Element& element, bool on, ElementProperty property, float low) {
-    tweener_.KillTarget(&element);
-    element.SetAlpha(1.0f);
-    element.SetScale(1.0f);
-    element.SetActive(on);
+void TutorialAlt::Animate(SimpleAnimator& animator, bool on) {
+    if (on == animator.element().active()) return;
+    animator.Kill();
+    animator.element().SetScale(1.0f);
+    animator.element().SetActive(on);
+    if (on) animator.RunAnim();
+}
+
+void TutorialAlt::Glow(ui::Element& flash, bool on) {
+    tweener_.KillTarget(&flash);
+    flash.SetAlpha(1.0f);
+    flash.SetActive(on);
     if (!on) return;
-    if (auto beat = ElementTween(element, property, std::nullopt, low, kBeat)) {
-        tweener_.Play(beat->SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo));
-    }
+    tweener_.Play(
+        FadeTo(flash, kFlashLow, kBeat).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo));
 }
 
 void TutorialAlt::Text(int off, int on) {
@@ -188,9 +218,7 @@ void TutorialAlt::Close() {
 void TutorialAlt::LeaveNextButton() {
     if (!nextButton.active()) return;
     nextButton.SetInteractable(false);
-    tweener_.KillTarget(&nextButton);
-    tweener_.Play(
-        FadeTo(nextButton, 0.0f, kNextOut).OnComplete([this] { nextButton.SetActive(false); }));
+    nextButtonTransOut.TransitionOut();
 }
 
 void TutorialAlt::NextAfter(double seconds, int nextStep) {
@@ -199,10 +227,9 @@ void TutorialAlt::NextAfter(double seconds, int nextStep) {
 }
 
 void TutorialAlt::Uncover(int cover, double delay) {
-    ui::Element& element = *tilesCovers[static_cast<std::size_t>(cover)];
-    tweener_.KillTarget(&element);
-    tweener_.Play(ScaleTo(element, 0.0f, kUncover).SetDelay(delay).SetEase(Ease::InBack));
-    tweener_.Play(FadeTo(element, 0.0f, kUncover).SetDelay(delay));
+    SimpleAnimator& uncover = *coverAnims[static_cast<std::size_t>(cover)];
+    uncover.delay = delay;
+    uncover.RunAnim();
 }
 
 void TutorialAlt::Flag(int cover) {
@@ -295,11 +322,10 @@ void TutorialAlt::Step() {
 }
 
 void TutorialAlt::ShowNextButton() {
-    tweener_.KillTarget(&nextButton);
-    nextButton.SetAlpha(1.0f);
-    nextButton.SetScale(1.0f);
     nextButton.SetInteractable(true);
     nextButton.SetActive(true);
+    // Back from an exit still under way, as a fresh switch-on would bring it.
+    nextButtonTransOut.OnEnable();
     ButtonPop();
 }
 
@@ -357,9 +383,13 @@ void TutorialAlt::ClearMarks() {
     for (int i = 0; i < kFlashes; ++i) Pointer(i, false);
     for (int i = 0; i < kMines; ++i) Set(mine, i, false);
     for (int i = 0; i < kFakeMines; ++i) Set(mineFake, i, false);
-    tweener_.KillTarget(&nextButton);
-    nextButton.SetActive(false);
+    HideNextButton();
     gameHelpBubble.SetActive(false);
+}
+
+void TutorialAlt::HideNextButton() {
+    nextButtonTransOut.OnEnable();
+    nextButton.SetActive(false);
 }
 
 void TutorialAlt::Retrigger() {
@@ -381,14 +411,12 @@ void TutorialAlt::Retrigger() {
 }
 
 void TutorialAlt::ResetTiles() {
-    for (auto& cover : tilesCovers) {
-        tweener_.KillTarget(cover.get());
-        cover->SetScale(1.0f);
-        cover->SetAlpha(1.0f);
-        cover->SetSprite(coveredSprite);
+    for (auto& uncover : coverAnims) {
+        uncover->Kill();
+        uncover->Reset();
+        uncover->element().SetSprite(coveredSprite);
     }
-    tweener_.KillTarget(&nextButton);
-    nextButton.SetActive(false);
+    HideNextButton();
 }
 
 void TutorialAlt::OnTouchDown() {

@@ -14,11 +14,14 @@
 #include "platform/element.h"
 #include "platform/scheduler.h"
 #include "platform/tweener.h"
+#include "presentation/anim_simple.h"
+#include "presentation/anim_transitions.h"
 
 namespace sapper {
 
 class Actions;
 class AnalyticsManager;
+class AnimKit;
 class GameManager;
 class GameUI;
 class Input;
@@ -31,6 +34,7 @@ struct TutorialAltRefs {
     ui::ElementRegistry& elements;
     Scheduler& scheduler;
     Tweener& tweener;
+    AnimKit& kit;
     const Input& input;
     SoundManager& sound;
     MusicManager& music;
@@ -104,9 +108,14 @@ class TutorialAlt : public TutorialReplay {
     std::array<std::unique_ptr<ui::Element>, kFlashes> arrow;
     std::array<std::unique_ptr<ui::Element>, kMines> mine;
     std::array<std::unique_ptr<ui::Element>, kFakeMines> mineFake;
-    // The face under each cover, and the cover itself.
+    // The face under each cover, the cover itself and its uncovering.
     std::array<std::unique_ptr<ui::Element>, kCovers> faces;
     std::array<std::unique_ptr<ui::Element>, kCovers> tilesCovers;
+    std::array<std::unique_ptr<SimpleAnimator>, kCovers> coverAnims;
+    // The hands press and the arrows bob while they show.
+    std::array<std::unique_ptr<SimpleAnimator>, kTiles> handAnims;
+    std::array<std::unique_ptr<SimpleAnimator>, kFlashes> arrowAnims;
+    SimpleTransitionOut nextButtonTransOut;
 
   private:
     // Shows or hides an element of one of the arrays.
@@ -120,8 +129,10 @@ class TutorialAlt : public TutorialReplay {
     void EnableTile(int i, bool on);
     // A blue flash on a number with its arrow.
     void Pointer(int i, bool on);
-    // Shown beating without end (a hand pressing, a flash glowing), or off and still.
-    void Beat(ui::Element& element, bool on, ElementProperty property, float low);
+    // A flash shown glowing without end, or off and still.
+    void Glow(ui::Element& flash, bool on);
+    // An element shown with its animator running, or off with it stopped.
+    static void Animate(SimpleAnimator& animator, bool on);
     // Every text, hand, mark, flash, arrow and the next button off.
     void ClearMarks();
     // The instruction text shown, the one before it off.
@@ -129,6 +140,8 @@ class TutorialAlt : public TutorialReplay {
     // The next button leaves, and tutStep moves on.
     void Close();
     void LeaveNextButton();
+    // Off at once, whole again for its next showing.
+    void HideNextButton();
     void NextAfter(double seconds, int nextStep);
     void Uncover(int cover, double delay);
     void Flag(int cover);

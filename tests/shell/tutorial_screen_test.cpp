@@ -1,6 +1,8 @@
 // The tutorial in the window on a fresh install: each step through the window's own taps and a
 // finger held on the staged mines, a screenshot of each (the middle of the first reveal too),
 // then the first board; and the tutorial's end dialog on the dialog window.
+#include <string>
+
 #include "guide/tutorial_alt.h"
 #include "shell_fixture.h"
 
@@ -87,6 +89,31 @@ TEST_F(TutorialScreenTest, TheSkipButtonLeavesForTheFirstBoardAndTheEndDialogSho
     Seconds(1.0);
     EXPECT_FALSE(Shows("dialog/tutorialEnd"));
     EXPECT_EQ(Game().gameDifficulty, "beginner");
+    ExpectNoWarnings();
+}
+
+TEST_F(TutorialScreenTest, EveryInstructionFitsItsBoxInEveryLanguage) {
+    Seconds(1.0);
+    for (const char* language : {"EN", "RU", "KO", "DE", "JA", "ZH", "ES", "PT_BR", "TH"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(Core().invoke(QStringLiteral("LanguageManager.ChangeLanguage"),
+                                  QString::fromLatin1(language)));
+        for (int i = 0; i < TutorialAlt::kTexts; ++i) {
+            const std::string path = "page/tutorial/text/" + std::to_string(i);
+            ui::Element& text = *app_->scene().elements().Find(path);
+            const bool was = text.active();
+            text.SetActive(true);
+            Frames(2);
+            QQuickItem* item = Item(path.c_str());
+            ASSERT_NE(item, nullptr);
+            EXPECT_FALSE(item->property("truncated").toBool()) << path;
+            EXPECT_LE(item->property("contentHeight").toReal(), item->height()) << path;
+            EXPECT_LE(item->property("contentWidth").toReal(), item->width()) << path;
+            text.SetActive(was);
+        }
+        Frames(2);
+        ScreenshotBothHeights(QStringLiteral("tutorial_step0_") + QString::fromLatin1(language));
+    }
     ExpectNoWarnings();
 }
 
