@@ -35,6 +35,9 @@ constexpr int kSecondMine = 21;
 constexpr std::array<int, TutorialAlt::kTiles> kTileCovers{0, kFirstMine, kSecondMine, kLastTile};
 constexpr std::array<int, TutorialAlt::kFlashes> kFlashCovers{7, 22, 15};
 constexpr std::array<int, TutorialAlt::kMines> kMineCovers{kFirstMine, kSecondMine};
+// An arrow stands above its number, turned a quarter to its right side where the number above
+// must stay in sight (the second one: a 2 lies above it, an empty tile beside it).
+constexpr std::array<bool, TutorialAlt::kFlashes> kArrowFromRight{false, true, false};
 // Each cover of the first reveal starts a little after the one before it, rippling out from the
 // tile tapped.
 constexpr double kRipple = 0.04;
@@ -122,6 +125,11 @@ TutorialAlt::TutorialAlt(const TutorialAltRefs& refs, Actions& actions)
         bob.easeType = EaseType::easeInOutSine;
         bob.duration = kBeat;
         bob.pointAmount = -kArrowBob;
+        if (kArrowFromRight[i]) {
+            arrow[i]->SetRotation(90.0f);
+            bob.pointDirection = SimpleAnimator::LeftRight;
+            bob.pointAmount = kArrowBob;
+        }
     }
     nextButtonTransOut.transType = SimpleTransitionOut::ScaleAndFade;
     nextButtonTransOut.easeType = EaseType::easeInQuad;

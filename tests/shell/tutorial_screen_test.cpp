@@ -42,6 +42,14 @@ TEST_F(TutorialScreenTest, AFreshInstallIsLedThroughEveryStepByTheWindowsTouches
     EXPECT_FALSE(Shows("page/tutorial/cover/0"));
     EXPECT_TRUE(Shows("page/tutorial/cover/12"));
     Shot(2);
+    // The staged tiles wear the theme's own faces, as the board does.
+    app_->scene().platform().prefs.SetInt("themesNight", 1);
+    ASSERT_TRUE(
+        Core().invoke(QStringLiteral("ThemerManager.SettingsTheme"), QStringLiteral("Night")));
+    Frames(2);
+    ScreenshotBothHeights(QStringLiteral("tutorial_step2_night"));
+    ASSERT_TRUE(
+        Core().invoke(QStringLiteral("ThemerManager.SettingsTheme"), QStringLiteral("Classic")));
 
     Next(2.0);
     Shot(3);

@@ -156,44 +156,51 @@ Item {
                 }
             }
 
-            // Arrows above the number they point at.
+            // Arrows above the number they point at, turned about it as core says.
             Repeater {
                 model: 3
 
-                delegate: Canvas {
+                delegate: Item {
                     required property int index
                     readonly property ElementProxy element: Core.element("page/tutorial/arrow/" + index)
-                    readonly property color fill: Core.palette.accent
-                    readonly property color outline: Core.palette.panel
 
                     objectName: element.path
-                    x: screen.cellX(element.position) + screen.tile / 2 - width / 2
-                    y: screen.cellY(element.position) - height + 10
-                    width: 100
-                    height: 120
+                    x: screen.cellX(element.position)
+                    y: screen.cellY(element.position)
+                    width: screen.tile
+                    height: screen.tile
                     visible: element.active
-                    scale: element.scale.x
-                    transformOrigin: Item.Bottom
-                    onFillChanged: requestPaint()
-                    onOutlineChanged: requestPaint()
-                    onPaint: {
-                        const ctx = getContext("2d");
-                        ctx.reset();
-                        ctx.beginPath();
-                        ctx.moveTo(35, 4);
-                        ctx.lineTo(65, 4);
-                        ctx.lineTo(65, 62);
-                        ctx.lineTo(94, 62);
-                        ctx.lineTo(50, 114);
-                        ctx.lineTo(6, 62);
-                        ctx.lineTo(35, 62);
-                        ctx.closePath();
-                        ctx.fillStyle = fill;
-                        ctx.fill();
-                        ctx.lineWidth = 5;
-                        ctx.lineJoin = "round";
-                        ctx.strokeStyle = outline;
-                        ctx.stroke();
+                    rotation: element.rotation
+
+                    Canvas {
+                        readonly property color fill: Core.palette.accent
+                        readonly property color outline: Core.palette.panel
+
+                        x: (parent.width - width) / 2
+                        y: -height + 10
+                        width: 100
+                        height: 120
+                        onFillChanged: requestPaint()
+                        onOutlineChanged: requestPaint()
+                        onPaint: {
+                            const ctx = getContext("2d");
+                            ctx.reset();
+                            ctx.beginPath();
+                            ctx.moveTo(35, 4);
+                            ctx.lineTo(65, 4);
+                            ctx.lineTo(65, 62);
+                            ctx.lineTo(94, 62);
+                            ctx.lineTo(50, 114);
+                            ctx.lineTo(6, 62);
+                            ctx.lineTo(35, 62);
+                            ctx.closePath();
+                            ctx.fillStyle = fill;
+                            ctx.fill();
+                            ctx.lineWidth = 5;
+                            ctx.lineJoin = "round";
+                            ctx.strokeStyle = outline;
+                            ctx.stroke();
+                        }
                     }
                 }
             }
