@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     sessionOptions.startLocalMs = options.startLocalMs.value_or(SystemClock().LocalMs());
     sessionOptions.seed = options.seed;
     sessionOptions.remoteFile = options.remoteFile;
+    sessionOptions.tutorialDone = options.tutorialDone;
     sessionOptions.eventsFile = folder / kEventsFileName;
     cli::Session session([&] { return OpenFolderStore(lock, folder, log); }, log, sessionOptions);
     return cli::RunScript(options.script ? script : std::cin, session, std::cout, std::cerr);

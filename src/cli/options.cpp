@@ -21,7 +21,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             options.script = arg;
             continue;
         }
-        if (arg != "--data" && arg != "--now" && arg != "--seed" && arg != "--remote") {
+        if (arg != "--data" && arg != "--now" && arg != "--seed" && arg != "--remote" &&
+            arg != "--tutorial") {
             return fail("unknown option " + arg);
         }
         if (i + 1 == args.size()) return fail(arg + " needs a value");
@@ -30,6 +31,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             options.dataFolder = value;
         } else if (arg == "--remote") {
             options.remoteFile = value;
+        } else if (arg == "--tutorial") {
+            if (value != "done") return fail("--tutorial takes done");
+            options.tutorialDone = true;
         } else if (arg == "--now") {
             DateTime time;
             if (!ParseIso(value, time)) return fail("--now must be YYYY-MM-DDTHH:MM:SS");

@@ -15,6 +15,8 @@ struct Options {
     std::optional<std::int64_t> startLocalMs;
     std::optional<std::int32_t> seed;
     std::optional<std::filesystem::path> remoteFile;
+    // "--tutorial done": the data folder is a player's who finished or skipped the tutorial.
+    bool tutorialDone = false;
     // Standard input when absent.
     std::optional<std::filesystem::path> script;
 };

@@ -7,6 +7,7 @@
 
 #include "cli/sound_journal.h"
 #include "fakes/fakes.h"
+#include "guide/tutorial_alt.h"
 #include "kit/link_config.h"
 #include "kit/local_game_services.h"
 #include "kit/local_publisher_kit.h"
@@ -66,6 +67,9 @@ Session::Session(StoreOpener openStore, const Log& log, const SessionOptions& op
     world_->appInfo.version = SAPPER_VERSION;
     world_->appInfo.addresses = LinkConfig();
     prefs_ = openStore_();
+    if (options.tutorialDone && !prefs_->HasKey(TutorialAlt::kCompletedKey)) {
+        prefs_->SetInt(TutorialAlt::kCompletedKey, 1);
+    }
     StartScene();
 }
 

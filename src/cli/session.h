@@ -27,6 +27,8 @@ struct SessionOptions {
     // Without a seed the scene seeds itself as the application does.
     std::optional<std::int32_t> seed;
     std::optional<std::filesystem::path> remoteFile;
+    // The store is marked as a player's past the tutorial before the first start.
+    bool tutorialDone = false;
     // Where analytics events are appended; kept in memory only without one.
     std::optional<std::filesystem::path> eventsFile;
 };

@@ -154,7 +154,7 @@ bool DailyBonusManager::Due() const {
 
 void DailyBonusManager::Start() {
     GetDay();
-    // A new player meets the tutorial first; the bonus waits for a return home.
+    // A new player meets the tutorial first; the bonus waits for the first return home.
     if (!prefs_.HasKey(kTutorialKey) || !Due()) return;
     later_.After(kStartDelay, [this] { Init(); });
 }

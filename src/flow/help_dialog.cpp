@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "flow/tutorial_replay.h"
 #include "platform/actions.h"
 #include "platform/layout.h"
 
@@ -16,13 +17,15 @@ constexpr Vec2 kFrame{860.0f, 980.0f};
 }  // namespace
 
 HelpDialog::HelpDialog(ui::ElementRegistry& registry, const Layout& layout, Scheduler& scheduler,
-                       Actions& actions)
+                       TutorialReplay& tutorial, Actions& actions)
     : panel(registry, "panel/help", {.active = false}),
       pages(registry, "panel/help/pages", {"HELP_TAP", "HELP_FLAG", "HELP_CHORD", "HELP_BOOSTERS"},
             scheduler),
-      layout_(layout) {
+      layout_(layout),
+      tutorial_(tutorial) {
     actions.Register("HelpDialog.Show", [this] { Show(); });
     actions.Register("HelpDialog.Hide", [this] { Hide(); });
+    actions.Register("HelpDialog.RewatchTutorialButton", [this] { RewatchTutorialButton(); });
     actions.Register("ScrollPage.MoveLeft", [this] { pages.MoveLeft(); });
     actions.Register("ScrollPage.MoveRight", [this] { pages.MoveRight(); });
     actions.Register("ScrollPage.ResetPages", [this] { pages.ResetPages(); });
@@ -40,6 +43,12 @@ void HelpDialog::Show() {
 
 void HelpDialog::Hide() {
     panel.SetActive(false);
+}
+
+void HelpDialog::RewatchTutorialButton() {
+    if (!panel.active()) return;
+    tutorial_.Retrigger();
+    Hide();
 }
 
 }  // namespace sapper

@@ -9,17 +9,21 @@ namespace sapper {
 class Actions;
 class Layout;
 class Scheduler;
+class TutorialReplay;
 
 class HelpDialog {
   public:
-    // Registers "HelpDialog.Show", "HelpDialog.Hide" and the pages' "ScrollPage.MoveLeft",
-    // "MoveRight", "ResetPages", "OnDrag" (the strip's x) and "OnRelease".
+    // Registers "HelpDialog.Show", "HelpDialog.Hide", "HelpDialog.RewatchTutorialButton" and the
+    // pages' "ScrollPage.MoveLeft", "MoveRight", "ResetPages", "OnDrag" (the strip's x) and
+    // "OnRelease".
     HelpDialog(ui::ElementRegistry& registry, const Layout& layout, Scheduler& scheduler,
-               Actions& actions);
+               TutorialReplay& tutorial, Actions& actions);
 
     // Opens on the first page.
     void Show();
     void Hide();
+    // The tutorial again over the home screen, with the help out of its way.
+    void RewatchTutorialButton();
     void Update(double dt) { pages.Update(dt); }
 
     ui::Element panel;  // "panel/help"
@@ -27,6 +31,7 @@ class HelpDialog {
 
   private:
     const Layout& layout_;
+    TutorialReplay& tutorial_;
 };
 
 }  // namespace sapper

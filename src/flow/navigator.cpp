@@ -97,7 +97,9 @@ Timeline TopButtons(const char* operation) {
 }  // namespace
 
 Timeline TransitionTimeline(std::string_view name) {
-    if (name == "trans_home" || name == "trans_home_tutorial") return ToHome(false);
+    if (name == "trans_home") return ToHome(false);
+    // Home is set up under the tutorial, which covers it until it ends.
+    if (name == "trans_home_tutorial") return ToHome(false, {Call(0, "TutorialOn")});
     if (name == "trans_menu_game" || name == "trans_dialog_home_game") return HomeToGame();
     if (name == "trans_basicfade_game" || name == "trans_dialog_playrestart_game" ||
         name == "trans_tutorial_game" || name == "trans_tutorialskip_game") {

@@ -33,6 +33,8 @@
 #include "guide/onboarding_part2.h"
 #include "guide/rate_prompt.h"
 #include "guide/rewatch_tutorial.h"
+#include "guide/tutorial_alt.h"
+#include "guide/tutorial_manager.h"
 #include "presentation/anim_buttons.h"
 #include "presentation/anim_kit.h"
 #include "presentation/anim_transitions.h"
@@ -273,16 +275,6 @@ class NavigationBoardCover : public BoardCover {
     const GameUI& ui_;
 };
 
-// The replay offer replays the tutorial through the action its variant registers.
-class ActionsTutorialReplay : public TutorialReplay {
-  public:
-    explicit ActionsTutorialReplay(Actions& actions) : actions_(actions) {}
-    void Retrigger() override { actions_.Invoke("TutorialAlt.Retrigger", {}); }
-
-  private:
-    Actions& actions_;
-};
-
 }  // namespace
 
 // Members are built in declaration order. The game-flow controller, the economy and the boosters'
@@ -356,8 +348,7 @@ struct Scene::Components {
                        }),
           toasts(s.elements_, animKit, gameUI.navigator, gameManager),
           onboarding(gameUI, s.tweener_, s.elements_, s.actions_),
-          tutorialReplay(s.actions_),
-          rewatch(gameUI, tutorialReplay, s.scheduler_, s.tweener_, s.actions_),
+          rewatch(gameUI, tutorial, s.scheduler_, s.tweener_, s.actions_),
           helpBubble(s.elements_, s.scheduler_, s.tweener_, s.actions_),
           infoOverlay(gameUI, dialogs, navigation, s.actions_),
           boosterScreen(gameUI, continueDialog, navigation, s.elements_, s.actions_, s.tweener_,
@@ -400,7 +391,13 @@ struct Scene::Components {
           navigation({s.elements_, animKit, s.scheduler_, s.platform_.network,
                       s.platform_.localisation, sound, gameManager, toasts, screenLinks},
                      gameUI, s.actions_),
-          help(s.elements_, s.platform_.layout, s.scheduler_, s.actions_),
+          tutorial({s.platform_.prefs, s.elements_, s.scheduler_, s.tweener_, animKit, s.input_,
+                    sound, music, analytics, gameManager, gameUI, navigation.tutorial},
+                   s.actions_),
+          tutorialManager({s.platform_.prefs, s.elements_, s.actions_, s.tweener_, s.platform_.log,
+                           s.input_, sound, music, analytics, dialogs, gameUI},
+                          s.actions_),
+          help(s.elements_, s.platform_.layout, s.scheduler_, tutorial, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           dailyGames(gameUI),
           calendar({s.platform_.prefs, s.platform_.clock, s.platform_.log, s.elements_, music,
@@ -449,7 +446,6 @@ struct Scene::Components {
     RemoteConfigManager remoteConfig;
     ToastLayer toasts;
     OnBoardingPart2 onboarding;
-    ActionsTutorialReplay tutorialReplay;
     RewatchTutorial rewatch;
     GameHelpBubble helpBubble;
     InfoOverlayManager infoOverlay;
@@ -475,6 +471,9 @@ struct Scene::Components {
     StatsScreen statsScreen;
     Navigation navigation;
     NavigationBoardCover boardCover{navigation, onboarding, gameUI};
+    // The variant of the tutorial the game runs, and the one the help replays.
+    TutorialAlt tutorial;
+    TutorialManager tutorialManager;
     HelpDialog help;
     StoreNotice storeNotice;
     GameUIDailyGames dailyGames;
@@ -537,6 +536,8 @@ Scene::Scene(const Platform& platform)
     Provide(c.dailyBonus);
     Provide(c.navigation);
     Provide(c.help);
+    Provide(c.tutorial);
+    Provide(c.tutorialManager);
     Provide(c.calendar);
     Provide(c.collection);
     Provide(c.awards);
@@ -558,6 +559,10 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double) { c.shop.Update(); });
     OnFrame([&c](double) { c.gameUI.Update(); });
     OnFrame([&c](double) { c.onboarding.Update(); });
+    OnFrame([&c](double) {
+        c.tutorial.Update();
+        c.tutorialManager.Update();
+    });
     OnFrame([&c](double dt) { c.dialogs.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
@@ -607,6 +612,7 @@ void Scene::Start() {
     c.remoteConfig.ApplyRemoteSettings(platform_.remoteConfig);
     // The controller's first restart loads the statistics; the screen's first fill comes after.
     c.gameUI.Start();
+    c.tutorial.Start();
     c.calendar.Initialise(platform_.clock.Now());
     c.events.Initialise();
     c.stats.Start();

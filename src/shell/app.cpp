@@ -28,6 +28,7 @@
 #include "shell/qml_layout.h"
 #include "shell/qt_audio.h"
 #include "shell/sprite_provider.h"
+#include "shell/tile_faces.h"
 #include "shell/video_player.h"
 #include "store/folder_lock.h"
 
@@ -127,6 +128,7 @@ bool App::Load() {
     bridge_->AttachTo(*engine_);
     engine_->addImportPath(QStringLiteral("qrc:/"));
     engine_->addImageProvider(QStringLiteral("sprite"), new SpriteProvider(scene_->palette()));
+    engine_->addImageProvider(QStringLiteral("tile"), new TileFaceProvider(scene_->palette()));
     engine_->load(QUrl(QStringLiteral("qrc:/Sapper/qml/Main.qml")));
     if (engine_->rootObjects().isEmpty()) return false;
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());

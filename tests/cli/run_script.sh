@@ -5,6 +5,8 @@
 #   #! exit N         the exit code (0 when not said)
 #   #! stderr TEXT    a fragment standard error must hold
 #   #! stdin          the script goes to standard input instead of being named
+#   #! fresh          a fresh install, which opens on the tutorial (otherwise the folder is a
+#                     player's past it: --tutorial done)
 # Standard output must equal the file beside the script with .out for .script (empty when there
 # is none). @VERSION@ in either stands for the application version.
 set -u
@@ -12,7 +14,7 @@ cli=$1 script=$2 version=$3
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-args=() want_exit=0 want_err=() stdin=0
+args=() want_exit=0 want_err=() stdin=0 fresh=0
 while IFS= read -r line; do
   case $line in
     '#! args '*) line=${line//@DIR@/$(dirname "$script")}
@@ -20,9 +22,11 @@ while IFS= read -r line; do
     '#! exit '*) want_exit=${line#'#! exit '} ;;
     '#! stderr '*) want_err+=("${line#'#! stderr '}") ;;
     '#! stdin') stdin=1 ;;
+    '#! fresh') fresh=1 ;;
   esac
 done <"$script"
 
+[ $fresh = 1 ] || args+=(--tutorial done)
 sed "s/@VERSION@/$version/g" "$script" >"$data/script"
 if [ $stdin = 1 ]; then
   "$cli" --data "$data" "${args[@]}" <"$data/script" >"$data/stdout" 2>"$data/stderr"

@@ -97,7 +97,7 @@ TEST_F(DailyBonusTest, TheRowShowsTheWeekOfTheDay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.day);
         player.fake.prefs = {};
-        player.fake.prefs.SetInt("completedTutorial", 1);
+        player.PastTutorial();
         StartedDaysAgo(c.day);
         LaunchToDialog();
         EXPECT_EQ(bonus().day, c.day);

@@ -40,6 +40,7 @@ TEST(EconomySceneTest, CoinsInFlightWhenTheSceneEndsArriveInTheNextScene) {
 
 TEST(EconomySceneTest, SkipPlaysTheGameOnTheScreenToItsWin) {
     FakePlatform fake;
+    fake.prefs.SetInt("completedTutorial", 1);  // a board the tutorial does not cover
     Scene scene(fake.platform());
     scene.Start();
     ASSERT_TRUE(scene.actions().Invoke("GameUI.NewStandardGame", {"expert"}));

@@ -11,6 +11,7 @@
 
 #include "guide/rate_prompt.h"
 #include "guide/rewatch_tutorial.h"
+#include "guide/tutorial_alt.h"
 #include "support/scene_player.h"
 
 namespace sapper::testing {
@@ -140,8 +141,7 @@ TEST_F(OnboardingTest, LeavingTheGameTakesTheOverlayDownAndAnotherBoardShowsItsO
 }
 
 TEST_F(OnboardingTest, ThreeStraightNewPlayerLossesOfferTheTutorialOnceARun) {
-    int replays = 0;
-    scene->actions().Register("TutorialAlt.Retrigger", std::function<void()>([&] { ++replays; }));
+    const TutorialAlt* tutorial = scene->Instance<TutorialAlt>();
     NewPlayerBoard();
     LoseAndPlayAgain();
     LoseAndPlayAgain();
@@ -158,9 +158,9 @@ TEST_F(OnboardingTest, ThreeStraightNewPlayerLossesOfferTheTutorialOnceARun) {
     Invoke("RewatchTutorial.YesPlease");
     Invoke("RewatchTutorial.NoThanks");  // the leaving panel takes no second answer
     Run(RewatchTutorial::kTransOut - 0.05);
-    EXPECT_EQ(replays, 0) << "the tutorial waits for the panel to leave";
+    EXPECT_FALSE(tutorial->fromSettings) << "the tutorial waits for the panel to leave";
     Run(0.1);
-    EXPECT_EQ(replays, 1);
+    EXPECT_TRUE(tutorial->fromSettings) << "replayed, to start no game at its end";
     EXPECT_FALSE(Shows("panel/rewatchTutorial"));
     EXPECT_EQ(ui->session.gameWonLost, 0) << "the game under it is untouched";
 

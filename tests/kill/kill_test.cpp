@@ -58,7 +58,7 @@ Child RunCli(const fs::path& data, const std::string& now, std::int32_t seed,
         dup2(devnull, STDERR_FILENO);
         const std::string seedText = std::to_string(seed);
         execl(SAPPER_CLI, SAPPER_CLI, "--data", data.c_str(), "--now", now.c_str(), "--seed",
-              seedText.c_str(), script.c_str(), static_cast<char*>(nullptr));
+              seedText.c_str(), "--tutorial", "done", script.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -167,7 +167,8 @@ std::string Iso(int day, int hour) {
 
 TEST(Kill, EveryKilledSessionLeavesAStoreTheNextOneOpens) {
     TempFolder data;
-    StoreValues store;
+    // A player past the tutorial, as every session is told.
+    StoreValues store{{"completedTutorial", 1}};
     Random random(2024);
     double fullRun = 0.0;
     int killed = 0;

@@ -80,6 +80,7 @@ TEST(Scene, TwoScenesKeepTheirOwnSingleInstances) {
 
 TEST(Scene, TheHintsRefusalDialogClosesBackToTheGame) {
     FakePlatform fake;
+    fake.prefs.SetInt("completedTutorial", 1);  // a board the tutorial does not cover
     Scene scene(fake.platform());
     scene.Start();
     scene.actions().Invoke("GameUI.TapToStart");

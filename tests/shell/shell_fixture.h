@@ -27,6 +27,7 @@
 #include "shell/bridge.h"
 #include "shell/qml_layout.h"
 #include "stats/stats_manager.h"
+#include "past_tutorial.h"
 
 namespace sapper::shell {
 
@@ -40,8 +41,8 @@ class ShellTest : public ::testing::Test {
         g_messages.clear();
         previous_ = qInstallMessageHandler(Collect);
         ASSERT_TRUE(data_.isValid());
+        if (PastTutorial()) MarkTutorialDone(data_.path().toStdString());
         app_ = std::make_unique<App>(Options());
-        Seed(app_->scene().prefs());
         ASSERT_TRUE(app_->Load()) << g_messages.join('\n').toStdString();
     }
 
@@ -51,9 +52,8 @@ class ShellTest : public ::testing::Test {
         return {.dataFolder = data_.path().toStdString(), .video = LocalVideo::Offer::None};
     }
 
-    // What the store holds before the game starts: a player who has been through the tutorial,
-    // unless a test is about a new one.
-    virtual void Seed(PreferencesStore& prefs) { prefs.SetInt("completedTutorial", 1); }
+    // A player past the tutorial, unless the test starts from a fresh install.
+    virtual bool PastTutorial() const { return true; }
 
     void TearDown() override {
         app_.reset();
@@ -162,8 +162,9 @@ class ShellTest : public ::testing::Test {
         Frames(1);
     }
 
-    // Presses and releases the middle of the item named name, as a finger would.
-    void Tap(const char* name) {
+    // Presses and releases the middle of the item named name, as a finger would; held for some
+    // frames in between for a long press.
+    void Tap(const char* name, int heldFrames = 0) {
         QQuickItem* item = Item(name);
         ASSERT_NE(item, nullptr) << name;
         ASSERT_TRUE(item->isVisible()) << name;
@@ -171,6 +172,7 @@ class ShellTest : public ::testing::Test {
         QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(app_->window(), &press);
+        if (heldFrames > 0) Frames(heldFrames);
         QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(app_->window(), &release);

@@ -73,6 +73,8 @@ struct Driver::Before {
 
 Driver::Driver(std::int32_t seed, const std::string& start, const StoreValues& initial)
     : seed_(seed), start_(start), random_(seed) {
+    // The random player is past the tutorial; what it plays is the game.
+    store_.Set("completedTutorial", 1);
     for (const auto& [key, value] : initial) store_.Set(key, value);
     DateTime time;
     ParseIso(start, time);

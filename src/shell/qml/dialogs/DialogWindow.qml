@@ -25,7 +25,8 @@ Item {
         { group: "eventPlayRestart", file: "EventPlayRestartDialog.qml" },
         { group: "dailyBonus", file: "DailyBonusDialog.qml", over: "DailyBonusFlights.qml" },
         { group: "freeCoins", file: "FreeCoinsDialog.qml" },
-        { group: "rate", file: "RateDialog.qml" }
+        { group: "rate", file: "RateDialog.qml" },
+        { group: "tutorialEnd", file: "TutorialEndDialog.qml" }
     ]
     readonly property ElementProxy element: Core.element("dialog/window")
     readonly property ElementProxy fade: Core.element("dialog/window/fade")

@@ -116,4 +116,23 @@ DialogBox {
             width: 200
         }
     }
+
+    DialogButton {
+        objectName: "panel/help/rewatch"
+        action: "HelpDialog.RewatchTutorialButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 640
+        height: 130
+
+        Caption {
+            anchors.fill: parent
+            anchors.margins: 18
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.Fit
+            text: Core.caption("HELP_REWATCH").text
+            color: Core.palette.ink
+            font.pixelSize: 54
+        }
+    }
 }
