@@ -1,6 +1,7 @@
 // The dialog window in a whole scene: one kind at a time, the lose kind of each game type with
 // the positions it switches, the shielded exit and the music after it, the win offers under the
-// prize wheel, and the texts that follow the remote values and the language.
+// prize wheel, the kinds of the components below game flow (their delays, the bonus's areas and
+// video offer), and the texts that follow the remote values and the language.
 #include "flow/dialog_manager.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,45 @@ TEST_F(DialogWindowTest, AKindSetUpOverAnotherLeavesOnlyItsOwnGroupShowing) {
     player.Invoke("GameUI.LoseStandardHomeButton");
     EXPECT_TRUE(player.ui().IsInGame());
     EXPECT_TRUE(dialogs().Accepts(dialogs().newGame));
+}
+
+TEST_F(DialogWindowTest, TheEventAndBonusKindsAppearOnTimeWithTheirOwnElements) {
+    struct Case {
+        const char* group;
+        void (DialogManager::*open)();
+        double appearsAfter;
+        bool video;
+        bool areas;
+        bool videoOffer;
+    };
+    const Case cases[] = {
+        {"eventWelcome", &DialogManager::EventWelcome, DialogManager::kWelcomeDelay, true, false,
+         false},
+        {"eventPlayRestart", &DialogManager::EventPlayRestart, 0.0, true, false, false},
+        {"dailyBonus", &DialogManager::DailyBonus, 0.0, true, true, true},
+        {"dailyBonus", &DialogManager::DailyBonus, 0.0, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.group) + (c.video ? " with a video" : " without"));
+        player.fake.publisher.videoAvailable = c.video;
+        (dialogs().*c.open)();
+        const std::string root = std::string("dialog/") + c.group;
+        EXPECT_TRUE(Shows(root));
+        EXPECT_EQ(Shows("dialog/window"), c.appearsAfter == 0.0);
+        EXPECT_TRUE(dialogs().IsOpen());
+        player.Run(c.appearsAfter + DialogManager::kShowShield + 0.05);
+        EXPECT_TRUE(dialogs().Accepts());
+        EXPECT_EQ(Shows("dialog/collectArea"), c.areas);
+        EXPECT_EQ(Shows("dialog/bottomArea"), c.areas);
+        if (c.areas) {
+            EXPECT_EQ(dialogs().dailyBonus[6].active(), c.videoOffer);
+        }
+        EXPECT_EQ(player.Element("dialog/window/layout").size(),
+                  (Vec2{DialogManager::withTitle, DialogManager::winStyle}));
+        dialogs().Hide();
+        player.Run(DialogManager::kExitDuration + 0.05);
+        EXPECT_FALSE(Shows(root));
+    }
 }
 
 TEST_F(DialogWindowTest, TheExitShieldsInputUntilTheWindowHasFadedAndGivesTheMusicBackToAGame) {

@@ -13,6 +13,16 @@ Window {
     title: Core.caption("APP_TITLE").text
     color: Core.palette.backdrop
 
+    // The dialog window dims the bands beyond the canvas on a taller screen as it dims the canvas.
+    Rectangle {
+        readonly property ElementProxy dialog: Core.element("dialog/window")
+
+        anchors.fill: parent
+        visible: dialog.active
+        color: Core.palette.dim
+        opacity: 0.55 * Core.element("dialog/window/fade").alpha
+    }
+
     Item {
         id: canvas
 
