@@ -118,6 +118,17 @@ void Allocate(QSGGeometry& g, int quads) {
     g.markIndexDataDirty();
 }
 
+// Whether every texel a face's quad samples is opaque.
+bool Opaque(const QImage& atlas, const QRectF& face) {
+    const QRect texels = face.toAlignedRect();
+    for (int y = texels.top(); y <= texels.bottom(); ++y) {
+        for (int x = texels.left(); x <= texels.right(); ++x) {
+            if (qAlpha(atlas.pixel(x, y)) != 255) return false;
+        }
+    }
+    return true;
+}
+
 Vertex* Quad(QSGGeometryNode& node, int index) {
     return static_cast<Vertex*>(node.geometry()->vertexData()) + 4 * index;
 }
@@ -135,9 +146,12 @@ BoardGeometryNode::BoardGeometryNode(const TileAtlas& atlas, std::unique_ptr<QSG
                    r.height() / size.height());
     }
     texture_->setFiltering(QSGTexture::Linear);
+    solidCoverFace_ = Opaque(atlas.image(), atlas.Face(static_cast<int>(MarkState::Covered)));
     faces_ = MakeQuads(texture_.get(), false);
+    solidCovers_ = MakeQuads(texture_.get(), false);
     covers_ = MakeQuads(texture_.get(), true);
     appendChildNode(faces_);
+    appendChildNode(solidCovers_);
     appendChildNode(covers_);
 }
 
@@ -145,21 +159,24 @@ BoardGeometryNode::~BoardGeometryNode() = default;
 
 void BoardGeometryNode::SetCount(int count) {
     count_ = count;
-    Allocate(*faces_->geometry(), count);
-    Allocate(*covers_->geometry(), count);
+    for (QSGGeometryNode* node : {faces_, solidCovers_, covers_})
+        Allocate(*node->geometry(), count);
 }
 
 void BoardGeometryNode::Set(int index, const TileQuads& quads) {
     SetQuad(Quad(*faces_, index), quads.face, sources_[static_cast<std::size_t>(quads.image)], 1.0f,
             1.0f);
-    // A hidden cover is a quad of no area.
-    SetQuad(Quad(*covers_, index), quads.cover,
-            sources_[static_cast<std::size_t>(MarkState::Covered)], quads.grey,
+    // A cover shows in one of the two cover nodes; in the other, and while hidden, it is a quad of
+    // no area.
+    const QRectF& covered = sources_[static_cast<std::size_t>(MarkState::Covered)];
+    const bool solid = solidCoverFace_ && !quads.cover.isEmpty() && quads.alpha >= 1.0f;
+    SetQuad(Quad(*solidCovers_, index), solid ? quads.cover : QRectF(), covered, quads.grey, 1.0f);
+    SetQuad(Quad(*covers_, index), solid ? QRectF() : quads.cover, covered, quads.grey,
             quads.cover.isEmpty() ? 0.0f : quads.alpha);
 }
 
 void BoardGeometryNode::Commit() {
-    for (QSGGeometryNode* node : {faces_, covers_}) {
+    for (QSGGeometryNode* node : {faces_, solidCovers_, covers_}) {
         node->geometry()->markVertexDataDirty();
         node->markDirty(DirtyGeometry);
     }

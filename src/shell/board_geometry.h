@@ -30,9 +30,12 @@ class BoardGeometryNode : public QSGNode, public TileLayer {
     std::unique_ptr<QSGTexture> texture_;
     std::array<QRectF, kMarkStateCount> sources_;  // each face's texture coordinates
     // Faces are opaque, so the renderer draws them without blending and skips what lies under
-    // them; covers fade and are blended, above every face.
+    // them; so are covers at full opacity when the theme's cover face has no transparent texel,
+    // which hides the faces below them. Fading covers are blended, above everything.
     QSGGeometryNode* faces_;
+    QSGGeometryNode* solidCovers_;
     QSGGeometryNode* covers_;
+    bool solidCoverFace_ = false;
     int count_ = 0;
 };
 

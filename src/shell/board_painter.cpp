@@ -61,20 +61,23 @@ void BoardPainterNode::Rescale(int pixels) {
     if (scaled_.width() < needed.width() || scaled_.height() < needed.height()) {
         scaled_ = QImage(needed, QImage::Format_ARGB32_Premultiplied);
     }
-    QPainter p(&scaled_);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int face = 0; face < kMarkStateCount; ++face) {
-        const QImage cell = atlas_.copy(sources_[static_cast<std::size_t>(face)].toRect());
-        p.drawImage(Scaled(face).topLeft(),
-                    cell.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
-    // The tinted covers are made as they are first asked for: a zoom changes the size every
-    // frame, and only a board whose covers grow in needs more than the untinted one.
+    // Faces and tinted covers are made as they are first asked for: a pinch changes the size
+    // every frame, and a board in play shows few of the faces and greys.
+    scaledFaces_.reset();
     tinted_.reset();
 }
 
-QRect BoardPainterNode::Scaled(int face) const {
-    return QRect(face * (scaledPixels_ + 1), 0, scaledPixels_, scaledPixels_);
+QRect BoardPainterNode::Scaled(int face) {
+    const QRect cell(face * (scaledPixels_ + 1), 0, scaledPixels_, scaledPixels_);
+    if (!scaledFaces_.test(static_cast<std::size_t>(face))) {
+        scaledFaces_.set(static_cast<std::size_t>(face));
+        const QImage source = atlas_.copy(sources_[static_cast<std::size_t>(face)].toRect());
+        QPainter p(&scaled_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(cell.topLeft(),
+                    source.scaled(cell.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return cell;
 }
 
 QRect BoardPainterNode::Tinted(float grey) {
@@ -82,9 +85,10 @@ QRect BoardPainterNode::Tinted(float grey) {
     const QRect cell(shade * (scaledPixels_ + 1), scaledPixels_ + 1, scaledPixels_, scaledPixels_);
     if (!tinted_.test(static_cast<std::size_t>(shade))) {
         tinted_.set(static_cast<std::size_t>(shade));
+        const QRect face = Scaled(kCovered);
         QPainter p(&scaled_);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(cell.topLeft(), scaled_, Scaled(kCovered));
+        p.drawImage(cell.topLeft(), scaled_, face);
         p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
         p.fillRect(cell, Shade(static_cast<float>(shade) / (kShades - 1)));
     }

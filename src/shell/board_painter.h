@@ -39,8 +39,8 @@ class BoardPainterNode : public QSGRenderNode, public TileLayer {
     // Lays each face out again at `pixels` square, side by side, for unscaled copies, and below
     // them the cover face at each grey.
     void Rescale(int pixels);
-    QRect Scaled(int face) const;
-    // Made on first use at the current size.
+    // A face, and a cover at a grey, at the current size; each made on first use.
+    QRect Scaled(int face);
     QRect Tinted(float grey);
     void PaintTransformed(QPainter& p, const QTransform& t, qreal opacity) const;
 
@@ -49,6 +49,7 @@ class BoardPainterNode : public QSGRenderNode, public TileLayer {
     std::array<QRectF, kMarkStateCount> sources_;
     QImage scaled_;
     int scaledPixels_ = 0;
+    std::bitset<kMarkStateCount> scaledFaces_;
     std::bitset<kShades> tinted_;
     std::vector<TileQuads> tiles_;
     QRectF bounds_;

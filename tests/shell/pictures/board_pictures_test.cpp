@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "board/board.h"
 #include "scene/scene.h"
@@ -72,7 +73,7 @@ bool Inside(const QRectF& rect, QPointF p, qreal margin) {
     return rect.adjusted(margin, margin, -margin, -margin).contains(p);
 }
 
-class BoardPictures : public ::testing::Test {
+class BoardPictures : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(data_.isValid());
@@ -164,7 +165,11 @@ class BoardPictures : public ::testing::Test {
     std::unique_ptr<App> app_;
 };
 
-TEST_F(BoardPictures, CoversGrowingAndFadingShowTheirFacesWhereTheyBelong) {
+TEST_P(BoardPictures, CoversGrowingAndFadingShowTheirFacesWhereTheyBelong) {
+    const char* theme = GetParam();
+    app_->scene().prefs().SetInt(std::string("themes") + theme, 1);
+    ASSERT_TRUE(app_->bridge().invoke(QStringLiteral("ThemerManager.SettingsTheme"),
+                                      QString::fromLatin1(theme)));
     ASSERT_TRUE(
         app_->bridge().invoke(QStringLiteral("GameUI.NewStandardGame"), QStringLiteral("expert")));
     ASSERT_TRUE(app_->bridge().invoke(QStringLiteral("GameUI.TapToStart")));
@@ -172,22 +177,28 @@ TEST_F(BoardPictures, CoversGrowingAndFadingShowTheirFacesWhereTheyBelong) {
     Frames(4);
     ASSERT_GT(board().tilePool[0].tilecoverA.a, 0.0f);
     ASSERT_LT(board().tilePool[0].tilecoverT.x, 0.9f);
-    const Checked growing = Check(QStringLiteral("covers_growing"));
+    const QString name = QString::fromLatin1(theme).toLower();
+    const Checked growing = Check(name + QStringLiteral("_covers_growing"));
     EXPECT_EQ(growing.wrong, 0);
     EXPECT_GT(growing.tiles, 50);
     EXPECT_GT(growing.pixels, growing.tiles * 5);
 
-    // A flood fading out: the first tap opens an empty region.
+    // Grown, then a flood fading out: the first tap opens an empty region.
     Frames(60);
+    const Checked grown = Check(name + QStringLiteral("_covers_grown"));
+    EXPECT_EQ(grown.wrong, 0);
     Tile& first = app_->scene().Instance<Board>()->TileAt(15, 15);
     first.OnTouchDown();
     first.OnTouchUp();
     Frames(4);
     ASSERT_TRUE(first.tileOff);
-    const Checked fading = Check(QStringLiteral("flood_fading"));
+    const Checked fading = Check(name + QStringLiteral("_flood_fading"));
     EXPECT_EQ(fading.wrong, 0);
     EXPECT_GT(fading.pixels, fading.tiles * 3);
 }
+
+// Two looks of cover: Classic's bevelled ones and Blue's rounded ones.
+INSTANTIATE_TEST_SUITE_P(Themes, BoardPictures, ::testing::Values("Classic", "Blue"));
 
 }  // namespace
 }  // namespace sapper::shell

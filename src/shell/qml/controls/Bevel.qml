@@ -2,6 +2,9 @@
 import QtQuick
 import Sapper
 
+// Five pieces instead of three stacked panels, so the renderer fills each pixel about once. Where
+// rounding makes two pieces share a pixel, the later one wins as it did when stacked: shade, then
+// lit, then the face.
 Item {
     id: bevel
 
@@ -12,14 +15,26 @@ Item {
     readonly property color shade: sunken ? Core.palette.faceLit : Core.palette.faceShade
 
     Rectangle {
-        anchors.fill: parent
+        x: parent.width - bevel.edge
+        width: bevel.edge
+        height: parent.height
         color: bevel.shade
     }
     Rectangle {
-        anchors.left: parent.left
-        anchors.top: parent.top
+        y: parent.height - bevel.edge
         width: parent.width - bevel.edge
-        height: parent.height - bevel.edge
+        height: bevel.edge
+        color: bevel.shade
+    }
+    Rectangle {
+        width: parent.width - bevel.edge
+        height: bevel.edge
+        color: bevel.lit
+    }
+    Rectangle {
+        y: bevel.edge
+        width: bevel.edge
+        height: parent.height - 2 * bevel.edge
         color: bevel.lit
     }
     Rectangle {

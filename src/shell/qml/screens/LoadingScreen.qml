@@ -6,6 +6,8 @@ Item {
     CoreRect {
         path: "loading/background"
         anchors.fill: parent
+        // In the window's own colour it would repaint the whole window every frame for nothing.
+        visible: element.active && !Qt.colorEqual(element.color, Core.palette.backdrop)
     }
 
     CoreText {
