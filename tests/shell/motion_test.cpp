@@ -49,6 +49,18 @@ TEST_F(MotionTest, AButtonSinksUnderTheFingerAndSpringsBackOnItsClick) {
     ExpectNoWarnings();
 }
 
+TEST_F(MotionTest, ATabSinksUnderTheFingerLikeAnyButton) {
+    Frames(30);
+    const double resting = DrawnWidth("tabs/events");
+    Press("tabs/events", QEvent::MouseButtonPress);
+    Frames(12);
+    EXPECT_NEAR(DrawnWidth("tabs/events") / resting, 0.9, 0.01);
+    Press("tabs/events", QEvent::MouseButtonRelease);
+    Frames(60);
+    EXPECT_NEAR(DrawnWidth("tabs/events") / resting, 1.0, 0.002);
+    ExpectNoWarnings();
+}
+
 TEST_F(MotionTest, AToastRisesWithItsBlurAndRevealsItsRows) {
     Frames(30);
     Tap("home/button/stats");

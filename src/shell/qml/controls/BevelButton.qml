@@ -44,6 +44,7 @@ Item {
         id: helper
 
         name: button.helperName
+        area: touch
     }
 
     MouseArea {
@@ -51,10 +52,6 @@ Item {
 
         anchors.fill: parent
         enabled: button.live && button.action !== ""
-        onPressed: helper.press()
-        onCanceled: helper.release()
-        onReleased: if (!containsMouse) helper.release()
-        // The helper's sound first, so an action's own sound is the one heard.
         onClicked: {
             helper.click();
             Core.invoke(button.action, button.argument);

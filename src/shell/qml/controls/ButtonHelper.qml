@@ -1,7 +1,8 @@
 // A button's helper from core's kit, laid over the button it sits in: core picks its sounds and
 // moves it (sunk under the finger, sprung back on a click, pulsing, hopping), and a sheen slides
-// over it when core gives it one. The button calls press(), click() and release(), and puts
-// `shift` and `grow` in its transform.
+// over it when core gives it one. The button hands it its touch `area` (presses and let-gos are
+// followed from it), calls click() before running its action, so the action's own sound is the
+// one heard, and puts `shift` and `grow` in its transform.
 import QtQuick
 import Sapper
 
@@ -10,6 +11,7 @@ Item {
 
     // The button's name in core: its action, and its argument after a space.
     required property string name
+    property MouseArea area: null
     property ElementProxy motion: null
     property ElementProxy sheen: null
 
@@ -39,6 +41,22 @@ Item {
 
     anchors.fill: parent
     clip: true
+
+    Connections {
+        target: helper.area
+
+        function onPressed() {
+            helper.press();
+        }
+        function onCanceled() {
+            helper.release();
+        }
+        function onReleased() {
+            if (!helper.area.containsMouse)
+                helper.release();
+        }
+    }
+
     onNameChanged: attach()
     Component.onCompleted: attach()
 

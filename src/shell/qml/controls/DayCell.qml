@@ -15,6 +15,7 @@ Item {
     objectName: path
     opacity: element.active ? element.alpha : 0
     scale: element.scale.x
+    transform: [helper.shift, helper.grow]
 
     Rectangle {
         anchors.fill: parent
@@ -39,9 +40,21 @@ Item {
         font.pixelSize: cell.width * 0.34
     }
 
+    ButtonHelper {
+        id: helper
+
+        name: "CalendarManager.ButtonPressed " + cell.index
+        area: touch
+    }
+
     MouseArea {
+        id: touch
+
         anchors.fill: parent
         enabled: cell.element.active
-        onClicked: Core.invoke("CalendarManager.ButtonPressed", cell.index)
+        onClicked: {
+            helper.click();
+            Core.invoke("CalendarManager.ButtonPressed", cell.index);
+        }
     }
 }

@@ -17,6 +17,7 @@ Item {
     objectName: path
     width: 220
     height: 220
+    transform: [helper.shift, helper.grow]
 
     Rectangle {
         anchors.centerIn: parent
@@ -60,8 +61,20 @@ Item {
         height: 110
     }
 
+    ButtonHelper {
+        id: helper
+
+        name: "EventManager.ButtonPressed " + cell.level
+        area: touch
+    }
+
     MouseArea {
+        id: touch
+
         anchors.fill: parent
-        onClicked: Core.invoke("EventManager.ButtonPressed", cell.level)
+        onClicked: {
+            helper.click();
+            Core.invoke("EventManager.ButtonPressed", cell.level);
+        }
     }
 }

@@ -68,6 +68,7 @@ Item {
             x: element.position.x
             width: element.size.width
             height: bar.height
+            transform: [helper.shift, helper.grow]
 
             Sprite {
                 name: tab.modelData.sprite
@@ -89,9 +90,21 @@ Item {
                 border.width: 5
             }
 
+            ButtonHelper {
+                id: helper
+
+                name: tab.modelData.action
+                area: touch
+            }
+
             MouseArea {
+                id: touch
+
                 anchors.fill: parent
-                onClicked: Core.invoke(tab.modelData.action)
+                onClicked: {
+                    helper.click();
+                    Core.invoke(tab.modelData.action);
+                }
             }
         }
     }
