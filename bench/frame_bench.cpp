@@ -296,7 +296,8 @@ int Child(const QString& renderer, QSize size) {
 
 // Time from the process's start to its first frame on screen, and its peak memory then; for the
 // game also the same once its launch cover has lifted off the first screen.
-int FirstFrame(bool game) {
+// A data folder names a returning player's; without one the game starts on a first install.
+int FirstFrame(bool game, const QString& folder) {
     QElapsedTimer sinceStart;
     sinceStart.start();
     QTemporaryDir runtime;
@@ -310,7 +311,8 @@ int FirstFrame(bool game) {
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
     if (game) {
-        app = std::make_unique<App>(ShellOptions{.dataFolder = data.path().toStdString()});
+        const QString path = folder.isEmpty() ? data.path() : folder;
+        app = std::make_unique<App>(ShellOptions{.dataFolder = path.toStdString()});
         if (!app->Load()) return 1;
         window = app->window();
         app->Run();
@@ -412,20 +414,27 @@ int Frames(int runs) {
 }
 
 // The game's first frame is its launch cover; "ready" is its first frame with the cover lifted.
+// It starts once on a first install and once for a returning player, whose store already exists.
 int StartUp() {
     constexpr int kRuns = 7;
-    std::printf("%-9s %-8s %16s %14s %12s %14s\n", "renderer", "window", "first frame ms",
+    std::printf("%-9s %-9s %16s %14s %12s %14s\n", "renderer", "window", "first frame ms",
                 "peak MiB", "ready ms", "ready MiB");
+    QTemporaryDir returning;
+    const QStringList windows{QStringLiteral("minimal"), QStringLiteral("game"),
+                              QStringLiteral("returning")};
     for (const QString& renderer : Renderers()) {
-        // [minimal, game][first ms, first MiB, ready ms, ready MiB]
-        double medians[2][4] = {};
-        for (int game = 1; game >= 0; --game) {
+        RunSelf({QStringLiteral("--first-frame"), QStringLiteral("game"), returning.path()},
+                renderer);
+        // [window][first ms, first MiB, ready ms, ready MiB]
+        double medians[3][4] = {};
+        for (int window = 0; window < 3; ++window) {
             std::vector<std::vector<double>> figures(4);
             for (int run = 0; run < kRuns; ++run) {
-                const QStringList lines =
-                    RunSelf({QStringLiteral("--first-frame"),
-                             game ? QStringLiteral("game") : QStringLiteral("minimal")},
-                            renderer);
+                QStringList arguments{
+                    QStringLiteral("--first-frame"),
+                    window == 0 ? QStringLiteral("minimal") : QStringLiteral("game")};
+                if (window == 2) arguments << returning.path();
+                const QStringList lines = RunSelf(arguments, renderer);
                 for (int line = 0; line < std::min<int>(2, lines.size()); ++line) {
                     const QStringList f = lines[line].split(' ');
                     figures[2 * line].push_back(f.value(0).toDouble());
@@ -435,17 +444,20 @@ int StartUp() {
             for (int i = 0; i < 4; ++i) {
                 std::vector<double>& v = figures[i];
                 std::sort(v.begin(), v.end());
-                medians[game][i] = v.empty() ? 0.0 : v[v.size() / 2];
+                medians[window][i] = v.empty() ? 0.0 : v[v.size() / 2];
             }
-            std::printf("%-9s %-8s %16.1f %14.1f", qPrintable(renderer), game ? "game" : "minimal",
-                        medians[game][0], medians[game][1]);
-            if (game) std::printf(" %12.1f %14.1f", medians[game][2], medians[game][3]);
+            std::printf("%-9s %-9s %16.1f %14.1f", qPrintable(renderer),
+                        qPrintable(windows[window]), medians[window][0], medians[window][1]);
+            if (window > 0) std::printf(" %12.1f %14.1f", medians[window][2], medians[window][3]);
             std::printf("\n");
         }
-        if (medians[0][0] > 0 && medians[0][1] > 0) {
-            std::printf("%-9s %-8s %15.2fx %13.2fx %11.2fx %13.2fx\n", qPrintable(renderer),
-                        "ratio", medians[1][0] / medians[0][0], medians[1][1] / medians[0][1],
-                        medians[1][2] / medians[0][0], medians[1][3] / medians[0][1]);
+        const double* floor = medians[0];
+        if (floor[0] <= 0 || floor[1] <= 0) continue;
+        for (int window = 1; window < 3; ++window) {
+            const double* m = medians[window];
+            std::printf("%-9s %-9s %15.2fx %13.2fx %11.2fx %13.2fx\n", qPrintable(renderer),
+                        window == 1 ? "ratio" : "ratio ret", m[0] / floor[0], m[1] / floor[1],
+                        m[2] / floor[0], m[3] / floor[1]);
         }
     }
     return 0;
@@ -466,7 +478,7 @@ int main(int argc, char** argv) {
         return Child(args.value(1), QSize(size.value(0).toInt(), size.value(1).toInt()));
     }
     if (args.value(0) == QLatin1String("--first-frame")) {
-        return FirstFrame(args.value(1) == QLatin1String("game"));
+        return FirstFrame(args.value(1) == QLatin1String("game"), args.value(2));
     }
     QCoreApplication application(argc, argv);
     if (args.value(0) == QLatin1String("startup")) return StartUp();

@@ -131,8 +131,8 @@ bool App::Load() {
         qCritical("The main QML file does not make a window");
         return false;
     }
-    // The first frame is the cover alone: the screens, their pictures and the board's atlas are
-    // made after it, while it still shows.
+    // The first frame is the cover alone: the screens, their pictures, the board's atlas and the
+    // network's backend come after it, while it still shows.
     QObject::connect(
         window_, &QQuickWindow::frameSwapped, window_, [this] { BuildScreens(); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -168,6 +168,7 @@ bool App::BuildScreens() {
         return false;
     }
     world_->layout.SetCanvas(canvas_);
+    world_->network.LoadBackend();
     if (runWhenBuilt_) Run();
     return true;
 }
