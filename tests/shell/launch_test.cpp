@@ -20,10 +20,12 @@ class LaunchTest : public ShellTest {
 };
 
 TEST_F(LaunchTest, TheCoverDrawsFirstTheScreensComeBehindItAndItLiftsOffHome) {
+    // Read while the first frame is taken from the items, when the interface thread waits.
     bool builtAtFirstFrame = true;
     QObject::connect(
-        app_->window(), &QQuickWindow::frameSwapped, app_->window(),
-        [&] { builtAtFirstFrame = app_->screensBuilt(); }, Qt::SingleShotConnection);
+        app_->window(), &QQuickWindow::beforeSynchronizing, app_->window(),
+        [&] { builtAtFirstFrame = app_->screensBuilt(); },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     EXPECT_EQ(Item("canvas"), nullptr);
     ASSERT_TRUE(WaitForScreens(*app_));
     EXPECT_FALSE(builtAtFirstFrame);
