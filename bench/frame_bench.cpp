@@ -2,7 +2,8 @@
 // start-up to the first frame with peak memory of both. Run by hand:
 //   frame_bench [--runs N]  every renderer this machine has, at 450 x 800 and 1080 x 1920, the
 //                           median of N runs (3)
-//   frame_bench startup     time to the first frame and peak memory, game against minimal
+//   frame_bench startup     time to the first frame and peak memory, game against minimal, and
+//                           the game's once its launch cover has lifted
 // The pinch case zooms the expert board in and out with two fingers; besides the paced timing it
 // reports the frames as the scene graph's render loop times them itself ("pinch-sg", whole
 // milliseconds as that log gives them).
@@ -16,10 +17,10 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -32,6 +33,7 @@
 #include "board/board.h"
 #include "board/game_manager.h"
 #include "flow/game_ui.h"
+#include "platform/element.h"
 #include "platform/input.h"
 #include "scene/scene.h"
 #include "shell/app.h"
@@ -292,8 +294,10 @@ int Child(const QString& renderer, QSize size) {
     return MeasureMinimal(size);
 }
 
-// Time from the process's start to its first frame on screen, and its peak memory then.
-int FirstFrame(bool game) {
+// Time from the process's start to its first frame on screen, and its peak memory then; for the
+// game also the same once its launch cover has lifted off the first screen.
+// A data folder names a returning player's; without one the game starts on a first install.
+int FirstFrame(bool game, const QString& folder) {
     QElapsedTimer sinceStart;
     sinceStart.start();
     QTemporaryDir runtime;
@@ -307,7 +311,8 @@ int FirstFrame(bool game) {
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
     if (game) {
-        app = std::make_unique<App>(ShellOptions{.dataFolder = data.path().toStdString()});
+        const QString path = folder.isEmpty() ? data.path() : folder;
+        app = std::make_unique<App>(ShellOptions{.dataFolder = path.toStdString()});
         if (!app->Load()) return 1;
         window = app->window();
         app->Run();
@@ -318,9 +323,20 @@ int FirstFrame(bool game) {
     }
     if (!window) return 1;
     window->resize(450, 800);
-    QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+    const auto print = [&] {
         std::printf("%.1f %.1f\n", static_cast<double>(sinceStart.nsecsElapsed()) / 1e6, PeakMiB());
         std::fflush(stdout);
+    };
+    const auto covered = [&] {
+        const ui::Element* cover = app->scene().elements().Find("loading/cover");
+        return cover && cover->active();
+    };
+    bool first = true;
+    QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+        if (first) print();
+        first = false;
+        if (game && covered()) return;
+        if (game) print();
         QCoreApplication::exit(0);
     });
     return QGuiApplication::exec();
@@ -397,34 +413,51 @@ int Frames(int runs) {
     return 0;
 }
 
+// The game's first frame is its launch cover; "ready" is its first frame with the cover lifted.
+// It starts once on a first install and once for a returning player, whose store already exists.
 int StartUp() {
     constexpr int kRuns = 7;
-    std::printf("%-9s %-8s %16s %14s\n", "renderer", "window", "first frame ms", "peak MiB");
+    std::printf("%-9s %-9s %16s %14s %12s %14s\n", "renderer", "window", "first frame ms",
+                "peak MiB", "ready ms", "ready MiB");
+    QTemporaryDir returning;
+    const QStringList windows{QStringLiteral("minimal"), QStringLiteral("game"),
+                              QStringLiteral("returning")};
     for (const QString& renderer : Renderers()) {
-        double medians[2][2] = {};
-        for (int game = 1; game >= 0; --game) {
-            std::vector<double> ms, mib;
+        RunSelf({QStringLiteral("--first-frame"), QStringLiteral("game"), returning.path()},
+                renderer);
+        // [window][first ms, first MiB, ready ms, ready MiB]
+        double medians[3][4] = {};
+        for (int window = 0; window < 3; ++window) {
+            std::vector<std::vector<double>> figures(4);
             for (int run = 0; run < kRuns; ++run) {
-                const QStringList lines =
-                    RunSelf({QStringLiteral("--first-frame"),
-                             game ? QStringLiteral("game") : QStringLiteral("minimal")},
-                            renderer);
-                if (lines.isEmpty()) continue;
-                const QStringList f = lines.first().split(' ');
-                ms.push_back(f.value(0).toDouble());
-                mib.push_back(f.value(1).toDouble());
+                QStringList arguments{
+                    QStringLiteral("--first-frame"),
+                    window == 0 ? QStringLiteral("minimal") : QStringLiteral("game")};
+                if (window == 2) arguments << returning.path();
+                const QStringList lines = RunSelf(arguments, renderer);
+                for (int line = 0; line < std::min<int>(2, lines.size()); ++line) {
+                    const QStringList f = lines[line].split(' ');
+                    figures[2 * line].push_back(f.value(0).toDouble());
+                    figures[2 * line + 1].push_back(f.value(1).toDouble());
+                }
             }
-            if (ms.empty()) continue;
-            std::sort(ms.begin(), ms.end());
-            std::sort(mib.begin(), mib.end());
-            medians[game][0] = ms[ms.size() / 2];
-            medians[game][1] = mib[mib.size() / 2];
-            std::printf("%-9s %-8s %16.1f %14.1f\n", qPrintable(renderer),
-                        game ? "game" : "minimal", medians[game][0], medians[game][1]);
+            for (int i = 0; i < 4; ++i) {
+                std::vector<double>& v = figures[i];
+                std::sort(v.begin(), v.end());
+                medians[window][i] = v.empty() ? 0.0 : v[v.size() / 2];
+            }
+            std::printf("%-9s %-9s %16.1f %14.1f", qPrintable(renderer),
+                        qPrintable(windows[window]), medians[window][0], medians[window][1]);
+            if (window > 0) std::printf(" %12.1f %14.1f", medians[window][2], medians[window][3]);
+            std::printf("\n");
         }
-        if (medians[0][0] > 0 && medians[0][1] > 0) {
-            std::printf("%-9s %-8s %15.2fx %13.2fx\n", qPrintable(renderer), "ratio",
-                        medians[1][0] / medians[0][0], medians[1][1] / medians[0][1]);
+        const double* floor = medians[0];
+        if (floor[0] <= 0 || floor[1] <= 0) continue;
+        for (int window = 1; window < 3; ++window) {
+            const double* m = medians[window];
+            std::printf("%-9s %-9s %15.2fx %13.2fx %11.2fx %13.2fx\n", qPrintable(renderer),
+                        window == 1 ? "ratio" : "ratio ret", m[0] / floor[0], m[1] / floor[1],
+                        m[2] / floor[0], m[3] / floor[1]);
         }
     }
     return 0;
@@ -445,7 +478,7 @@ int main(int argc, char** argv) {
         return Child(args.value(1), QSize(size.value(0).toInt(), size.value(1).toInt()));
     }
     if (args.value(0) == QLatin1String("--first-frame")) {
-        return FirstFrame(args.value(1) == QLatin1String("game"));
+        return FirstFrame(args.value(1) == QLatin1String("game"), args.value(2));
     }
     QCoreApplication application(argc, argv);
     if (args.value(0) == QLatin1String("startup")) return StartUp();

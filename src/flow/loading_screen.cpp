@@ -7,7 +7,8 @@ namespace sapper {
 
 LoadingScreen::LoadingScreen(ui::ElementRegistry& elements)
     : background(elements, "loading/background", {.color = Color::Hex(0x1E2A3A)}),
-      versionLabel(elements, "loading/version", {.fontSize = 36}) {}
+      versionLabel(elements, "loading/version", {.fontSize = 36}),
+      cover(elements, "loading/cover", {.color = Color::Hex(0x1E2A3A)}) {}
 
 void LoadingScreen::ShowVersion(std::string_view version) {
     versionLabel.SetText("v" + std::string(version));

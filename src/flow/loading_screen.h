@@ -1,4 +1,5 @@
-// The loading background and the version label the window opens on.
+// The loading background and the version label the window opens on, and the launch cover over
+// every screen until the first one is ready.
 #pragma once
 
 #include <string_view>
@@ -16,6 +17,8 @@ class LoadingScreen {
 
     ui::Element background;
     ui::Element versionLabel;
+    // "loading/cover": shown from the start; the launch transition fades it.
+    ui::Element cover;
 };
 
 }  // namespace sapper

@@ -78,9 +78,6 @@ constexpr std::string_view kWindowKinds[] = {
     "dialog/eventWelcome", "dialog/eventPlayRestart", "dialog/dailyBonus",   "dialog/freeCoins",
     "dialog/rate"};
 
-// How long StartObjectLoad keeps the inactive elements awake.
-constexpr double kObjectLoadTime = 0.1;
-
 // The parent a panel shows within, or empty.
 std::string_view ParentOf(std::string_view path) {
     if (path.starts_with("home/page/") || path == "tabs") return "home/panel";
@@ -155,16 +152,20 @@ void Navigation::BoardRefresh() {
 }
 
 void Navigation::StartObjectLoad() {
+    // Woken, not shown: the window draws them once behind the launch cover while every rule
+    // still reads them as hidden, so nothing a player could reach changes meanwhile.
     std::vector<std::string> woken;
     for (std::string& path : elements_.Paths()) {
         ui::Element* element = elements_.Find(path);
-        if (element->active()) continue;
-        element->SetActive(true);
+        if (element->active() || element->awake()) continue;
+        element->SetAwake(true);
         woken.push_back(std::move(path));
     }
     // By path: an element may be gone by then.
-    After(kObjectLoadTime, [this, woken = std::move(woken)] {
-        for (const std::string& path : woken) SetActive(path, false);
+    After(Navigator::kObjectLoadTime, [this, woken = std::move(woken)] {
+        for (const std::string& path : woken) {
+            if (ui::Element* element = elements_.Find(path)) element->SetAwake(false);
+        }
     });
 }
 
@@ -177,7 +178,7 @@ std::vector<std::string> Navigation::ShownPanels() const {
 }
 
 bool Navigation::CoversBoard() const {
-    if (ui_.clickShield.active() || ui_.dialogs().IsOpen()) return true;
+    if (ui_.clickShield.active() || ui_.dialogs().IsOpen() || Shows("loading/cover")) return true;
     // Home's row is left out: in the window its own taps start the board, and a game can be set
     // up under it.
     return std::ranges::any_of(kPanels, [this](std::string_view path) {

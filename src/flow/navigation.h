@@ -94,7 +94,8 @@ class Navigation {
 
     // Fades the board out and back in with the home screen set up under it meanwhile.
     void BoardRefresh();
-    // Every inactive element active, and those same ones inactive again 0.1 s later.
+    // Every inactive element awake (drawn, still hidden to every rule), and those same ones
+    // asleep again 0.1 s later.
     void StartObjectLoad();
 
     // The shields. ClickShield raises it at once and lowers it after delay seconds; each call

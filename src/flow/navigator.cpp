@@ -176,7 +176,8 @@ Navigator::Navigator(Animator& animator, ui::ElementRegistry& elements, const Ac
                      Tweener& tweener, const Log& log)
     : animator_(animator),
       toasts_(elements, actions, tweener, log),
-      refresh_(elements, actions, tweener, log) {
+      refresh_(elements, actions, tweener, log),
+      launch_(elements, actions, tweener, log) {
     for (const Transition& t : kTransitions) {
         Animator& controller = OnToasts(t) ? toasts_ : animator_;
         if (!controller.Has(t.name)) {
@@ -193,6 +194,14 @@ Navigator::Navigator(Animator& animator, ui::ElementRegistry& elements, const Ac
                     Fade(kBar, 0.0f, 1.0f, Navigator::kRefreshFade, 0.0),
                     Fade(kBoard, 0.0f, 1.0f, 2 * Navigator::kRefreshFade, Navigator::kRefreshFade)},
          .calls = {Call(Navigator::kRefreshFade, "GameBarsOff")}});
+    // Out of the launch: every element woken once behind the cover, which then fades off the
+    // first screen.
+    constexpr const char* kCover = "loading/cover";
+    launch_.Define(
+        "launchCover",
+        {.tracks = {Fade(kCover, 1.0f, 0.0f, kObjectLoadTime, kCoverFade)},
+         .shows = {{.path = kCover, .active = false, .time = kObjectLoadTime + kCoverFade}},
+         .calls = {Call(0, "StartObjectLoad")}});
 }
 
 bool Navigator::OnToasts(const Transition& t) {
@@ -206,6 +215,7 @@ void Navigator::Go(std::string_view transition) {
     const auto it = std::find_if(kTransitions.begin(), kTransitions.end(),
                                  [&](const Transition& t) { return t.name == transition; });
     (it != kTransitions.end() && OnToasts(*it) ? toasts_ : animator_).Play(transition);
+    if (it != kTransitions.end() && it->from == Screen::launch) launch_.Play("launchCover");
 }
 
 void Navigator::BoardRefresh() {

@@ -1,7 +1,7 @@
 // The named screen transitions as data: which screen each leaves and enters and its timeline of
-// panel moves and operation calls, played on the scene's animator. The toasts' moves and the board
-// refresh play on controllers of their own, so that a screen's transition never cuts them short
-// (a state cut short leaves its values halfway).
+// panel moves and operation calls, played on the scene's animator. The toasts' moves, the board
+// refresh and the launch cover's lift play on controllers of their own, so that a screen's
+// transition never cuts them short (a state cut short leaves its values halfway).
 #pragma once
 
 #include <array>
@@ -92,13 +92,17 @@ class Navigator {
   public:
     // How long the board refresh's fades take, and how long the board stays out between them.
     static constexpr double kRefreshFade = 0.2;
+    // How long StartObjectLoad keeps the inactive elements awake, and how long the launch cover
+    // then takes to fade off the first screen.
+    static constexpr double kObjectLoadTime = 0.1;
+    static constexpr double kCoverFade = 0.25;
 
     // Defines every transition on the canvas's animator, or on the toasts' controller when it
     // leaves or enters a toast or a settings page, and the board refresh.
     Navigator(Animator& animator, ui::ElementRegistry& elements, const Actions& actions,
               Tweener& tweener, const Log& log);
 
-    // Plays the transition of that name.
+    // Plays the transition of that name; one out of the launch also lifts the launch cover.
     void Go(std::string_view transition);
     // A screen transition or a toast's move is under way.
     bool IsPlaying() const { return animator_.IsPlaying() || toasts_.IsPlaying(); }
@@ -111,6 +115,7 @@ class Navigator {
     Animator& animator_;
     Animator toasts_;
     Animator refresh_;
+    Animator launch_;
 };
 
 }  // namespace sapper

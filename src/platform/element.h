@@ -15,6 +15,9 @@ namespace sapper::ui {
 
 struct ElementState {
     bool active = true;
+    // Drawn as if shown while every rule still reads it as hidden: woken for a moment so the
+    // window prepares it before its first real show.
+    bool awake = false;
     float alpha = 1.0f;
     Color color;
     Vec2 scale{1.0f, 1.0f};
@@ -46,6 +49,7 @@ public:
     const ElementState& state() const { return state_; }
 
     bool active() const { return state_.active; }
+    bool awake() const { return state_.awake; }
     float alpha() const { return state_.alpha; }
     const Color& color() const { return state_.color; }
     Vec2 scale() const { return state_.scale; }
@@ -61,6 +65,7 @@ public:
     int order() const { return state_.order; }
 
     void SetActive(bool v) { Change(state_.active, v); }
+    void SetAwake(bool v) { Change(state_.awake, v); }
     void SetAlpha(float v) { Change(state_.alpha, v); }
     void SetColor(const Color& v) { Change(state_.color, v); }
     void SetScale(Vec2 v) { Change(state_.scale, v); }

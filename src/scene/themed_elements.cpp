@@ -18,6 +18,7 @@ constexpr std::pair<std::string_view, int> kThemedIcons[] = {
 // Behind every screen: dark slate in Night, turf in Meadow, paper in Sepia.
 constexpr std::pair<std::string_view, int> kThemedImages[] = {
     {"loading/background", kScreenBackgroundColour},
+    {"loading/cover", kScreenBackgroundColour},
 };
 
 std::vector<ui::Element*> Counters(const ui::ElementRegistry& elements) {

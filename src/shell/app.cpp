@@ -129,16 +129,18 @@ bool App::Load() {
     engine_->addImportPath(QStringLiteral("qrc:/"));
     engine_->addImageProvider(QStringLiteral("sprite"), new SpriteProvider(scene_->palette()));
     engine_->addImageProvider(QStringLiteral("tile"), new TileFaceProvider(scene_->palette()));
-    engine_->load(QUrl(QStringLiteral("qrc:/Sapper/qml/Main.qml")));
+    engine_->load(QUrl(QStringLiteral("qrc:/Sapper/qml/Launch.qml")));
     if (engine_->rootObjects().isEmpty()) return false;
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
     if (!window_) {
         qCritical("The main QML file does not make a window");
         return false;
     }
-    QQuickItem* canvas = QmlLayout::FindItem(window_->contentItem(), QStringLiteral("canvas"));
-    if (!canvas) qWarning("The window has no item named \"canvas\"");
-    world_->layout.SetCanvas(canvas);
+    // The first frame is the cover alone: the screens, their pictures, the board's atlas and the
+    // network's backend come after it, while it still shows.
+    QObject::connect(
+        window_, &QQuickWindow::frameSwapped, window_, [this] { BuildScreens(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 
     router_ = std::make_unique<PointerRouter>(scene_->input(), world_->layout);
     window_->installEventFilter(router_.get());
@@ -156,8 +158,31 @@ bool App::Load() {
     return true;
 }
 
+bool App::BuildScreens() {
+    if (canvas_) return true;
+    if (!window_) return false;
+    QQuickItem* screens = QmlLayout::FindItem(window_->contentItem(), QStringLiteral("screens"));
+    if (!screens) {
+        qCritical("The window has no item named \"screens\"");
+        return false;
+    }
+    screens->setProperty("active", true);
+    canvas_ = QmlLayout::FindItem(window_->contentItem(), QStringLiteral("canvas"));
+    if (!canvas_) {
+        qCritical("The screens have no item named \"canvas\"");
+        return false;
+    }
+    world_->layout.SetCanvas(canvas_);
+    world_->network.LoadBackend();
+    if (runWhenBuilt_) Run();
+    return true;
+}
+
 void App::Run() {
     if (!window_ || driver_) return;
+    // Core's first frame, and so the launch's pass behind the cover, waits for the screens.
+    runWhenBuilt_ = !canvas_;
+    if (runWhenBuilt_) return;
     driver_ =
         std::make_unique<FrameDriver>(*window_, world_->pacing, [this](double dt) { Frame(dt); });
 }

@@ -7,6 +7,7 @@
 #include "shell/shell_options.h"
 
 class QQmlApplicationEngine;
+class QQuickItem;
 class QQuickWindow;
 
 namespace sapper {
@@ -29,9 +30,14 @@ class App {
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // Opens the window and starts the scene; false when the QML could not be loaded.
+    // Opens the window on its launch cover and starts the scene; false when the QML could not be
+    // loaded. The screens are made once the cover's first frame is up.
     bool Load();
-    // From now on one frame runs per displayed frame.
+    // Makes the screens behind the cover now, if the first frame has not done it yet; false when
+    // they could not be made.
+    bool BuildScreens();
+    bool screensBuilt() const { return canvas_ != nullptr; }
+    // From now on one frame runs per displayed frame, from the moment the screens are made.
     void Run();
     // One frame of core, then the elements it changed reach QML.
     void Frame(double dt);
@@ -54,6 +60,8 @@ class App {
     std::unique_ptr<BackGesture> back_;
     std::unique_ptr<FrameDriver> driver_;
     QQuickWindow* window_ = nullptr;  // owned by the engine
+    QQuickItem* canvas_ = nullptr;    // made with the screens
+    bool runWhenBuilt_ = false;
 };
 
 }  // namespace sapper::shell

@@ -53,8 +53,9 @@ void BoardItem::componentComplete() {
     // The atlas is painted when the board first shows, not at start-up, and again when a theme
     // replaces the palette.
     if (isVisible()) PaintAtlas();
+    connect(&atlases_, &AtlasPainter::ready, this, &BoardItem::TakeAtlas);
     connect(bridge->palette(), &PaletteProxy::changed, this, [this] {
-        atlas_.reset();
+        atlasStale_ = true;
         if (isVisible()) PaintAtlas();
     });
     connect(bridge, &Bridge::synced, this, &BoardItem::AfterFrame);
@@ -62,14 +63,27 @@ void BoardItem::componentComplete() {
 }
 
 void BoardItem::PaintAtlas() {
-    atlas_ = std::make_unique<TileAtlas>(TileLook::From(palette_->colours()));
+    atlasStale_ = false;
+    atlases_.Request(TileLook::From(palette_->colours()));
+}
+
+void BoardItem::TakeAtlas() {
+    std::shared_ptr<const TileAtlas> latest = atlases_.Latest();
+    if (!latest || latest == atlas_) return;
+    atlas_ = std::move(latest);
     atlasRepainted_ = true;
     update();
 }
 
+void BoardItem::WaitForAtlas() {
+    atlases_.Wait();
+    TakeAtlas();
+}
+
 void BoardItem::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged && value.boolValue && palette_ && !atlas_) PaintAtlas();
+    if (change == ItemVisibleHasChanged && value.boolValue && palette_ && (!atlas_ || atlasStale_))
+        PaintAtlas();
 }
 
 void BoardItem::AfterFrame() {

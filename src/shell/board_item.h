@@ -24,6 +24,9 @@ class BoardItem : public QQuickItem {
   public:
     explicit BoardItem(QQuickItem* parent = nullptr);
 
+    // Until the atlas asked for is painted and taken (for tests, which must not race it).
+    void WaitForAtlas();
+
   protected:
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -37,10 +40,14 @@ class BoardItem : public QQuickItem {
     Tile* TileAt(QPointF position) const;
     void Release();
 
-    // Painted from the palette, again when a theme replaces it.
+    // Painted from the palette off the interface thread, again when a theme replaces it; the
+    // board shows the atlas it has until the new one is taken.
     void PaintAtlas();
+    void TakeAtlas();
 
-    std::unique_ptr<TileAtlas> atlas_;
+    AtlasPainter atlases_;
+    std::shared_ptr<const TileAtlas> atlas_;
+    bool atlasStale_ = false;
     bool atlasRepainted_ = false;
     const Palette* palette_ = nullptr;
     // Tiles changed since the last drawing; several core frames may run between two.

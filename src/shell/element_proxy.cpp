@@ -18,7 +18,7 @@ QColor ElementProxy::color() const {
 void ElementProxy::Apply(const ui::ElementState& state) {
     using Signal = void (ElementProxy::*)();
     // Every value is taken before any signal, so a handler reads the whole new state.
-    std::array<Signal, 14> moved{};
+    std::array<Signal, 15> moved{};
     std::size_t n = 0;
     auto take = [&](auto& field, const auto& value, Signal signal) {
         if (field == value) return;
@@ -26,7 +26,10 @@ void ElementProxy::Apply(const ui::ElementState& state) {
         moved[n++] = signal;
     };
     ui::ElementState& s = state_;
-    take(s.active, state.active, &ElementProxy::activeChanged);
+    const bool wasActive = active();
+    s.awake = state.awake;
+    take(s.active, state.active, &ElementProxy::shownChanged);
+    if (active() != wasActive) moved[n++] = &ElementProxy::activeChanged;
     take(s.alpha, state.alpha, &ElementProxy::alphaChanged);
     take(s.color, state.color, &ElementProxy::colorChanged);
     take(s.scale, state.scale, &ElementProxy::scaleChanged);

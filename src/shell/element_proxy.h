@@ -17,7 +17,10 @@ class ElementProxy : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Elements come from Core.element")
     Q_PROPERTY(QString path READ path CONSTANT)
+    // Drawn: shown, or woken for a moment behind the launch cover.
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
+    // Shown for real: what decides whether a screen is made.
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(qreal alpha READ alpha NOTIFY alphaChanged)
     Q_PROPERTY(QColor color READ color NOTIFY colorChanged)
     Q_PROPERTY(QPointF scale READ scale NOTIFY scaleChanged)
@@ -40,7 +43,8 @@ class ElementProxy : public QObject {
     void Apply(const ui::ElementState& state);
 
     QString path() const { return path_; }
-    bool active() const { return state_.active; }
+    bool active() const { return state_.active || state_.awake; }
+    bool shown() const { return state_.active; }
     qreal alpha() const { return state_.alpha; }
     QColor color() const;
     QPointF scale() const { return {state_.scale.x, state_.scale.y}; }
@@ -57,6 +61,7 @@ class ElementProxy : public QObject {
 
   signals:
     void activeChanged();
+    void shownChanged();
     void alphaChanged();
     void colorChanged();
     void scaleChanged();

@@ -5,7 +5,7 @@
 
 namespace sapper::shell {
 
-NetworkStatus::NetworkStatus() {
+void NetworkStatus::LoadBackend() {
     QNetworkInformation::loadDefaultBackend();
 }
 

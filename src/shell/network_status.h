@@ -7,7 +7,8 @@ namespace sapper::shell {
 
 class NetworkStatus : public Network {
   public:
-    NetworkStatus();
+    // Loading the system's backend takes a while: until then the network counts as reachable.
+    void LoadBackend();
     bool IsReachable() const override;
 };
 

@@ -1,7 +1,9 @@
 // Faces are drawn at 128 pixels and scaled by the scene graph; every shape is relative to that.
+// Painting into an image needs no interface thread, text included.
 #include "shell/tile_atlas.h"
 
 #include <QFont>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -368,6 +370,53 @@ void TileAtlas::Paint(MarkState face, const TileLook& look) {
             if (value > 0) PaintNumber(p, look, value, look.numbers[value - 1]);
             break;
     }
+}
+
+AtlasPainter::AtlasPainter() {
+    pool_.setMaxThreadCount(1);
+}
+
+AtlasPainter::~AtlasPainter() {
+    pool_.waitForDone();
+}
+
+void AtlasPainter::Request(const TileLook& look) {
+    {
+        QMutexLocker lock(&mutex_);
+        if (painting_ && look == wanted_) return;
+        wanted_ = look;
+        for (const auto& [kept, atlas] : painted_) {
+            if (kept == look) {
+                // Queued all the same, so a caller hears of every atlas the same way.
+                QMetaObject::invokeMethod(this, &AtlasPainter::ready, Qt::QueuedConnection);
+                return;
+            }
+        }
+        painting_ = true;
+    }
+    pool_.start([this, look] {
+        auto atlas = std::make_shared<const TileAtlas>(look);
+        QMutexLocker lock(&mutex_);
+        if (painted_.size() == kKept) painted_.erase(painted_.begin());
+        painted_.emplace_back(look, std::move(atlas));
+        // An older request finished after a newer one began: nobody waits for it.
+        if (look == wanted_) {
+            painting_ = false;
+            QMetaObject::invokeMethod(this, &AtlasPainter::ready, Qt::QueuedConnection);
+        }
+    });
+}
+
+std::shared_ptr<const TileAtlas> AtlasPainter::Latest() const {
+    QMutexLocker lock(&mutex_);
+    for (const auto& [kept, atlas] : painted_) {
+        if (kept == wanted_) return atlas;
+    }
+    return nullptr;
+}
+
+void AtlasPainter::Wait() {
+    pool_.waitForDone();
 }
 
 }  // namespace sapper::shell

@@ -1,11 +1,18 @@
 // One theme's tile faces painted by our own code into a single image, one cell per face in the
-// order of MarkState, so the board draws every tile from one texture.
+// order of MarkState, so the board draws every tile from one texture; and the painter that makes
+// them off the interface thread.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <QMutex>
+#include <QObject>
 #include <QRectF>
+#include <QThreadPool>
 #include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "board/mark_state.h"
 #include "presentation/palette.h"
@@ -30,6 +37,8 @@ struct TileLook {
 
     // The tile slots of the palette.
     static TileLook From(const PaletteColours& palette);
+
+    bool operator==(const TileLook&) const = default;
 };
 
 class TileAtlas {
@@ -51,6 +60,37 @@ class TileAtlas {
     void Paint(MarkState face, const TileLook& look);
 
     QImage image_;
+};
+
+// Paints atlases on a thread of its own, so the interface never waits for one, and keeps the last
+// few, so switching back to a theme paints nothing.
+class AtlasPainter : public QObject {
+    Q_OBJECT
+
+  public:
+    AtlasPainter();
+    // Waits for a painting under way, which would otherwise outlive its painter.
+    ~AtlasPainter() override;
+
+    // Asks for the atlas of this look: at once when painted before, else `ready` follows on this
+    // object's thread once it is.
+    void Request(const TileLook& look);
+    // The atlas of the newest request, or null while it is being painted.
+    std::shared_ptr<const TileAtlas> Latest() const;
+    // Blocks until the newest request is painted (for whoever cannot wait for `ready`).
+    void Wait();
+
+  signals:
+    void ready();
+
+  private:
+    static constexpr std::size_t kKept = 3;
+
+    QThreadPool pool_;
+    mutable QMutex mutex_;
+    TileLook wanted_;
+    bool painting_ = false;  // the wanted look is being painted
+    std::vector<std::pair<TileLook, std::shared_ptr<const TileAtlas>>> painted_;
 };
 
 }  // namespace sapper::shell

@@ -1,6 +1,6 @@
 // Screen navigation: the home row and its tabs, the swipe, the badges, the toasts over a game,
 // the way back from a daily game, the click shield and the platform's step back, the dimmed top
-// buttons, the board refresh and the objects woken at load.
+// buttons, the board refresh and the launch behind its cover.
 #include "flow/navigation.h"
 
 #include <gtest/gtest.h>
@@ -329,14 +329,45 @@ TEST_F(NavigationTest, BoardRefreshFadesBoardAndBarTogetherAndTheBoardBackOverHo
     EXPECT_FALSE(fake.log.Contains("no element"));
 }
 
-TEST_F(NavigationTest, StartObjectLoadWakesEveryInactiveElementForAMoment) {
-    Run(1.0);
+// The launch: every hidden element woken for the window behind the cover, but never shown to a
+// rule, so a screen opened meanwhile stays; the cover then lifts, even under a transition that
+// starts at once, and only then does the board take touches.
+TEST_F(NavigationTest, TheLaunchWakesEveryHiddenElementBehindTheCoverThenLiftsIt) {
+    const auto awake = [&] {
+        std::vector<std::string> paths;
+        for (const std::string& path : scene->elements().Paths()) {
+            if (scene->elements().Find(path)->awake()) paths.push_back(path);
+        }
+        return paths;
+    };
+    StartScene();
+    const ui::Element& cover = *scene->elements().Find("loading/cover");
+    const Navigation& navigation = *scene->Instance<Navigation>();
+    EXPECT_TRUE(cover.active());
+    EXPECT_TRUE(navigation.CoversBoard());
+    Invoke("GameUI.NewStandardGame", "easy");
     const std::vector<std::string> inactive = Inactive();
     ASSERT_FALSE(inactive.empty());
-    Invoke("GameUI.StartObjectLoad");
-    EXPECT_TRUE(Inactive().empty());
+
+    Run(1.0 / 60);
+    EXPECT_EQ(awake(), inactive);
+    for (const char* path : {"toast/settings", "dialog/window", "spinWheel/panel"}) {
+        EXPECT_FALSE(scene->elements().Find(path)->active()) << path;
+    }
+    EXPECT_TRUE(navigation.ShownPanels() == std::vector<std::string>({"game/panel"}));
+    Invoke("GameUI.GoHomeToShop");
     Run(0.15);
-    EXPECT_EQ(Inactive(), inactive);
+    EXPECT_TRUE(awake().empty());
+    EXPECT_TRUE(scene->elements().Find("toast/shop")->active());
+    EXPECT_LT(cover.alpha(), 1.0f);
+    EXPECT_TRUE(cover.active());
+
+    Invoke("GameUI.GoShopToHome");
+    Run(0.3);
+    EXPECT_FALSE(cover.active());
+    EXPECT_TRUE(ui->IsInGame());
+    Run(0.5);
+    EXPECT_FALSE(navigation.CoversBoard());
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class EventsTest : public ShellTest {
         app_ = std::make_unique<App>(ShellOptions{.dataFolder = data_.path().toStdString(),
                                                   .remoteFile = file.toStdString()});
         ASSERT_TRUE(app_->Load()) << g_messages.join('\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(Launch());
         Frames(30);
     }
 

@@ -28,8 +28,10 @@ TEST(HeldFolder, ASecondWindowSaysTheGameIsOpenElsewhereAndIsCovered) {
     ASSERT_TRUE(first.Load());
     App second(options);
     ASSERT_TRUE(second.Load());
-    Frames(first, 5);
-    Frames(second, 5);
+    // Past the launch cover of each.
+    Frames(first, 30);
+    Frames(second, 30);
+    ASSERT_TRUE(first.screensBuilt() && second.screensBuilt());
 
     auto item = [](App& app, const char* name) {
         return QmlLayout::FindItem(app.window()->contentItem(), QString::fromLatin1(name));

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -35,6 +36,15 @@ namespace sapper::shell {
 extern QStringList g_messages;
 void Collect(QtMsgType type, const QMessageLogContext&, const QString& message);
 
+// Lets the window draw its launch cover, after which it makes the screens behind it.
+inline bool WaitForScreens(App& app) {
+    QDeadlineTimer deadline(5000);
+    while (!app.screensBuilt() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return app.screensBuilt();
+}
+
 class ShellTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -44,6 +54,15 @@ class ShellTest : public ::testing::Test {
         if (PastTutorial()) MarkTutorialDone(data_.path().toStdString());
         app_ = std::make_unique<App>(Options());
         ASSERT_TRUE(app_->Load()) << g_messages.join('\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(Launch());
+    }
+
+    // The first frame, the screens made behind the launch cover, and the frames until it lifted.
+    void Launch() {
+        ASSERT_TRUE(WaitForScreens(*app_)) << g_messages.join('\n').toStdString();
+        const ui::Element& cover = *app_->scene().elements().Find("loading/cover");
+        for (int i = 0; i < 120 && cover.active(); ++i) Frames(1);
+        ASSERT_FALSE(cover.active());
     }
 
     // No rewarded video is offered unless a test asks for one, so the daily bonus and the video
@@ -62,6 +81,10 @@ class ShellTest : public ::testing::Test {
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
+            // The board's atlas is painted off the interface thread: a test sees the one it
+            // asked for.
+            if (!board_) board_ = BoardView();
+            if (board_) board_->WaitForAtlas();
             app_->Frame(1.0 / 60.0);
             QCoreApplication::processEvents();
         }
@@ -256,6 +279,7 @@ class ShellTest : public ::testing::Test {
     QtMessageHandler previous_ = nullptr;
     QTemporaryDir data_;
     std::unique_ptr<App> app_;
+    QPointer<BoardItem> board_;
 };
 
 }  // namespace sapper::shell

@@ -1,17 +1,11 @@
-// The window: the 1080 x 1920 reference canvas scaled to fit and centred, the screens on it: the
-// game with the home screen's row over it, the pages and panels, the dialogs, then the toasts.
-// Screens, dialogs and toasts are made when core first shows them.
+// The screens: the 1080 x 1920 reference canvas scaled to fit the window and centred, the screens
+// on it: the game with the home screen's row over it, the pages and panels, the dialogs, then the
+// toasts. Screens, dialogs and toasts are made when core first shows them.
 import QtQuick
 import Sapper
 
-Window {
+Item {
     id: window
-
-    width: 450
-    height: 800
-    visible: true
-    title: Core.caption("APP_TITLE").text
-    color: Core.palette.backdrop
 
     // The dialog window dims the bands beyond the canvas on a taller screen as it dims the canvas.
     Rectangle {

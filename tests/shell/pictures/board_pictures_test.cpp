@@ -81,11 +81,16 @@ class BoardPictures : public ::testing::TestWithParam<const char*> {
         app_ = std::make_unique<App>(ShellOptions{.dataFolder = data_.path().toStdString()});
         ASSERT_TRUE(app_->Load());
         app_->window()->resize(1080, 1920);
+        // Until the launch cover has lifted off the screens made behind it.
+        const ui::Element& cover = *app_->scene().elements().Find("loading/cover");
+        for (int i = 0; i < 120 && (cover.active() || !app_->screensBuilt()); ++i) Frames(1);
         Frames(10);
     }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
+            // Its atlas is painted off the interface thread: the frames draw the one asked for.
+            if (auto* board = app_->window()->findChild<BoardItem*>()) board->WaitForAtlas();
             app_->Frame(1.0 / 60.0);
             QCoreApplication::processEvents();
         }

@@ -6,7 +6,8 @@ import Sapper
 Loader {
     required property string path
     readonly property ElementProxy element: Core.element(path)
-    readonly property bool shown: element.active
+    // Shown for real, not only woken for a moment behind the launch cover.
+    readonly property bool shown: element.shown
 
     active: false
     onShownChanged: if (shown) active = true

@@ -20,9 +20,12 @@ Item {
         y: panel.moves ? panel.element.position.y : 0
     }
 
-    // Made on first show, never before: the window starts with only what it shows.
-    onVisibleChanged: if (visible && source != "") content.active = true
-    Component.onCompleted: if (visible && source != "") content.active = true
+    // Made on first show, never before: the window starts with only what it shows; core waking
+    // every element for a moment behind the launch cover is no show.
+    readonly property bool wanted: visible && element.shown && source != ""
+
+    onWantedChanged: if (wanted) content.active = true
+    Component.onCompleted: if (wanted) content.active = true
 
     Loader {
         id: content

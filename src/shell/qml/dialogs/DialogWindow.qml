@@ -100,14 +100,16 @@ Item {
                 Loader {
                     required property var modelData
                     readonly property ElementProxy root: Core.element("dialog/" + modelData.group)
+                    // Shown for real, not only woken behind the launch cover.
+                    readonly property bool wanted: visible && root.shown
 
                     function make() {
-                        if (visible && !item) setSource(modelData.file, { group: modelData.group });
+                        if (wanted && !item) setSource(modelData.file, { group: modelData.group });
                     }
 
                     objectName: root.path
                     visible: root.active
-                    onVisibleChanged: make()
+                    onWantedChanged: make()
                     Component.onCompleted: make()
                 }
             }
@@ -119,15 +121,17 @@ Item {
 
         Loader {
             required property var modelData
+            readonly property ElementProxy root: Core.element("dialog/" + modelData.group)
+            readonly property bool wanted: visible && root.shown
 
             function make() {
-                if (visible && !item) setSource(modelData.over, { box: box });
+                if (wanted && !item) setSource(modelData.over, { box: box });
             }
 
             anchors.fill: parent
-            visible: Core.element("dialog/" + modelData.group).active
+            visible: root.active
             opacity: window.fade.alpha
-            onVisibleChanged: make()
+            onWantedChanged: make()
             Component.onCompleted: make()
         }
     }
