@@ -11,24 +11,28 @@ namespace sapper {
 
 class Navigator;
 class GameManager;
+class GameScreen;
 
 class ToastLayer {
   public:
-    ToastLayer(ui::ElementRegistry& registry, Navigator& navigator, GameManager& gameManager);
+    ToastLayer(ui::ElementRegistry& registry, Navigator& navigator, GameManager& gameManager,
+               GameScreen& screen);
 
     // Plays "trans_home_toast", hides every toast and shows the one of type: "settings",
-    // "awards", "stats" or "shop"; another type shows none. Settings marks the settings screen
-    // open, so the clock of a game under it stays paused.
+    // "awards", "stats" or "shop"; another type shows none. Settings pause the game under them
+    // and mark the settings screen open; any other toast marks it closed and resumes.
     void ToastPanel(std::string_view type);
     // The layer and its blur.
     void ToastOn();
-    // The blur's exit and "trans_toast_home", whose end hides the layer (ToastOff).
+    // The blur's exit and "trans_toast_home", whose end hides the layer (ToastOff). The settings
+    // screen is marked closed at once, so the clock of a game under it runs again.
     void ToastHide();
-    // Every toast panel and the layer hidden.
+    // Every toast panel and the layer hidden, the settings screen marked closed.
     void ToastOff();
 
     // The toast shown, or empty; a toast on its way out no longer counts.
     std::string_view Showing() const;
+    bool Leaving() const { return closing_; }
 
     ui::Element layer;           // "toast/layer": its y slides the toast in
     ui::Element blur;            // "toast/blur"
@@ -43,9 +47,12 @@ class ToastLayer {
     ui::Element privacy;   // "toast/settings/privacy"
 
   private:
+    void MarkSettingsOpen(bool open);
+
     Navigator& navigator_;
     bool closing_ = false;
     GameManager& gameManager_;
+    GameScreen& screen_;
 };
 
 }  // namespace sapper

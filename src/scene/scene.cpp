@@ -303,7 +303,7 @@ struct Scene::Components {
                               EventAssetsManager::Events event) {
                            gameUI.EventStarted(endDate, text, event);
                        }),
-          toasts(s.elements_, gameUI.navigator, gameManager),
+          toasts(s.elements_, gameUI.navigator, gameManager, gameUI),
           ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
                                     s.scheduler_, s.tweener_, s.elements_, gameUI},
                      s.actions_),
@@ -479,6 +479,8 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double) { c.themes.themer.Update(); });
     OnFrame([&c](double) { c.shop.Update(); });
     OnFrame([&c](double) { c.gameUI.Update(); });
+    // After the clock's reading, so a pause taken here starts where the clock stopped.
+    OnFrame([&c](double) { c.navigation.HoldClock(); });
     OnFrame([&c](double dt) { c.dialogs.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
