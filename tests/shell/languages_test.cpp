@@ -1,9 +1,12 @@
 // Every screen in every language: each text shown fits its box and each of its characters has a
-// glyph in the font it is drawn with; the home screen and the win dialog are saved per language.
+// glyph in the font it is drawn with; home, the win dialog and the bar are saved per language.
 #include <QFontMetricsF>
 #include <QRawFont>
+#include <limits>
 
+#include "board/progress_record.h"
 #include "economy/daily_bonus.h"
+#include "guide/rate_prompt.h"
 #include "kit/local_publisher_kit.h"
 #include "shell_fixture.h"
 
@@ -145,6 +148,20 @@ class LanguagesTest : public ShellTest, public ::testing::WithParamInterface<con
         Tap("kit/video/close");
         video.SetOffer(LocalVideo::Offer::None);
     }
+
+    Tile& FirstSafeTile() {
+        for (Tile* tile : app_->scene().Instance<Board>()->tiles) {
+            if (!tile->isMine) return *tile;
+        }
+        return *app_->scene().Instance<Board>()->tiles.front();
+    }
+    // A safe tile, then a mine, however large the board.
+    void HitAMineInCore() {
+        TouchInCore(FirstSafeTile());
+        for (Tile* tile : app_->scene().Instance<Board>()->tiles) {
+            if (tile->isMine && !tile->isFlagged) return TouchInCore(*tile);
+        }
+    }
 };
 
 TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
@@ -178,6 +195,11 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     Tap("home/button/settings");
     Frames(40);
     CheckTexts("settings");
+    Tap("settings/row/themes");
+    Frames(40);
+    CheckTexts("settings themes page");
+    Tap("settings/topbar/back");
+    Frames(40);
     Tap("settings/row/language");
     Frames(40);
     CheckTexts("settings language page");
@@ -244,6 +266,148 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     ASSERT_TRUE(Shows("dialog/window"));
     CheckTexts("win");
     Screenshot(QStringLiteral("win_") + Code());
+    ExpectNoWarnings();
+}
+
+// The daily side, the prizes of a win and the prompts: the calendar, both awards tabs, the
+// wheel, the bar, the leaderboard, the rating prompt and the daily dialogs.
+TEST_P(LanguagesTest, DailyAwardsAndPrizeScreensFit) {
+    Frames(10);
+    ASSERT_TRUE(Core().invoke(QStringLiteral("LanguageManager.ChangeLanguage"), Code()));
+    Frames(5);
+    Tap("tabs/daily");
+    Frames(40);
+    CheckTexts("calendar");
+    Tap("home/button/awards");
+    Frames(40);
+    CheckTexts("daily awards");
+    Tap("AwardManager.EventAwards");
+    Frames(20);
+    CheckTexts("event awards");
+    Tap("awards/close");
+    Frames(30);
+
+    ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.ContinueDailyGameFromHomePanel")));
+    Frames(60);
+    HitAMineInCore();
+    Frames(90);
+    ASSERT_TRUE(Shows("dialog/loseDaily"));
+    CheckTexts("lose daily");
+    Core().invoke(QStringLiteral("GameUI.LoseDailyNewGameButton"));
+    Frames(60);
+    ClearBoardInCore();
+    Frames(150);
+    ASSERT_TRUE(Shows("dialog/winDaily"));
+    CheckTexts("win daily");
+    // The day's month, every other day of it won, completes with today's second board.
+    Tap("dialog/winDaily/continue");
+    Frames(60);
+    const DateTime today = app_->scene().clock().Now();
+    for (int day = 1; day <= DaysInMonth(today.year, today.month); ++day) {
+        if (day == today.day) continue;
+        app_->scene().prefs().SetString(DailyRecordKeys(today.year, today.month, day).progress,
+                                        "daily_9_9_10_0_1000_0_100_0_0");
+    }
+    app_->scene().prefs().DeleteKey(DailyRecordKeys(today.year, today.month, today.day).progress);
+    ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.ContinueDailyGameFromHomePanel")));
+    Frames(60);
+    ClearBoardInCore();
+    Frames(150);
+    ASSERT_TRUE(Shows("dialog/winDailyMonth"));
+    CheckTexts("month won");
+    Tap("dialog/winDailyMonth/continue");
+    Frames(90);
+    ASSERT_TRUE(Shows("awards/collection"));
+    Core().invoke(QStringLiteral("GameUI.GoAwardsToHome"));
+    Frames(30);
+
+    Tap("tabs/home");
+    Frames(40);
+    EnterGame();
+    ClearBoard();
+    Frames(150);
+    ASSERT_TRUE(Shows("dialog/winStandard"));
+    ASSERT_TRUE(Core().invoke(QStringLiteral("DialogManager.ShowSpinWheel")));
+    Frames(40);
+    CheckTexts("wheel");
+    Tap("spinWheel/close");
+    Frames(30);
+    ASSERT_TRUE(Core().invoke(QStringLiteral("TapToMultiplyManager.Show")));
+    Frames(130);
+    CheckTexts("bar");
+    Tap("tapToMultiply/takeButton");
+    Frames(60);
+    CheckTexts("bar, counting");
+    Screenshot(QStringLiteral("bar_") + Code());
+    Frames(240);
+    app_->scene().Instance<RatePrompt>()->Show();
+    Frames(5);
+    CheckTexts("rating prompt");
+    Tap("dialog/rate/no");
+    Frames(30);
+    Tap("dialog/win/home");
+    Frames(60);
+    ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.GoHomeToStats")));
+    Frames(30);
+    Tap("stats/button/leaderboard");
+    Frames(10);
+    CheckTexts("leaderboard");
+    ExpectNoWarnings();
+}
+
+// An event from its welcome to its summary: the events page, a level lost and started again,
+// the level-won panel, the play-or-restart choice, gold's medal page and the summary.
+TEST_P(LanguagesTest, EventScreensFit) {
+    // Today's bonus taken already: it would stand over the ladder on every return.
+    app_->scene().prefs().SetInt("dayCompleted", std::numeric_limits<std::int32_t>::max());
+    AnnounceEvent(13);
+    ASSERT_TRUE(Core().invoke(QStringLiteral("LanguageManager.ChangeLanguage"), Code()));
+    Frames(5);
+    Tap("home/event");
+    Frames(40);
+    ASSERT_TRUE(Shows("dialog/eventWelcome"));
+    CheckTexts("event welcome");
+    Tap("dialog/eventWelcome/close");
+    Frames(30);
+    CheckTexts("events page");
+    Tap("event/level/13");
+    Frames(60);
+    HitAMineInCore();
+    Frames(90);
+    ASSERT_TRUE(Shows("dialog/loseEvent"));
+    CheckTexts("lose event");
+    Core().invoke(QStringLiteral("GameUI.LoseEventNewGameButton"));
+    Frames(60);
+    ClearBoardInCore();
+    Frames(30);
+    ASSERT_TRUE(Shows("page/eventWin"));
+    CheckTexts("level won");
+    Tap("event/win/continue");
+    Frames(40);
+    ASSERT_TRUE(Shows("home/page/events"));
+    Tap("event/level/14");
+    Frames(60);
+    TouchInCore(FirstSafeTile());
+    Core().invoke(QStringLiteral("GameUI.GoGameToMenu"));
+    Frames(60);
+    Tap("event/level/14");
+    Frames(30);
+    ASSERT_TRUE(Shows("dialog/eventPlayRestart"));
+    CheckTexts("play or restart");
+    Core().invoke(QStringLiteral("EventManager.RestartButton"));
+    Frames(150);
+    ASSERT_TRUE(Game().IsInGame());
+    ClearBoardInCore();
+    Frames(60);
+    ASSERT_TRUE(Shows("page/eventWin"));
+    Tap("event/win/continue");
+    Frames(40);
+    ASSERT_TRUE(Shows("page/medal"));
+    CheckTexts("medal page");
+    Tap("event/medal/close");
+    Frames(130);
+    ASSERT_TRUE(Shows("event/complete"));
+    CheckTexts("event summary");
     ExpectNoWarnings();
 }
 
