@@ -10,14 +10,19 @@
 #include "calendar/day_button_manager.h"
 #include "calendar/todays_tile.h"
 #include "platform/clock.h"
+#include "platform/effect_layer.h"
 #include "platform/element.h"
+#include "presentation/fx_markers.h"
+#include "presentation/fx_starcoin.h"
 
 namespace sapper {
 
 class Actions;
 class DailyGames;
+class Layout;
 class MusicManager;
 class PreferencesStore;
+class SoundManager;
 
 struct CalendarRefs {
     PreferencesStore& prefs;
@@ -25,9 +30,12 @@ struct CalendarRefs {
     const Log& log;
     ui::ElementRegistry& elements;
     MusicManager& music;
+    SoundManager& sound;
+    Tweener& tweener;
+    const Layout& layout;
     DailyGames& games;
     // The daily tab's marker; the tab takes it down when it is opened.
-    ui::Element& dailyNotify;
+    Notify& dailyNotify;
 };
 
 class CalendarManager {
@@ -53,7 +61,7 @@ class CalendarManager {
     void CheckToDisplayAdIcon(int index);
     // Sunday 0 .. Saturday 6 to a Monday-first column.
     static int GetDayOfTheWeek(int dayOfWeek) { return dayOfWeek == 0 ? 6 : dayOfWeek - 1; }
-    // Per frame: the rays behind the trophy turn while no game is played.
+    // Per frame: the rays behind the trophy turn while no game is played; the won-day effect.
     void Update(double dt);
 
     const DayButtonManager& Cell(int index) const {
@@ -81,10 +89,12 @@ class CalendarManager {
     ui::Element Godray1;      // "calendar/godray1"
     ui::Element Godray2;      // "calendar/godray2"
     ui::Element ad;           // "calendar/ad", never shown
-    ui::Element& dailyNotify;
+    Notify& dailyNotify;
     ui::Element timePanelDate;  // "game/topbar/dailyDate": "18/12"
     std::array<std::unique_ptr<DayButtonManager>, kCells> DaysArray;
     TodaysTile todaysTile;
+    EffectLayer effects;  // "fx/calendar", over the grid
+    Starcoin winDailyPrefab;
 
   private:
     DateTime FirstOfToday() const;
@@ -94,6 +104,7 @@ class CalendarManager {
 
     PreferencesStore& prefs_;
     const Clock& clock_;
+    const Layout& layout_;
     MusicManager& music_;
     DailyGames& games_;
 };

@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* kStartedKey = "dailyDateTimeStarted";
 constexpr const char* kCompletedKey = "dayCompleted";
+constexpr const char* kTutorialKey = "completedTutorial";
 constexpr std::int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
 
 constexpr double kStartDelay = 2.0;
@@ -115,7 +116,7 @@ DailyBonusManager::DailyBonusManager(const DailyBonusRefs& refs, Actions& action
     actions.Register("DailyBonusManager.ClaimButton", [this] { ClaimButton(); });
     actions.Register("DailyBonusManager.ClaimX2Button", [this] { ClaimX2Button(); });
     actions.Register("DailyBonusManager.Hide", [this] {
-        if (dialog.active() && !clickShield.active()) Hide();
+        if (host_.DialogAccepts() && !clickShield.active()) Hide();
     });
 }
 
@@ -153,8 +154,8 @@ bool DailyBonusManager::Due() const {
 
 void DailyBonusManager::Start() {
     GetDay();
-    // Until the tutorial exists every player counts as having completed it.
-    if (!Due()) return;
+    // A new player meets the tutorial first; the bonus waits for a return home.
+    if (!prefs_.HasKey(kTutorialKey) || !Due()) return;
     later_.After(kStartDelay, [this] { Init(); });
 }
 
@@ -192,11 +193,10 @@ void DailyBonusManager::SetButtonsUsable(bool usable) {
 }
 
 void DailyBonusManager::Show() {
-    claimX2.SetActive(videos_.SetUpRewarded("DailyBonus"));
     dialogScalerCG.SetAlpha(1.0f);
     rewardText.SetActive(false);
     clickShield.SetActive(false);
-    dialog.SetActive(true);
+    host_.ShowDialog();
     sound_.DialogShow();
     later_.After(kFillDelay, [this] {
         GetDay();
@@ -261,12 +261,14 @@ void DailyBonusManager::SetProgressBar() {
 }
 
 void DailyBonusManager::ClaimButton() {
-    if (!dialog.active() || clickShield.active() || !claim.interactable()) return;
+    if (!host_.DialogAccepts() || clickShield.active() || !claim.interactable()) return;
     Claim(true);
 }
 
 void DailyBonusManager::ClaimX2Button() {
-    if (!dialog.active() || clickShield.active() || !claimX2.interactable()) return;
+    if (!host_.DialogAccepts() || clickShield.active() || !claimX2.active() ||
+        !claimX2.interactable())
+        return;
     SetData(true);
     clickShield.SetActive(true);
     videos_.ShowRewarded("DailyBonus");
@@ -381,7 +383,7 @@ void DailyBonusManager::Hide() {
     if (!prefs_.HasKey(kCompletedKey) || prefs_.GetInt(kCompletedKey) < day) {
         prefs_.SetInt(kCompletedKey, day);
     }
-    dialog.SetActive(false);
+    if (dialog.active()) host_.HideDialog();
     clickShield.SetActive(false);
     later_.After(kRemoveDelay, [this] {
         for (Gift* gift : {&weeklyGift, &coinGift, &hintGift}) {

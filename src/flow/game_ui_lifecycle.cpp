@@ -207,6 +207,11 @@ void GameUI::SecondChanceReward() {
     dialogs_.Hide();
 }
 
+void GameUI::SecondChanceVideo(bool playing) {
+    if (session.gameWonLost == 2) dialogs_.DisableSecondChance();
+    topBar.ShowFakeTime(playing && session.gameWonLost == 2, dialogs_.fakeTime.text());
+}
+
 void GameUI::CheckDesignedBeginnerGameLost() {
     if (const int layout = board.DesignedLayout()) analytics_.DesignedBeginnerGameLost(layout);
 }
@@ -292,6 +297,17 @@ void GameUI::UpdateEventScrollPos() {
 
 void GameUI::CheckDailyBonuShow() {
     if (!prefs_.HasKey("dayCompleted")) screens_.StartDailyBonus();
+}
+
+void GameUI::CheckShowRewatchTutorial() {
+    if (rewatchedTutorial || stats_.newBeginnerCurrentLoseStreak != 3 ||
+        stats_.newBeginnerGamesWon != 0) {
+        return;
+    }
+    rewatchedTutorial = true;
+    rewatchTutorial.SetAlpha(1.0f);
+    rewatchTutorial.SetInteractable(true);
+    rewatchTutorial.SetActive(true);
 }
 
 void GameUI::GoGameToMenu() {

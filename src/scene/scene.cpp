@@ -6,6 +6,7 @@
 #include "calendar/award_manager.h"
 #include "calendar/calendar_manager.h"
 #include "calendar/daily_games.h"
+#include "calendar/event_dialogs.h"
 #include "calendar/event_games.h"
 #include "calendar/event_manager.h"
 #include "calendar/remote_config_manager.h"
@@ -28,9 +29,15 @@
 #include "flow/stats_screen.h"
 #include "flow/toast_layer.h"
 #include "guide/ads_controller.h"
+#include "guide/game_help_bubble.h"
+#include "guide/onboarding_part2.h"
 #include "guide/rate_prompt.h"
+#include "guide/rewatch_tutorial.h"
+#include "presentation/anim_kit.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/confetti.h"
+#include "presentation/fx_drop_shadow.h"
+#include "presentation/fx_unscaled_time.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
@@ -111,11 +118,29 @@ class EconomySpinWheel : public SpinWheel {
 // The daily bonus opens only over the home screen.
 class GameUIHome : public DailyBonusHost {
   public:
-    explicit GameUIHome(const GameUI& ui) : ui_(ui) {}
-    bool HomeShowing() const override { return !ui_.IsInGame(); }
+    explicit GameUIHome(GameUI& ui) : ui_(ui) {}
+    bool HomeShowing() const override { return !ui_.IsInGame() && !ui_.dialogs().IsOpen(); }
+    void ShowDialog() override { ui_.dialogs().DailyBonus(); }
+    void HideDialog() override { ui_.dialogs().Hide(); }
+    bool DialogAccepts() const override { return ui_.dialogs().Accepts(ui_.dialogs().dailyBonus); }
 
   private:
-    const GameUI& ui_;
+    GameUI& ui_;
+};
+
+// The events page's dialogs are kinds of game flow's dialog window.
+class WindowEventDialogs : public EventDialogs {
+  public:
+    explicit WindowEventDialogs(GameUI& ui) : ui_(ui) {}
+    void EventWelcome() override { ui_.dialogs().EventWelcome(); }
+    void EventPlayRestart() override { ui_.dialogs().EventPlayRestart(); }
+    bool Accepts(const ui::Element& root) const override {
+        return root.active() && ui_.dialogs().Accepts();
+    }
+    void Hide() override { ui_.dialogs().Hide(); }
+
+  private:
+    GameUI& ui_;
 };
 
 // The win multipliers' videos: the wheel's reward is the economy's multiplied win, the bar's its
@@ -227,14 +252,32 @@ class ShopMessages : public ShopPanel {
     const Board& board_;
 };
 
-// The board's cover is what navigation shows over it.
+// The board's cover is what navigation shows over it, the onboarding overlay and the replay
+// offer.
 class NavigationBoardCover : public BoardCover {
   public:
-    explicit NavigationBoardCover(const Navigation& navigation) : navigation_(navigation) {}
-    bool CoversBoard() const override { return navigation_.CoversBoard(); }
+    NavigationBoardCover(const Navigation& navigation, const OnBoardingPart2& onboarding,
+                         const GameUI& ui)
+        : navigation_(navigation), onboarding_(onboarding), ui_(ui) {}
+    bool CoversBoard() const override {
+        return navigation_.CoversBoard() || onboarding_.overlay.active() ||
+               ui_.rewatchTutorial.active();
+    }
 
   private:
     const Navigation& navigation_;
+    const OnBoardingPart2& onboarding_;
+    const GameUI& ui_;
+};
+
+// The replay offer replays the tutorial through the action its variant registers.
+class ActionsTutorialReplay : public TutorialReplay {
+  public:
+    explicit ActionsTutorialReplay(Actions& actions) : actions_(actions) {}
+    void Retrigger() override { actions_.Invoke("TutorialAlt.Retrigger", {}); }
+
+  private:
+    Actions& actions_;
 };
 
 }  // namespace
@@ -250,6 +293,7 @@ struct Scene::Components {
           music(s.platform_.audio, s.scheduler_, s.tweener_),
           soundSettings(s.platform_.prefs, sound),
           animationSfx(sound, s.actions_),
+          animKit(s.tweener_, s.actions_, s.animator_, sound),
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
           stats(s.platform_.prefs, s.elements_),
@@ -258,7 +302,7 @@ struct Scene::Components {
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
           events(EventManagerRefs{s.platform_.prefs, s.platform_.clock, s.platform_.localisation,
                                   s.elements_, s.scheduler_, economy, analytics, sound, music,
-                                  eventGames},
+                                  eventGames, eventDialogs},
                  s.actions_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
           settingsTopBar(s.elements_, s.actions_),
@@ -289,24 +333,28 @@ struct Scene::Components {
                              s.tweener_, s.platform_.layout},
                             events,
                             screenLinks,
-                            ratePrompt},
+                            ratePrompt,
+                            onboarding},
                  s.actions_),
           gameSettings(
               GameSettingsRefs{s.platform_.prefs, s.scheduler_, s.tweener_, sound,
                                s.platform_.links, s.platform_.appInfo, s.platform_.localisation,
-                               s.platform_.display, gameUI, s.elements_},
+                               s.platform_.display, s.platform_.publisher, gameUI, s.elements_},
               s.actions_),
-          settings(s.platform_.prefs, sound, music, s.tweener_, s.elements_, s.actions_),
+          settings(s.platform_.prefs, sound, music, s.platform_.publisher, s.tweener_, s.elements_,
+                   s.actions_),
           eventGames(gameUI),
+          eventDialogs(gameUI),
           remoteConfig(events.assets,
                        [this](const DateTime& endDate, std::string_view text,
                               EventAssetsManager::Events event) {
                            gameUI.EventStarted(endDate, text, event);
                        }),
           toasts(s.elements_, gameUI.navigator, gameManager, gameUI),
-          ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
-                                    s.scheduler_, s.tweener_, s.elements_, gameUI},
-                     s.actions_),
+          onboarding(gameUI, s.tweener_, s.elements_, s.actions_),
+          tutorialReplay(s.actions_),
+          rewatch(gameUI, tutorialReplay, s.scheduler_, s.tweener_, s.actions_),
+          helpBubble(s.elements_, s.scheduler_, s.tweener_, s.actions_),
           infoOverlay(gameUI, dialogs, navigation, s.actions_),
           boosterScreen(gameUI, continueDialog, navigation, s.elements_, s.actions_, s.tweener_,
                         s.platform_.log),
@@ -320,6 +368,8 @@ struct Scene::Components {
                         s.actions_, s.tweener_, s.platform_.log},
                s.actions_),
           confetti(s.elements_, s.palette_),
+          titleShadow(s.elements_, "titles/shadow"),
+          unscaledTime(s.elements_, s.platform_.clock),
           spinWheel(SpinToWinRefs{spinManager, economy, ads, sound, s.platform_.localisation,
                                   s.random_, s.tweener_, s.scheduler_, s.elements_},
                     s.actions_),
@@ -327,10 +377,20 @@ struct Scene::Components {
               TapToMultiplyRefs{economy, ads, sound, s.tweener_, s.scheduler_, s.elements_},
               s.actions_),
           wheelForDialogs(spinWheel),
-          dialogs(DialogManagerRefs{s.elements_, s.scheduler_, s.tweener_, s.platform_.log,
-                                    s.platform_.localisation, music, analytics,
-                                    s.platform_.publisher, dvr, economy, gameUI, wheelForDialogs},
-                  s.actions_),
+          homeShowing(gameUI),
+          dailyBonus(DailyBonusRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, dvr,
+                                    s.platform_.network, s.platform_.localisation, economy, ads,
+                                    sound, s.scheduler_, s.tweener_, s.platform_.layout,
+                                    s.elements_, homeShowing},
+                     s.actions_),
+          dialogs(
+              DialogManagerRefs{s.elements_, s.scheduler_, s.tweener_, s.platform_.log,
+                                s.platform_.localisation, music, analytics, s.platform_.publisher,
+                                dvr, economy, gameUI, wheelForDialogs, events, dailyBonus},
+              s.actions_),
+          ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
+                                    s.scheduler_, gameUI, dialogs},
+                     s.actions_),
           continueDialog(dialogs, s.elements_, s.actions_, sound, gameUI.navigator),
           statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
           navigation({s.elements_, s.scheduler_, s.platform_.network, s.platform_.localisation,
@@ -340,23 +400,19 @@ struct Scene::Components {
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           dailyGames(gameUI),
           calendar({s.platform_.prefs, s.platform_.clock, s.platform_.log, s.elements_, music,
-                    dailyGames, gameUI.tabs.dailyBadge},
+                    sound, s.tweener_, s.platform_.layout, dailyGames, gameUI.tabs.dailyBadge},
                    s.actions_),
-          collection(s.elements_, s.scheduler_, sound, calendar.progress, s.platform_.clock),
+          collection(s.elements_, s.scheduler_, sound, calendar.progress, s.platform_.clock,
+                     s.platform_.layout),
           medals(s.elements_, s.platform_.prefs),
           awards(s.elements_, collection, medals, s.actions_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_),
-          homeShowing(gameUI),
-          dailyBonus(DailyBonusRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, dvr,
-                                    s.platform_.network, s.platform_.localisation, economy, ads,
-                                    sound, s.scheduler_, s.tweener_, s.platform_.layout,
-                                    s.elements_, homeShowing},
-                     s.actions_),
           multipliers(economy, spinWheel, tapToMultiply),
           themeOwnership(economy),
           ads(AdsControllerRefs{s.platform_.publisher, s.platform_.prefs, dvr, s.platform_.log,
                                 analytics, sound, soundSettings, gameManager, gameUI, economy,
-                                gameUI, dailyBonus, multipliers, themeOwnership, s.elements_},
+                                gameUI, dailyBonus, multipliers, themeOwnership, s.elements_,
+                                dialogs, boardCover},
               s.actions_) {
         gameUI.board.CoverWith(boardCover);
     }
@@ -366,6 +422,8 @@ struct Scene::Components {
     MusicManager music;
     SoundSettings soundSettings;
     AnimationSFX animationSfx;
+    // The interface's motion kit; components built after it attach their parts to it.
+    AnimKit animKit;
     AnalyticsManager analytics;
     GameManager gameManager;
     StatsManager stats;
@@ -381,9 +439,13 @@ struct Scene::Components {
     GameSettings gameSettings;
     SettingsManager settings;
     FlowEventGames eventGames;
+    WindowEventDialogs eventDialogs;
     RemoteConfigManager remoteConfig;
     ToastLayer toasts;
-    RatePrompt ratePrompt;
+    OnBoardingPart2 onboarding;
+    ActionsTutorialReplay tutorialReplay;
+    RewatchTutorial rewatch;
+    GameHelpBubble helpBubble;
     InfoOverlayManager infoOverlay;
     GameBoosterScreen boosterScreen;
     ShopMessages shopMessages;
@@ -391,16 +453,22 @@ struct Scene::Components {
     AdsShopVideos shopVideos;
     ShopManager shop;
     Confetti confetti;
+    // Every dialog title's drop shadow, the shell copying the title's text.
+    TMDropShadow titleShadow;
+    UnscaledTime unscaledTime;
     SpinToWinManager spinManager;
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
     EconomySpinWheel wheelForDialogs;
-    // After the economy, whose reward buttons its win kinds show.
+    GameUIHome homeShowing;
+    DailyBonusManager dailyBonus;
+    // After the economy and the bonus, whose elements its kinds show.
     DialogManager dialogs;
+    RatePrompt ratePrompt;
     ContinueDialog continueDialog;
     StatsScreen statsScreen;
     Navigation navigation;
-    NavigationBoardCover boardCover{navigation};
+    NavigationBoardCover boardCover{navigation, onboarding, gameUI};
     HelpDialog help;
     StoreNotice storeNotice;
     GameUIDailyGames dailyGames;
@@ -410,8 +478,6 @@ struct Scene::Components {
     AwardManager awards;
     // Last but the offers, so every element it themes exists.
     ThemedElements themes;
-    GameUIHome homeShowing;
-    DailyBonusManager dailyBonus;
     EconomyMultipliers multipliers;
     ThemeOwnership themeOwnership;
     AdsController ads;
@@ -438,6 +504,7 @@ Scene::Scene(const Platform& platform)
                           if (c.navigation.eventWin.active()) c.navigation.GoWinEventToEvents();
                       }));
     Provide(c.sound);
+    Provide(c.animKit);
     Provide(c.music);
     Provide(c.analytics);
     Provide(c.gameManager);
@@ -447,6 +514,7 @@ Scene::Scene(const Platform& platform)
     Provide(c.leaderboardScreen);
     Provide(c.gameUI);
     Provide(c.ratePrompt);
+    Provide(c.onboarding);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
@@ -481,6 +549,7 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double) { c.gameUI.Update(); });
     // After the clock's reading, so a pause taken here starts where the clock stopped.
     OnFrame([&c](double) { c.navigation.HoldClock(); });
+    OnFrame([&c](double) { c.onboarding.Update(); });
     OnFrame([&c](double dt) { c.dialogs.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
@@ -489,6 +558,7 @@ Scene::Scene(const Platform& platform)
         c.confetti.Update(dt, c.dialogs.confetti.active() && c.dialogs.dialog.active());
     });
     OnFrame([&c](double dt) { c.calendar.Update(dt); });
+    OnFrame([&c](double) { c.unscaledTime.Update(); });
     OnFrame([&c](double dt) { c.collection.Update(dt); });
     OnFrame([&c](double dt) { c.events.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
@@ -548,6 +618,8 @@ void Scene::Update(double dt) {
     scheduler_.Advance(dt);
     tweener_.Update(dt);
     for (auto& work : frameWork_) work(dt);
+    // After all of it, so an element switched on this frame opens with its motion's first values.
+    components_->animKit.Update(dt);
     fixedElapsed_ += dt;
     const auto due = static_cast<std::int64_t>(fixedElapsed_ / kFixedStep + 1e-9);
     while (fixedSteps_ < due) {

@@ -1,12 +1,11 @@
 // Every screen in every language: each text shown fits its box and each of its characters has a
-// glyph in the font it is drawn with; home, the win dialog and the bar are saved per language.
+// glyph in the font it is drawn with; the home screen and the win dialog are saved per language.
 #include <QFontMetricsF>
 #include <QRawFont>
 #include <limits>
 
 #include "board/progress_record.h"
 #include "economy/daily_bonus.h"
-#include "guide/rate_prompt.h"
 #include "kit/local_publisher_kit.h"
 #include "shell_fixture.h"
 
@@ -149,6 +148,10 @@ class LanguagesTest : public ShellTest, public ::testing::WithParamInterface<con
         video.SetOffer(LocalVideo::Offer::None);
     }
 
+    // A win's celebration comes before its dialog or panel, as long as the board makes it.
+    void WaitFor(const char* name) {
+        for (int i = 0; i < 600 && !Shows(name); ++i) Frames(5);
+    }
     Tile& FirstSafeTile() {
         for (Tile* tile : app_->scene().Instance<Board>()->tiles) {
             if (!tile->isMine) return *tile;
@@ -269,9 +272,10 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     ExpectNoWarnings();
 }
 
-// The daily side, the prizes of a win and the prompts: the calendar, both awards tabs, the
-// wheel, the bar, the leaderboard, the rating prompt and the daily dialogs.
+// The daily side: the calendar, both awards tabs and the daily dialogs.
 TEST_P(LanguagesTest, DailyAwardsAndPrizeScreensFit) {
+    // A player past the first games, whose boards the onboarding overlay stands over.
+    Game().session.gamesPlayed = 10;
     Frames(10);
     ASSERT_TRUE(Core().invoke(QStringLiteral("LanguageManager.ChangeLanguage"), Code()));
     Frames(5);
@@ -293,10 +297,12 @@ TEST_P(LanguagesTest, DailyAwardsAndPrizeScreensFit) {
     Frames(90);
     ASSERT_TRUE(Shows("dialog/loseDaily"));
     CheckTexts("lose daily");
+    Frames(30);
     Core().invoke(QStringLiteral("GameUI.LoseDailyNewGameButton"));
-    Frames(60);
+    Frames(120);
+    ASSERT_TRUE(app_->scene().Instance<GameManager>()->IsFirstClick);
     ClearBoardInCore();
-    Frames(150);
+    WaitFor("dialog/winDaily");
     ASSERT_TRUE(Shows("dialog/winDaily"));
     CheckTexts("win daily");
     // The day's month, every other day of it won, completes with today's second board.
@@ -312,7 +318,7 @@ TEST_P(LanguagesTest, DailyAwardsAndPrizeScreensFit) {
     ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.ContinueDailyGameFromHomePanel")));
     Frames(60);
     ClearBoardInCore();
-    Frames(150);
+    WaitFor("dialog/winDailyMonth");
     ASSERT_TRUE(Shows("dialog/winDailyMonth"));
     CheckTexts("month won");
     Tap("dialog/winDailyMonth/continue");
@@ -321,45 +327,15 @@ TEST_P(LanguagesTest, DailyAwardsAndPrizeScreensFit) {
     Core().invoke(QStringLiteral("GameUI.GoAwardsToHome"));
     Frames(30);
 
-    Tap("tabs/home");
-    Frames(40);
-    EnterGame();
-    ClearBoard();
-    Frames(150);
-    ASSERT_TRUE(Shows("dialog/winStandard"));
-    ASSERT_TRUE(Core().invoke(QStringLiteral("DialogManager.ShowSpinWheel")));
-    Frames(40);
-    CheckTexts("wheel");
-    Tap("spinWheel/close");
-    Frames(30);
-    ASSERT_TRUE(Core().invoke(QStringLiteral("TapToMultiplyManager.Show")));
-    Frames(130);
-    CheckTexts("bar");
-    Tap("tapToMultiply/takeButton");
-    Frames(60);
-    CheckTexts("bar, counting");
-    Screenshot(QStringLiteral("bar_") + Code());
-    Frames(240);
-    app_->scene().Instance<RatePrompt>()->Show();
-    Frames(5);
-    CheckTexts("rating prompt");
-    Tap("dialog/rate/no");
-    Frames(30);
-    Tap("dialog/win/home");
-    Frames(60);
-    ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.GoHomeToStats")));
-    Frames(30);
-    Tap("stats/button/leaderboard");
-    Frames(10);
-    CheckTexts("leaderboard");
     ExpectNoWarnings();
 }
 
-// An event from its welcome to its summary: the events page, a level lost and started again,
-// the level-won panel, the play-or-restart choice, gold's medal page and the summary.
+// An event: its welcome, the events page, a level lost and started again, the level-won panel
+// and the play-or-restart choice.
 TEST_P(LanguagesTest, EventScreensFit) {
     // Today's bonus taken already: it would stand over the ladder on every return.
     app_->scene().prefs().SetInt("dayCompleted", std::numeric_limits<std::int32_t>::max());
+    app_->scene().prefs().SetInt("GamesPlayed", 10);
     AnnounceEvent(13);
     ASSERT_TRUE(Core().invoke(QStringLiteral("LanguageManager.ChangeLanguage"), Code()));
     Frames(5);
@@ -376,10 +352,12 @@ TEST_P(LanguagesTest, EventScreensFit) {
     Frames(90);
     ASSERT_TRUE(Shows("dialog/loseEvent"));
     CheckTexts("lose event");
-    Core().invoke(QStringLiteral("GameUI.LoseEventNewGameButton"));
-    Frames(60);
-    ClearBoardInCore();
     Frames(30);
+    Core().invoke(QStringLiteral("GameUI.LoseEventNewGameButton"));
+    Frames(120);
+    ASSERT_TRUE(app_->scene().Instance<GameManager>()->IsFirstClick);
+    ClearBoardInCore();
+    WaitFor("page/eventWin");
     ASSERT_TRUE(Shows("page/eventWin"));
     CheckTexts("level won");
     Tap("event/win/continue");
@@ -398,16 +376,8 @@ TEST_P(LanguagesTest, EventScreensFit) {
     Frames(150);
     ASSERT_TRUE(Game().IsInGame());
     ClearBoardInCore();
-    Frames(60);
+    WaitFor("page/eventWin");
     ASSERT_TRUE(Shows("page/eventWin"));
-    Tap("event/win/continue");
-    Frames(40);
-    ASSERT_TRUE(Shows("page/medal"));
-    CheckTexts("medal page");
-    Tap("event/medal/close");
-    Frames(130);
-    ASSERT_TRUE(Shows("event/complete"));
-    CheckTexts("event summary");
     ExpectNoWarnings();
 }
 

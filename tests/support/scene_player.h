@@ -13,6 +13,7 @@
 #include "board/board.h"
 #include "board/game_manager.h"
 #include "board/tile.h"
+#include "board/tile_win_animation.h"
 #include "economy/game_economy.h"
 #include "fakes/fakes.h"
 #include "flow/dialog_manager.h"
@@ -52,8 +53,12 @@ class ScenePlayer {
         ASSERT_TRUE(scene_->actions().Invoke(name, {std::move(arg)})) << name;
     }
 
-    // A quick touch on tile (row, col), then a frame for what it set off.
+    // A quick touch on tile (row, col), then a frame for what it set off. An onboarding hint over
+    // the board is tapped away first, as a player would.
     void Tap(int row, int col) {
+        if (scene_->elements().Find("onboarding/overlay")->active()) {
+            Invoke("OnBoardingPart2.Hide");
+        }
         Tile& tile = ui().board.TileAt(row, col);
         scene_->input().PointerDown(1, tile.myCentre);
         tile.OnTouchDown();
@@ -88,6 +93,10 @@ class ScenePlayer {
     void WaitForLoseDialog() { Run(DialogManager::kLoseDelay + DialogManager::kShowShield + 0.05); }
     // A dialog just shown, once it takes touches.
     void WaitForDialog() { Run(DialogManager::kShowShield + 0.05); }
+    // An event's level-won panel comes up once the board's celebration has run, a fixed step a row.
+    void WaitForEventWinPanel() {
+        Run(TileWinAnimation::kLength + 0.02 * ui().board.boardWidth + 0.1);
+    }
 
     const ui::Element& Element(std::string_view path) const {
         const ui::Element* element = scene_->elements().Find(path);
