@@ -123,8 +123,10 @@ void Board::RedTile(int row, int col) {
     if (OnBoard(row, col)) TileAt(row, col).SetImage(MarkState::Red);
 }
 
+// The mine shows its own mark again: a question mark tapped into the loss stays one, as the saved
+// record, which never saw the loss, keeps it.
 void Board::ReinstateTile(int row, int col) {
-    if (OnBoard(row, col)) TileAt(row, col).SetImage(MarkState::Covered);
+    if (OnBoard(row, col)) TileAt(row, col).SetImage(TileAt(row, col).m_state);
 }
 
 void Board::FlagAll() {

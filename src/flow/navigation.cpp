@@ -177,14 +177,39 @@ std::vector<std::string> Navigation::ShownPanels() const {
     return shown;
 }
 
-bool Navigation::CoversBoard() const {
-    if (ui_.clickShield.active() || ui_.dialogs().IsOpen() || Shows("loading/cover")) return true;
+bool Navigation::OverBoard(std::string_view path) {
     // Home's row is left out: in the window its own taps start the board, and a game can be set
     // up under it.
+    return !path.starts_with("home/") && path != "tabs" && path != "game/panel";
+}
+
+bool Navigation::CoversBoard() const {
+    if (ui_.clickShield.active() || ui_.dialogs().IsOpen() || Shows("loading/cover")) return true;
+    return std::ranges::any_of(
+        kPanels, [this](std::string_view path) { return OverBoard(path) && ShowsWithin(path); });
+}
+
+bool Navigation::TakesPlayerAway() const {
+    if (ui_.dialogs().IsOpen()) return true;
     return std::ranges::any_of(kPanels, [this](std::string_view path) {
-        return !path.starts_with("home/") && path != "tabs" && path != "game/panel" &&
-               ShowsWithin(path);
+        // The window counts through IsOpen, which leaves out its fade; a leaving toast has
+        // given the game back too.
+        if (!OverBoard(path) || path == "panel/touchShield" || path.starts_with("dialog/window") ||
+            ParentOf(path) == "dialog/window" || (path.starts_with("toast/") && toasts_.Leaving()))
+            return false;
+        return ShowsWithin(path);
     });
+}
+
+void Navigation::HoldClock() {
+    const bool inPlay = ui_.IsInGame() && !gameManager_.IsFirstClick && !gameManager_.IsGameOver;
+    if (inPlay && TakesPlayerAway()) {
+        gameManager_.Pause(ui_);
+        clockHeld_ = true;
+    } else if (clockHeld_) {
+        clockHeld_ = false;
+        if (inPlay) gameManager_.Resume(ui_);
+    }
 }
 
 bool Navigation::Shows(std::string_view path) const {

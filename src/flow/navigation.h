@@ -112,6 +112,10 @@ class Navigation {
     // The rule for the window and scripts alike: the board takes touches only with no shield
     // up, no dialog open or on its way, and no panel, page or toast over it.
     bool CoversBoard() const;
+    // A dialog, panel, page or toast over the game that is not on its way out; shields aside.
+    bool TakesPlayerAway() const;
+    // Per frame: a game in play stays paused while something takes the player away from it.
+    void HoldClock();
 
     ui::Element eventWin;        // "page/eventWin"
     ui::Element medal;           // "page/medal"
@@ -141,6 +145,8 @@ class Navigation {
   private:
     void RegisterActions(Actions& actions);
     void RegisterTimelineActions(Actions& actions);
+    // Over the board, not the home row beneath it.
+    static bool OverBoard(std::string_view path);
     // A step on the main loop, cancelled if this ends first.
     void After(double delay, std::function<void()> step);
     bool Shows(std::string_view path) const;
@@ -163,6 +169,8 @@ class Navigation {
     const Actions& actions_;
     GameUI& ui_;
     std::vector<Scheduler::Handle> pending_;
+    // HoldClock paused the game.
+    bool clockHeld_ = false;
 };
 
 }  // namespace sapper

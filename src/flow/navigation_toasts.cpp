@@ -24,7 +24,6 @@ void Navigation::ToastHide() {
 
 void Navigation::GoGameToSettings() {
     if (ui_.board.boosterFaces.helpBubble.active()) ui_.BubbleFade();
-    gameManager_.Pause(ui_);
     ToastPanel("settings");
     links_.SettingsHeading();
 }
@@ -37,8 +36,6 @@ void Navigation::GoHomeToSettings() {
 
 void Navigation::GoSettingsToGame() {
     if (toasts_.Showing() != "settings") return;
-    gameManager_.settingsActive = false;
-    if (ui_.IsInGame()) gameManager_.Resume(ui_);
     ToastHide();
 }
 

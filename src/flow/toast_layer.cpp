@@ -2,6 +2,7 @@
 #include "flow/toast_layer.h"
 
 #include "board/game_manager.h"
+#include "board/game_screen.h"
 #include "flow/navigator.h"
 
 namespace sapper {
@@ -17,7 +18,7 @@ ui::Element Hidden(ui::ElementRegistry& registry, const char* path) {
 }  // namespace
 
 ToastLayer::ToastLayer(ui::ElementRegistry& registry, AnimKit& kit, Navigator& navigator,
-                       GameManager& gameManager)
+                       GameManager& gameManager, GameScreen& screen)
     : layer(Hidden(registry, "toast/layer")),
       blur(registry, "toast/blur", {.active = false, .alpha = 0.0f}),
       settings(Hidden(registry, "toast/settings")),
@@ -32,7 +33,8 @@ ToastLayer::ToastLayer(ui::ElementRegistry& registry, AnimKit& kit, Navigator& n
       blurOut_(kit, blur),
       blurIn_(kit, blur),
       navigator_(navigator),
-      gameManager_(gameManager) {
+      gameManager_(gameManager),
+      screen_(screen) {
     blurIn_.easeType = EaseType::easeOutQuad;
     blurIn_.duration = PanelMotion::kSlide;
     blurOut_.easeType = EaseType::easeOutQuad;
@@ -47,10 +49,10 @@ void ToastLayer::ToastPanel(std::string_view type) {
         panel->SetActive(false);
     }
     for (ui::Element* page : {&themes, &language, &privacy}) page->SetActive(false);
+    MarkSettingsOpen(type == "settings");
     if (type == "settings") {
         settings.SetActive(true);
         settingsTopBar.SetActive(true);
-        gameManager_.settingsActive = true;
     } else if (type == "awards") {
         awards.SetActive(true);
     } else if (type == "stats") {
@@ -74,6 +76,7 @@ void ToastLayer::ToastOn() {
 void ToastLayer::ToastHide() {
     if (closing_ || !layer.active()) return;
     closing_ = true;
+    MarkSettingsOpen(false);
     navigator_.Go("trans_toast_home");
 }
 
@@ -85,6 +88,20 @@ void ToastLayer::ToastOff() {
     layer.SetActive(false);
     blur.SetActive(false);
     closing_ = false;
+    MarkSettingsOpen(false);
+}
+
+void ToastLayer::MarkSettingsOpen(bool open) {
+    if (gameManager_.settingsActive == open) return;
+    // While marked open, pause and resume do nothing: the clock stops before and starts after,
+    // or the time in the settings would count as play.
+    if (open) {
+        gameManager_.Pause(screen_);
+        gameManager_.settingsActive = true;
+    } else {
+        gameManager_.settingsActive = false;
+        gameManager_.Resume(screen_);
+    }
 }
 
 std::string_view ToastLayer::Showing() const {

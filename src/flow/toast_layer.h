@@ -12,27 +12,30 @@ namespace sapper {
 
 class Navigator;
 class GameManager;
+class GameScreen;
 
 class ToastLayer {
   public:
     // The layer slides up and the blur fades in as they are switched on; "trans_toast_home" starts
     // their exits, which switch them off.
     ToastLayer(ui::ElementRegistry& registry, AnimKit& kit, Navigator& navigator,
-               GameManager& gameManager);
+               GameManager& gameManager, GameScreen& screen);
 
     // Plays "trans_home_toast", hides every toast and shows the one of type: "settings",
-    // "awards", "stats" or "shop"; another type shows none. Settings marks the settings screen
-    // open, so the clock of a game under it stays paused.
+    // "awards", "stats" or "shop"; another type shows none. Settings pause the game under them
+    // and mark the settings screen open; any other toast marks it closed and resumes.
     void ToastPanel(std::string_view type);
     // The layer and its blur.
     void ToastOn();
-    // The blur's exit and "trans_toast_home", whose end hides the layer (ToastOff).
+    // The blur's exit and "trans_toast_home", whose end hides the layer (ToastOff). The settings
+    // screen is marked closed at once, so the clock of a game under it runs again.
     void ToastHide();
-    // Every toast panel and the layer hidden.
+    // Every toast panel and the layer hidden, the settings screen marked closed.
     void ToastOff();
 
     // The toast shown, or empty; a toast on its way out no longer counts.
     std::string_view Showing() const;
+    bool Leaving() const { return closing_; }
 
     ui::Element layer;           // "toast/layer": its y slides the toast in
     ui::Element blur;            // "toast/blur"
@@ -47,6 +50,8 @@ class ToastLayer {
     ui::Element privacy;   // "toast/settings/privacy"
 
   private:
+    void MarkSettingsOpen(bool open);
+
     // Each exit is built before its entry, so an opening resets first and then enters.
     PanelMotion layerMotion_;
     SimpleTransitionOut blurOut_;
@@ -54,6 +59,7 @@ class ToastLayer {
     Navigator& navigator_;
     bool closing_ = false;
     GameManager& gameManager_;
+    GameScreen& screen_;
 };
 
 }  // namespace sapper

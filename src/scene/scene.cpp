@@ -346,7 +346,7 @@ struct Scene::Components {
                               EventAssetsManager::Events event) {
                            gameUI.EventStarted(endDate, text, event);
                        }),
-          toasts(s.elements_, animKit, gameUI.navigator, gameManager),
+          toasts(s.elements_, animKit, gameUI.navigator, gameManager, gameUI),
           onboarding(gameUI, s.tweener_, s.elements_, s.actions_),
           rewatch(gameUI, tutorial, s.scheduler_, s.tweener_, s.actions_),
           helpBubble(s.elements_, s.scheduler_, s.tweener_, s.actions_),
@@ -558,6 +558,8 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double) { c.themes.themer.Update(); });
     OnFrame([&c](double) { c.shop.Update(); });
     OnFrame([&c](double) { c.gameUI.Update(); });
+    // After the clock's reading, so a pause taken here starts where the clock stopped.
+    OnFrame([&c](double) { c.navigation.HoldClock(); });
     OnFrame([&c](double) { c.onboarding.Update(); });
     OnFrame([&c](double) {
         c.tutorial.Update();

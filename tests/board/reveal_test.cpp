@@ -127,6 +127,17 @@ TEST_F(BoardTest, SecondChanceCoversTheMineAgain) {
     Tap(3, 3);
     EXPECT_EQ(screen.outcomes, (std::vector<bool>{false, false}));
     EXPECT_EQ(Face(3, 3), 'R');
+
+    // A question mark tapped into the loss comes back as one, as its saved record has it.
+    board.ReinstateTile(screen.EndTileRow, screen.EndTileCol);
+    gm.IsGameOver = false;
+    At(3, 3).FlagIt();
+    At(3, 3).MarkIt();
+    ASSERT_EQ(Face(3, 3), '?');
+    board.RedTile(screen.EndTileRow, screen.EndTileCol);
+    ASSERT_EQ(Face(3, 3), 'R');
+    board.ReinstateTile(screen.EndTileRow, screen.EndTileCol);
+    EXPECT_EQ(Face(3, 3), '?');
 }
 
 }  // namespace

@@ -164,6 +164,11 @@ TEST_F(ShopTest, ABoosterWithoutStockOrCoinsOpensTheShopAndTheClockWaits) {
     Run(1);
     EXPECT_FALSE(Element("toast/shop").active());
     EXPECT_FALSE(Element("toast/shop/open").active());
+    // The free-coins offer that follows the shop keeps the clock waiting until it is answered.
+    ASSERT_TRUE(Element("dialog/freeCoins").active());
+    EXPECT_TRUE(gm->IsPause);
+    Invoke("FreeCoinsDialog.Hide");
+    Run(1);
     EXPECT_FALSE(gm->IsPause);
     EXPECT_EQ(ui->board.hintCount, 0);
 }

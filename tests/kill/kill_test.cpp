@@ -112,11 +112,13 @@ std::vector<std::string> FacesOf(const BoardCodes& saved, int width, int height)
 }
 
 // Where the store stands after a kill: the first k writes of the session applied to what it
-// started from, for the smallest k at or past `atLeast`; -1 when no prefix matches.
+// started from, for the smallest k at or past `atLeast` that does not split a write group; -1
+// when no such prefix matches.
 long MatchingPrefix(StoreValues state, const std::vector<Write>& writes, std::size_t atLeast,
                     const StoreValues& actual) {
     for (std::size_t k = 0;; ++k) {
-        if (k >= atLeast && state == actual) return static_cast<long>(k);
+        const bool whole = k == 0 || !writes[k - 1].inGroup;
+        if (k >= atLeast && whole && state == actual) return static_cast<long>(k);
         if (k == writes.size()) return -1;
         const Write& w = writes[k];
         if (w.value) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/progress_record.h"
 #include "economy/tap_to_multiply.h"
 #include "support/scene_player.h"
 
@@ -103,6 +104,33 @@ TEST_F(AnalyticsScenario, DailyWin) {
               Join({Settings(),
                     {D("DailyGame:Started:2026:12:24"), D("DailyGame:Won:2026:12:24", seconds),
                      A("DailyGame:Won:2026:12:24")}}))
+        << Dump(events);
+}
+
+TEST_F(AnalyticsScenario, DailyWinCompletingItsMonth) {
+    // The last day of November played once every other day of it is won.
+    player.fake.clock.Set({.year = 2026, .month = 11, .day = 30, .hour = 10});
+    for (int day = 1; day < 30; ++day) {
+        player.fake.prefs.SetString(DailyRecordKeys(2026, 11, day).progress,
+                                    "daily_9_9_10_0_1000_0_100_0_0");
+    }
+    player.Launch();
+    Take();
+    player.Invoke("GameUI.ContinueDailyGameFromHomePanel");
+    player.FirstTap();
+    player.Run(25);
+    player.ClearBoard();
+    const float seconds = static_cast<float>(player.ui().playTime / 1000);
+    player.Run(3);
+    player.Invoke("GameUI.GoDialogToHome");
+    player.Run(1);
+    const auto events = Take();
+    EXPECT_EQ(events,
+              Join({Settings(),
+                    {D("DailyGame:Started:2026:11:30"), D("DailyGame:Won:2026:11:30", seconds),
+                     A("DailyGame:Won:2026:11:30"), D("DailyGame:MonthComplete:2026:11")},
+                    // Back home the waiting board is set up again.
+                    Settings()}))
         << Dump(events);
 }
 

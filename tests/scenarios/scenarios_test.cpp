@@ -51,6 +51,9 @@ TEST(Scenario, GameQuitMidwayContinuesInTheNextRunWhereItsClockStopped) {
     EXPECT_FALSE(player.Element("home/board/tapToStart").active());
     EXPECT_EQ(player.Element("home/board/time").text(), "00:10");
     player.Run(3600);  // an hour on the home screen is not play
+    // The day's bonus, over home at start-up, is answered first, as the window makes a player.
+    player.Invoke("DailyBonusManager.Hide");
+    player.Run(1);
     player.Invoke("GameUI.TapToStart");
     player.Run(2);
     EXPECT_NEAR(player.ui().playTime, 12'000, 100);

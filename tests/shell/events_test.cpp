@@ -1,9 +1,5 @@
 // The events in the window: the home button's countdown, the welcome, the ladder, a level won on
 // the win panel, and gold's medal page and summary; each screenshot also at 1080 x 2400.
-#include <QDateTime>
-#include <QFile>
-
-#include "board/progress_record.h"
 #include "shell_fixture.h"
 
 namespace sapper::shell {
@@ -11,44 +7,6 @@ namespace {
 
 class EventsTest : public ShellTest {
   protected:
-    // A new run of the window with an event ending three days and five hours from now, whose
-    // first levels were cleared in an earlier run.
-    void Announce(int clearedLevels) {
-        const QString end = QDateTime::currentDateTime()
-                                .addSecs((3 * 24 + 5) * 3600 + 1800)
-                                .toString(QStringLiteral("yyyyMMddTHH:mm:ss'Z'"));
-        PreferencesStore& prefs = app_->scene().prefs();
-        prefs.SetString("endDateKey", end.toStdString());
-        for (int level = 1; level <= clearedLevels; ++level) {
-            const ProgressRecord record{.gameType = "event",
-                                        .boardHeight = 9,
-                                        .boardWidth = 9,
-                                        .mineCount = 10,
-                                        .firstClickPending = false,
-                                        .completion = 100};
-            prefs.SetString(EventRecordKeys(level).progress, WriteProgressRecord(record));
-        }
-        const auto started = QDateTime::currentDateTime().addSecs(-(2 * 24 + 7) * 3600);
-        prefs.SetString("EventStartDate",
-                        started.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString());
-        prefs.SetInt("EventFails", 2);
-        // The marker of an earlier run's announcement, not acknowledged yet.
-        prefs.SetInt("EventNotify", 1);
-        const QString file = data_.filePath(QStringLiteral("remote.json"));
-        QFile json(file);
-        ASSERT_TRUE(json.open(QIODevice::WriteOnly));
-        json.write(QStringLiteral(R"({"EventStarted": true, "EndDate": "%1", "Event": "WildWest"})")
-                       .arg(end)
-                       .toUtf8());
-        json.close();
-        app_.reset();
-        app_ = std::make_unique<App>(ShellOptions{.dataFolder = data_.path().toStdString(),
-                                                  .remoteFile = file.toStdString()});
-        ASSERT_TRUE(app_->Load()) << g_messages.join('\n').toStdString();
-        ASSERT_NO_FATAL_FAILURE(Launch());
-        Frames(30);
-    }
-
     // The screenshot at the reference size, then on a taller phone.
     void Shots(const QString& name) {
         Screenshot(name);
@@ -61,7 +19,7 @@ class EventsTest : public ShellTest {
 };
 
 TEST_F(EventsTest, FromTheHomeButtonThroughTheWelcomeToALevelWonOnTheLadder) {
-    Announce(3);
+    AnnounceEvent(3);
     EXPECT_EQ(TextIn("home/event/countdown"), QStringLiteral("3d 5h"));
     EXPECT_TRUE(Shows("tabs/events/badge"));
     Shots(QStringLiteral("home_event_button"));
@@ -100,7 +58,7 @@ TEST_F(EventsTest, FromTheHomeButtonThroughTheWelcomeToALevelWonOnTheLadder) {
 }
 
 TEST_F(EventsTest, GoldShowsItsMedalPageThenTheSummary) {
-    Announce(14);
+    AnnounceEvent(14);
     Core().invoke(QStringLiteral("Tabs.EventTab"));
     Frames(40);
     Core().invoke(QStringLiteral("EventManager.HideWelcome"));

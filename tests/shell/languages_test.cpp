@@ -2,7 +2,9 @@
 // glyph in the font it is drawn with; the home screen and the win dialog are saved per language.
 #include <QFontMetricsF>
 #include <QRawFont>
+#include <limits>
 
+#include "board/progress_record.h"
 #include "economy/daily_bonus.h"
 #include "kit/local_publisher_kit.h"
 #include "shell_fixture.h"
@@ -145,6 +147,24 @@ class LanguagesTest : public ShellTest, public ::testing::WithParamInterface<con
         Tap("kit/video/close");
         video.SetOffer(LocalVideo::Offer::None);
     }
+
+    // A win's celebration comes before its dialog or panel, as long as the board makes it.
+    void WaitFor(const char* name) {
+        for (int i = 0; i < 600 && !Shows(name); ++i) Frames(5);
+    }
+    Tile& FirstSafeTile() {
+        for (Tile* tile : app_->scene().Instance<Board>()->tiles) {
+            if (!tile->isMine) return *tile;
+        }
+        return *app_->scene().Instance<Board>()->tiles.front();
+    }
+    // A safe tile, then a mine, however large the board.
+    void HitAMineInCore() {
+        TouchInCore(FirstSafeTile());
+        for (Tile* tile : app_->scene().Instance<Board>()->tiles) {
+            if (tile->isMine && !tile->isFlagged) return TouchInCore(*tile);
+        }
+    }
 };
 
 TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
@@ -178,6 +198,11 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     Tap("home/button/settings");
     Frames(40);
     CheckTexts("settings");
+    Tap("settings/row/themes");
+    Frames(40);
+    CheckTexts("settings themes page");
+    Tap("settings/topbar/back");
+    Frames(40);
     Tap("settings/row/language");
     Frames(40);
     CheckTexts("settings language page");
@@ -244,6 +269,118 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     ASSERT_TRUE(Shows("dialog/window"));
     CheckTexts("win");
     Screenshot(QStringLiteral("win_") + Code());
+    ExpectNoWarnings();
+}
+
+// The daily side: the calendar, both awards tabs and the daily dialogs.
+TEST_P(LanguagesTest, DailyAwardsAndPrizeScreensFit) {
+    // A player past the first games, whose boards the onboarding overlay stands over.
+    Game().session.gamesPlayed = 10;
+    Frames(10);
+    ASSERT_TRUE(Core().invoke(QStringLiteral("LanguageManager.ChangeLanguage"), Code()));
+    Frames(5);
+    Tap("tabs/daily");
+    Frames(40);
+    CheckTexts("calendar");
+    // The awards open from the daily tile on the home page.
+    Tap("tabs/home");
+    Frames(40);
+    Tap("home/button/awards");
+    Frames(40);
+    CheckTexts("daily awards");
+    Tap("AwardManager.EventAwards");
+    Frames(20);
+    CheckTexts("event awards");
+    Tap("awards/close");
+    Frames(30);
+
+    ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.ContinueDailyGameFromHomePanel")));
+    Frames(60);
+    HitAMineInCore();
+    Frames(90);
+    ASSERT_TRUE(Shows("dialog/loseDaily"));
+    CheckTexts("lose daily");
+    Frames(30);
+    Core().invoke(QStringLiteral("GameUI.LoseDailyNewGameButton"));
+    Frames(120);
+    ASSERT_TRUE(app_->scene().Instance<GameManager>()->IsFirstClick);
+    ClearBoardInCore();
+    WaitFor("dialog/winDaily");
+    ASSERT_TRUE(Shows("dialog/winDaily"));
+    CheckTexts("win daily");
+    // The day's month, every other day of it won, completes with today's second board.
+    Tap("dialog/winDaily/continue");
+    Frames(60);
+    const DateTime today = app_->scene().clock().Now();
+    for (int day = 1; day <= DaysInMonth(today.year, today.month); ++day) {
+        if (day == today.day) continue;
+        app_->scene().prefs().SetString(DailyRecordKeys(today.year, today.month, day).progress,
+                                        "daily_9_9_10_0_1000_0_100_0_0");
+    }
+    app_->scene().prefs().DeleteKey(DailyRecordKeys(today.year, today.month, today.day).progress);
+    ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.ContinueDailyGameFromHomePanel")));
+    Frames(60);
+    ClearBoardInCore();
+    WaitFor("dialog/winDailyMonth");
+    ASSERT_TRUE(Shows("dialog/winDailyMonth"));
+    CheckTexts("month won");
+    Tap("dialog/winDailyMonth/continue");
+    Frames(90);
+    ASSERT_TRUE(Shows("awards/collection"));
+    Core().invoke(QStringLiteral("GameUI.GoAwardsToHome"));
+    Frames(30);
+
+    ExpectNoWarnings();
+}
+
+// An event: its welcome, the events page, a level lost and started again, the level-won panel
+// and the play-or-restart choice.
+TEST_P(LanguagesTest, EventScreensFit) {
+    // Today's bonus taken already: it would stand over the ladder on every return.
+    app_->scene().prefs().SetInt("dayCompleted", std::numeric_limits<std::int32_t>::max());
+    app_->scene().prefs().SetInt("GamesPlayed", 10);
+    AnnounceEvent(13);
+    ASSERT_TRUE(Core().invoke(QStringLiteral("LanguageManager.ChangeLanguage"), Code()));
+    Frames(5);
+    Tap("home/event");
+    Frames(40);
+    ASSERT_TRUE(Shows("dialog/eventWelcome"));
+    CheckTexts("event welcome");
+    Tap("dialog/eventWelcome/close");
+    Frames(30);
+    CheckTexts("events page");
+    Tap("event/level/13");
+    Frames(60);
+    HitAMineInCore();
+    Frames(90);
+    ASSERT_TRUE(Shows("dialog/loseEvent"));
+    CheckTexts("lose event");
+    Frames(30);
+    Core().invoke(QStringLiteral("GameUI.LoseEventNewGameButton"));
+    Frames(120);
+    ASSERT_TRUE(app_->scene().Instance<GameManager>()->IsFirstClick);
+    ClearBoardInCore();
+    WaitFor("page/eventWin");
+    ASSERT_TRUE(Shows("page/eventWin"));
+    CheckTexts("level won");
+    Tap("event/win/continue");
+    Frames(40);
+    ASSERT_TRUE(Shows("home/page/events"));
+    Tap("event/level/14");
+    Frames(60);
+    TouchInCore(FirstSafeTile());
+    Core().invoke(QStringLiteral("GameUI.GoGameToMenu"));
+    Frames(60);
+    Tap("event/level/14");
+    Frames(30);
+    ASSERT_TRUE(Shows("dialog/eventPlayRestart"));
+    CheckTexts("play or restart");
+    Core().invoke(QStringLiteral("EventManager.RestartButton"));
+    Frames(150);
+    ASSERT_TRUE(Game().IsInGame());
+    ClearBoardInCore();
+    WaitFor("page/eventWin");
+    ASSERT_TRUE(Shows("page/eventWin"));
     ExpectNoWarnings();
 }
 

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -18,6 +20,7 @@
 
 #include "board/board.h"
 #include "board/game_manager.h"
+#include "board/progress_record.h"
 #include "economy/game_economy.h"
 #include "flow/game_ui.h"
 #include "platform/element.h"
@@ -238,6 +241,44 @@ class ShellTest : public ::testing::Test {
 
     GameUI& Game() { return *app_->scene().Instance<GameUI>(); }
 
+    // A new run of the window with an event ending three days and five hours from now, whose
+    // first levels were cleared in an earlier run.
+    void AnnounceEvent(int clearedLevels) {
+        const QString end = QDateTime::currentDateTime()
+                                .addSecs((3 * 24 + 5) * 3600 + 1800)
+                                .toString(QStringLiteral("yyyyMMddTHH:mm:ss'Z'"));
+        PreferencesStore& prefs = app_->scene().prefs();
+        prefs.SetString("endDateKey", end.toStdString());
+        for (int level = 1; level <= clearedLevels; ++level) {
+            const ProgressRecord record{.gameType = "event",
+                                        .boardHeight = 9,
+                                        .boardWidth = 9,
+                                        .mineCount = 10,
+                                        .firstClickPending = false,
+                                        .completion = 100};
+            prefs.SetString(EventRecordKeys(level).progress, WriteProgressRecord(record));
+        }
+        const auto started = QDateTime::currentDateTime().addSecs(-(2 * 24 + 7) * 3600);
+        prefs.SetString("EventStartDate",
+                        started.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString());
+        prefs.SetInt("EventFails", 2);
+        // The marker of an earlier run's announcement, not acknowledged yet.
+        prefs.SetInt("EventNotify", 1);
+        const QString file = data_.filePath(QStringLiteral("remote.json"));
+        QFile json(file);
+        ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+        json.write(QStringLiteral(R"({"EventStarted": true, "EndDate": "%1", "Event": "WildWest"})")
+                       .arg(end)
+                       .toUtf8());
+        json.close();
+        app_.reset();
+        app_ = std::make_unique<App>(ShellOptions{.dataFolder = data_.path().toStdString(),
+                                                  .remoteFile = file.toStdString()});
+        ASSERT_TRUE(app_->Load()) << g_messages.join('\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(Launch());
+        Frames(30);
+    }
+
     // Starts the waiting home board and lets the covers grow in.
     void EnterGame() {
         Frames(10);
@@ -258,20 +299,24 @@ class ShellTest : public ::testing::Test {
         }
     }
 
+    // A quick touch on a tile through core, wherever the board has it.
+    void TouchInCore(Tile& tile) {
+        Input& input = app_->scene().input();
+        input.PointerDown(1, tile.myCentre);
+        tile.OnTouchDown();
+        Frames(1);
+        tile.OnTouchUp();
+        input.PointerUp(1);
+        Frames(1);
+    }
+
     // Touches every safe tile through core, for a board larger than the window shows whole.
     void ClearBoardInCore() {
         Board& board = *app_->scene().Instance<Board>();
-        Input& input = app_->scene().input();
         for (int row = 0; row < board.boardWidth; ++row) {
             for (int col = 0; col < board.boardHeight; ++col) {
                 Tile& tile = board.TileAt(row, col);
-                if (tile.isMine || tile.isVisited) continue;
-                input.PointerDown(1, tile.myCentre);
-                tile.OnTouchDown();
-                Frames(1);
-                tile.OnTouchUp();
-                input.PointerUp(1);
-                Frames(1);
+                if (!tile.isMine && !tile.isVisited) TouchInCore(tile);
             }
         }
     }

@@ -35,29 +35,36 @@ struct RunResult {
 struct Write {
     std::string key;
     std::optional<PrefValue> value;
+    // More writes of its group follow: a store cut here was left half changed.
+    bool inGroup = false;
 };
 
 using StoreValues = std::map<std::string, PrefValue, std::less<>>;
 
 // The store outlives the scene across restarts, as the device's file does; every change is
-// recorded in order.
+// recorded in order, with the groups that must land whole.
 class SharedStore : public PreferencesStore {
   public:
     SharedStore(MemoryPreferences& store, std::vector<Write>& writes)
         : store_(store), writes_(writes) {}
     std::optional<PrefValue> Find(std::string_view key) const override { return store_.Find(key); }
     void Set(std::string_view key, PrefValue value) override {
-        writes_.push_back({std::string(key), value});
+        writes_.push_back({std::string(key), value, depth_ > 0});
         store_.Set(key, std::move(value));
     }
     void Delete(std::string_view key) override {
-        writes_.push_back({std::string(key), std::nullopt});
+        writes_.push_back({std::string(key), std::nullopt, depth_ > 0});
         store_.Delete(key);
+    }
+    void BeginGroup() override { ++depth_; }
+    void EndGroup() override {
+        if (--depth_ == 0 && !writes_.empty()) writes_.back().inGroup = false;
     }
 
   private:
     MemoryPreferences& store_;
     std::vector<Write>& writes_;
+    int depth_ = 0;
 };
 
 // A line the runner printed, with the number of store writes made before it.

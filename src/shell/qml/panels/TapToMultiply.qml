@@ -185,9 +185,10 @@ Item {
     CoreGroup {
         path: "tapToMultiply/currentPrize"
         x: 0
-        y: 1190
+        y: 1180
         width: parent.width
-        height: 120
+        // Room for the tallest script's line at this size (Thai).
+        height: 150
 
         CoreText {
             path: "tapToMultiply/coinsWon"
