@@ -34,6 +34,7 @@
 #include "presentation/animation_sfx.h"
 #include "presentation/confetti.h"
 #include "presentation/fx_drop_shadow.h"
+#include "presentation/fx_smoke.h"
 #include "presentation/fx_unscaled_time.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
@@ -388,6 +389,7 @@ struct Scene::Components {
                                 dialogs, boardCover},
               s.actions_) {
         gameUI.board.CoverWith(boardCover);
+        gameUI.board.winAnimations.SmokeWith(winSmoke);
     }
 
     LoadingScreen loading;
@@ -438,6 +440,8 @@ struct Scene::Components {
     StatsScreen statsScreen;
     Navigation navigation;
     NavigationBoardCover boardCover{navigation};
+    // The celebration's bursts of smoke, under the sparks.
+    SmokePuffs winSmoke{animKit, gameUI.board.effects, 1};
     HelpDialog help;
     StoreNotice storeNotice;
     GameUIDailyGames dailyGames;
@@ -524,6 +528,7 @@ Scene::Scene(const Platform& platform)
     });
     OnFrame([&c](double dt) { c.calendar.Update(dt); });
     OnFrame([&c](double) { c.unscaledTime.Update(); });
+    OnFrame([&c](double) { c.winSmoke.Update(); });
     OnFrame([&c](double dt) { c.collection.Update(dt); });
     OnFrame([&c](double dt) { c.events.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });
