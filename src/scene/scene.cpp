@@ -29,8 +29,13 @@
 #include "flow/stats_screen.h"
 #include "flow/toast_layer.h"
 #include "guide/ads_controller.h"
+#include "guide/game_help_bubble.h"
+#include "guide/onboarding_part2.h"
 #include "guide/rate_prompt.h"
+#include "guide/rewatch_tutorial.h"
+#include "presentation/anim_buttons.h"
 #include "presentation/anim_kit.h"
+#include "presentation/anim_transitions.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/confetti.h"
 #include "presentation/fx_drop_shadow.h"
@@ -41,6 +46,7 @@
 #include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
 #include "presentation/themer_manager.h"
+#include "scene/list_reveals.h"
 #include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
@@ -250,14 +256,32 @@ class ShopMessages : public ShopPanel {
     const Board& board_;
 };
 
-// The board's cover is what navigation shows over it.
+// The board's cover is what navigation shows over it, the onboarding overlay and the replay
+// offer.
 class NavigationBoardCover : public BoardCover {
   public:
-    explicit NavigationBoardCover(const Navigation& navigation) : navigation_(navigation) {}
-    bool CoversBoard() const override { return navigation_.CoversBoard(); }
+    NavigationBoardCover(const Navigation& navigation, const OnBoardingPart2& onboarding,
+                         const GameUI& ui)
+        : navigation_(navigation), onboarding_(onboarding), ui_(ui) {}
+    bool CoversBoard() const override {
+        return navigation_.CoversBoard() || onboarding_.overlay.active() ||
+               ui_.rewatchTutorial.active();
+    }
 
   private:
     const Navigation& navigation_;
+    const OnBoardingPart2& onboarding_;
+    const GameUI& ui_;
+};
+
+// The replay offer replays the tutorial through the action its variant registers.
+class ActionsTutorialReplay : public TutorialReplay {
+  public:
+    explicit ActionsTutorialReplay(Actions& actions) : actions_(actions) {}
+    void Retrigger() override { actions_.Invoke("TutorialAlt.Retrigger", {}); }
+
+  private:
+    Actions& actions_;
 };
 
 }  // namespace
@@ -274,6 +298,7 @@ struct Scene::Components {
           soundSettings(s.platform_.prefs, sound),
           animationSfx(sound, s.actions_),
           animKit(s.tweener_, s.actions_, s.animator_, sound),
+          buttons(animKit, s.elements_),
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
           stats(s.platform_.prefs, s.elements_),
@@ -313,14 +338,16 @@ struct Scene::Components {
                              s.tweener_, s.platform_.layout},
                             events,
                             screenLinks,
-                            ratePrompt},
+                            ratePrompt,
+                            onboarding},
                  s.actions_),
           gameSettings(
               GameSettingsRefs{s.platform_.prefs, s.scheduler_, s.tweener_, sound,
                                s.platform_.links, s.platform_.appInfo, s.platform_.localisation,
-                               s.platform_.display, gameUI, s.elements_},
+                               s.platform_.display, s.platform_.publisher, gameUI, s.elements_},
               s.actions_),
-          settings(s.platform_.prefs, sound, music, s.tweener_, s.elements_, s.actions_),
+          settings(s.platform_.prefs, sound, music, s.platform_.publisher, s.tweener_, s.elements_,
+                   s.actions_),
           eventGames(gameUI),
           eventDialogs(gameUI),
           remoteConfig(events.assets,
@@ -328,7 +355,11 @@ struct Scene::Components {
                               EventAssetsManager::Events event) {
                            gameUI.EventStarted(endDate, text, event);
                        }),
-          toasts(s.elements_, gameUI.navigator, gameManager),
+          toasts(s.elements_, animKit, gameUI.navigator, gameManager),
+          onboarding(gameUI, s.tweener_, s.elements_, s.actions_),
+          tutorialReplay(s.actions_),
+          rewatch(gameUI, tutorialReplay, s.scheduler_, s.tweener_, s.actions_),
+          helpBubble(s.elements_, s.scheduler_, s.tweener_, s.actions_),
           infoOverlay(gameUI, dialogs, navigation, s.actions_),
           boosterScreen(gameUI, continueDialog, navigation, s.elements_, s.actions_, s.tweener_,
                         s.platform_.log),
@@ -358,7 +389,7 @@ struct Scene::Components {
                                     s.elements_, homeShowing},
                      s.actions_),
           dialogs(
-              DialogManagerRefs{s.elements_, s.scheduler_, s.tweener_, s.platform_.log,
+              DialogManagerRefs{s.elements_, animKit, s.scheduler_, s.tweener_, s.platform_.log,
                                 s.platform_.localisation, music, analytics, s.platform_.publisher,
                                 dvr, economy, gameUI, wheelForDialogs, events, dailyBonus},
               s.actions_),
@@ -367,8 +398,8 @@ struct Scene::Components {
                      s.actions_),
           continueDialog(dialogs, s.elements_, s.actions_, sound, gameUI.navigator),
           statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
-          navigation({s.elements_, s.scheduler_, s.platform_.network, s.platform_.localisation,
-                      sound, gameManager, toasts, screenLinks},
+          navigation({s.elements_, animKit, s.scheduler_, s.platform_.network,
+                      s.platform_.localisation, sound, gameManager, toasts, screenLinks},
                      gameUI, s.actions_),
           help(s.elements_, s.platform_.layout, s.scheduler_, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
@@ -387,7 +418,8 @@ struct Scene::Components {
                                 analytics, sound, soundSettings, gameManager, gameUI, economy,
                                 gameUI, dailyBonus, multipliers, themeOwnership, s.elements_,
                                 dialogs, boardCover},
-              s.actions_) {
+              s.actions_),
+          lists(animKit, s.elements_) {
         gameUI.board.CoverWith(boardCover);
         gameUI.board.winAnimations.SmokeWith(winSmoke);
     }
@@ -399,6 +431,7 @@ struct Scene::Components {
     AnimationSFX animationSfx;
     // The interface's motion kit; components built after it attach their parts to it.
     AnimKit animKit;
+    ButtonKit buttons;
     AnalyticsManager analytics;
     GameManager gameManager;
     StatsManager stats;
@@ -417,6 +450,10 @@ struct Scene::Components {
     WindowEventDialogs eventDialogs;
     RemoteConfigManager remoteConfig;
     ToastLayer toasts;
+    OnBoardingPart2 onboarding;
+    ActionsTutorialReplay tutorialReplay;
+    RewatchTutorial rewatch;
+    GameHelpBubble helpBubble;
     InfoOverlayManager infoOverlay;
     GameBoosterScreen boosterScreen;
     ShopMessages shopMessages;
@@ -439,7 +476,7 @@ struct Scene::Components {
     ContinueDialog continueDialog;
     StatsScreen statsScreen;
     Navigation navigation;
-    NavigationBoardCover boardCover{navigation};
+    NavigationBoardCover boardCover{navigation, onboarding, gameUI};
     // The celebration's bursts of smoke, under the sparks.
     SmokePuffs winSmoke{animKit, gameUI.board.effects, 1};
     HelpDialog help;
@@ -454,6 +491,8 @@ struct Scene::Components {
     EconomyMultipliers multipliers;
     ThemeOwnership themeOwnership;
     AdsController ads;
+    // Last: it finds the lists of every screen above.
+    ListReveals lists;
 };
 
 Scene::Scene(const Platform& platform)
@@ -470,6 +509,8 @@ Scene::Scene(const Platform& platform)
     Components& c = *components_;
     // Wiring: what the components register and provide, once every one exists.
     c.stats.RegisterActions(actions_);
+    c.buttons.RegisterActions(actions_);
+    RegisterTransitionActions(c.animKit, actions_);
     c.leaderboards.RegisterActions(actions_);
     c.statsScreen.RegisterActions(actions_);
     // The level-won panel's button leaves it for the ladder.
@@ -487,6 +528,7 @@ Scene::Scene(const Platform& platform)
     Provide(c.leaderboardScreen);
     Provide(c.gameUI);
     Provide(c.ratePrompt);
+    Provide(c.onboarding);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
@@ -519,6 +561,7 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double) { c.themes.themer.Update(); });
     OnFrame([&c](double) { c.shop.Update(); });
     OnFrame([&c](double) { c.gameUI.Update(); });
+    OnFrame([&c](double) { c.onboarding.Update(); });
     OnFrame([&c](double dt) { c.dialogs.Update(dt); });
     OnFrame([&c](double) { c.gameUI.zoom.Update(); });
     OnFrame([&c](double dt) { c.gameUI.board.Update(dt); });
