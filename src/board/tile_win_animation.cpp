@@ -10,6 +10,7 @@
 #include "board/board.h"
 #include "platform/effect_layer.h"
 #include "platform/preferences_store.h"
+#include "presentation/fx_smoke.h"
 #include "presentation/my_functions.h"
 
 namespace sapper {
@@ -19,6 +20,7 @@ namespace {
 constexpr float kIconScale = 0.8f;
 constexpr float kSparkSize = 26.0f;
 constexpr float kSparkReach = 0.9f;  // tiles
+constexpr float kSmokeSize = 1.6f;   // tiles
 
 constexpr Vec2 kFlat{0.0f, 1.0f};
 constexpr Vec2 kWhole{1.0f, 1.0f};
@@ -119,6 +121,7 @@ void TileWinAnimations::Step(TileWinAnimation& effect) {
 
 void TileWinAnimations::Explode(TileWinAnimation& effect) {
     effect.sparkStartTime = now_;
+    if (smoke_) smoke_->Puff(effect.flagToMine->position(), board_.tileSize * kSmokeSize);
     for (int i = 0; i < TileWinAnimation::kSparks; ++i) {
         effect.sparks.push_back(&layer_.Spawn({.position = effect.flagToMine->position(),
                                                .size = {kSparkSize, kSparkSize},
@@ -158,6 +161,7 @@ void TileWinAnimations::Clear() {
         for (ui::Element* spark : effect.sparks) spark->SetActive(false);
     }
     effects_.clear();
+    if (smoke_) smoke_->Clear();
     nextRow_ = -1;
     then_ = {};
 }

@@ -13,6 +13,7 @@ namespace sapper {
 class Board;
 class EffectLayer;
 class PreferencesStore;
+class SmokePuffs;
 class Tile;
 
 // One mine's effect: the empty tile over the flag's face, the flag turning into the mine above it.
@@ -49,6 +50,8 @@ class TileWinAnimations {
     void Update(double dt);
     // Every effect goes, as a new, restarted or restored game is laid out.
     void Clear();
+    // Where a burst's smoke puffs; without it a burst only throws sparks.
+    void SmokeWith(SmokePuffs& smoke) { smoke_ = &smoke; }
     // Every row has celebrated and every effect has settled (true before any celebration).
     bool Finished() const;
     // Runs once the running celebration has finished; at once when none runs.
@@ -65,6 +68,7 @@ class TileWinAnimations {
     Board& board_;
     EffectLayer& layer_;
     const PreferencesStore& prefs_;
+    SmokePuffs* smoke_ = nullptr;
     std::vector<TileWinAnimation> effects_;
     double now_ = 0.0;
     int nextRow_ = -1;  // -1 while no celebration creates rows

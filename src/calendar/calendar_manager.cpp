@@ -178,19 +178,34 @@ void CalendarManager::WinDayAnimation(const DateTime& date) {
     if (date.year != lastMonth.year || date.month != lastMonth.month) return;
     const int index = GetDayOfTheWeek(DayOfWeek(lastMonth.year, lastMonth.month, 1)) + date.day - 1;
     if (index < 0 || index >= kCells) return;
-    DayButtonManager& cell = At(index);
-    const auto rect = PlaceOnLayer(layout_, cell.background.path(), effects);
-    const Vec2 at = rect ? rect->Centre()
-                         : Vec2{kCellSize * (static_cast<float>(index % 7) + 0.5f),
-                                kCellSize * (static_cast<float>(index / 7) + 0.5f)};
-    cell.PlayWinDailyPrefab(winDailyPrefab, at, rect ? rect->width : kCellSize);
+    At(index).PlayWinDailyPrefab(winDailyPrefab,
+                                 {kCellSize * (static_cast<float>(index % 7) + 0.5f),
+                                  kCellSize * (static_cast<float>(index / 7) + 0.5f)},
+                                 kCellSize);
+    wonCell_ = index;
+    PlaceWonDay();
 }
 
 void CalendarManager::CheckToDisplayAdIcon(int) {
     ad.SetActive(false);
 }
 
+// The page may be built the frame the effect starts, so the star finds its cell once it can.
+void CalendarManager::PlaceWonDay() {
+    if (wonCell_ < 0) return;
+    if (!winDailyPrefab.Live()) {
+        wonCell_ = -1;
+        return;
+    }
+    const auto rect = PlaceOnLayer(layout_, At(wonCell_).background.path(), effects);
+    if (!rect) return;
+    winDailyPrefab.star.SetPosition(rect->Centre());
+    winDailyPrefab.star.SetSize({rect->width, rect->width});
+    wonCell_ = -1;
+}
+
 void CalendarManager::Update(double dt) {
+    PlaceWonDay();
     winDailyPrefab.Update(dt);
     // The rays turn only where they can be seen, so a hidden page asks for no frames.
     if (games_.IsInGame() || !games_.CalendarShown()) return;

@@ -101,10 +101,12 @@ class CalendarManager {
     // Lays out a month and moves the selection to its earliest day to play.
     void ShowMonth(const DateTime& month);
     DayButtonManager& At(int index) { return *DaysArray[static_cast<std::size_t>(index)]; }
+    void PlaceWonDay();
 
     PreferencesStore& prefs_;
     const Clock& clock_;
     const Layout& layout_;
+    int wonCell_ = -1;  // the won day's cell while its star waits for the page's layout
     MusicManager& music_;
     DailyGames& games_;
 };

@@ -41,6 +41,7 @@
 #include "presentation/animation_sfx.h"
 #include "presentation/confetti.h"
 #include "presentation/fx_drop_shadow.h"
+#include "presentation/fx_smoke.h"
 #include "presentation/fx_unscaled_time.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
@@ -417,6 +418,7 @@ struct Scene::Components {
               s.actions_),
           lists(animKit, s.elements_) {
         gameUI.board.CoverWith(boardCover);
+        gameUI.board.winAnimations.SmokeWith(winSmoke);
     }
 
     LoadingScreen loading;
@@ -471,6 +473,8 @@ struct Scene::Components {
     StatsScreen statsScreen;
     Navigation navigation;
     NavigationBoardCover boardCover{navigation, onboarding, gameUI};
+    // The celebration's bursts of smoke, under the sparks.
+    SmokePuffs winSmoke{animKit, gameUI.board.effects, 1};
     // The variant of the tutorial the game runs, and the one the help replays.
     TutorialAlt tutorial;
     TutorialManager tutorialManager;
@@ -574,6 +578,7 @@ Scene::Scene(const Platform& platform)
     });
     OnFrame([&c](double dt) { c.calendar.Update(dt); });
     OnFrame([&c](double) { c.unscaledTime.Update(); });
+    OnFrame([&c](double) { c.winSmoke.Update(); });
     OnFrame([&c](double dt) { c.collection.Update(dt); });
     OnFrame([&c](double dt) { c.events.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });

@@ -56,7 +56,10 @@ TEST_F(RewardPanelsShellTest, WheelSpinsStopsAndAsksBeforeItsPrizeIsLeftBehind) 
 TEST_F(RewardPanelsShellTest, BarSwingsAndThePlainTakeClosesIt) {
     WinEasyGame();
     ASSERT_TRUE(Core().invoke(QStringLiteral("TapToMultiplyManager.Show")));
-    Frames(130);
+    // The star burst rising into place.
+    Frames(15);
+    Shots(QStringLiteral("tap_to_multiply_burst"));
+    Frames(115);
     ASSERT_TRUE(Shows("tapToMultiply/panel"));
     Shots(QStringLiteral("tap_to_multiply"));
     Tap("tapToMultiply/takeButton");
