@@ -43,6 +43,7 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       tabs({refs.elements, actions, refs.tweener, refs.log, refs.layout, refs.prefs, refs.clock,
             refs.sound, refs.screens},
            homeRow),
+      rewatchTutorial(refs.elements, "panel/rewatchTutorial", {.active = false}),
       prefs_(refs.prefs),
       clock_(refs.clock),
       log_(refs.log),
@@ -60,7 +61,8 @@ GameUI::GameUI(const GameUIRefs& refs, Actions& actions)
       leaderboards_(refs.leaderboards),
       dialogs_(refs.dialogs),
       screens_(refs.screens),
-      rating_(refs.rating) {
+      rating_(refs.rating),
+      onboarding_(refs.onboarding) {
     gameManager_.IsFlagMode = false;
     gameManager_.IsGameOver = false;
     gameManager_.IsFirstClick = true;
@@ -116,6 +118,10 @@ void GameUI::Restart() {
     LoadCustomSettings();
     board.Restart();
     CheckTooManyFlagsOnRestartContinue();
+    if (IsInGame()) {
+        onboarding_.BoardRestarted(session.gamesPlayed);
+        if (session.gamesPlayed == 0) rating_.ShowOnFirstBoard();
+    }
     zoom.zoomScale = zoom.zoomOutMax;
     zoom.Apply();
     // The board waiting on the home page comes in silently; entering it zooms in once.

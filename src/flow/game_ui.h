@@ -17,6 +17,7 @@
 #include "flow/home_panel.h"
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
+#include "flow/onboarding.h"
 #include "flow/rating_prompt.h"
 #include "flow/tabs.h"
 #include "flow/top_bar.h"
@@ -86,6 +87,8 @@ struct GameUIRefs {
     ScreenLinks& screens;
     // Asked at the end of a win's animation.
     RatingPrompt& rating;
+    // Told of every fresh board on the game screen.
+    Onboarding& onboarding;
 };
 
 class GameUI : public GameScreen, public SecondChance {
@@ -132,6 +135,11 @@ class GameUI : public GameScreen, public SecondChance {
     // time frozen at the loss.
     void SecondChanceVideo(bool playing) override;
     bool IsInGame() const;
+    // The home screen's parent panel with the home board's window, shown or hidden.
+    void ShowHomePanel(bool on) {
+        homePanel.SetActive(on);
+        homeBoard.gamePanelHomeWindow.SetActive(on);
+    }
 
     // Saving, on the session. A saved game that does not read back whole is deleted with a log
     // line and a fresh game of its type is built instead.
@@ -164,6 +172,8 @@ class GameUI : public GameScreen, public SecondChance {
     void UpdateTotalPlayTime() { session.UpdateTotalPlayTime(); }
     void SetUpHomeBoard();
     void SetUpHomePanel();
+    // The replay offer, once a run, to a player whose first three new-player boards were all lost.
+    void CheckShowRewatchTutorial();
     // Today's tile on the home screen, from today's record.
     void SetupDailyButtonMainMenu();
     // The events list scrolled to the current level: the top for the first, the end above 44.
@@ -274,6 +284,8 @@ class GameUI : public GameScreen, public SecondChance {
     Tabs tabs;
     // Set on the way home from a standard game: a board rebuilt meanwhile keeps its zoom.
     bool homeTrans = false;
+    ui::Element rewatchTutorial;  // "panel/rewatchTutorial", the replay offer
+    bool rewatchedTutorial = false;
 
   private:
     friend class StandardPlay;
@@ -313,6 +325,7 @@ class GameUI : public GameScreen, public SecondChance {
     DialogManager& dialogs_;
     ScreenLinks& screens_;
     RatingPrompt& rating_;
+    Onboarding& onboarding_;
 };
 
 }  // namespace sapper

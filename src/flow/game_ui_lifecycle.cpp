@@ -299,6 +299,17 @@ void GameUI::CheckDailyBonuShow() {
     if (!prefs_.HasKey("dayCompleted")) screens_.StartDailyBonus();
 }
 
+void GameUI::CheckShowRewatchTutorial() {
+    if (rewatchedTutorial || stats_.newBeginnerCurrentLoseStreak != 3 ||
+        stats_.newBeginnerGamesWon != 0) {
+        return;
+    }
+    rewatchedTutorial = true;
+    rewatchTutorial.SetAlpha(1.0f);
+    rewatchTutorial.SetInteractable(true);
+    rewatchTutorial.SetActive(true);
+}
+
 void GameUI::GoGameToMenu() {
     if (!IsInGame()) return;
     music_.Focus(false);

@@ -29,7 +29,10 @@
 #include "flow/stats_screen.h"
 #include "flow/toast_layer.h"
 #include "guide/ads_controller.h"
+#include "guide/game_help_bubble.h"
+#include "guide/onboarding_part2.h"
 #include "guide/rate_prompt.h"
+#include "guide/rewatch_tutorial.h"
 #include "guide/tutorial_alt.h"
 #include "guide/tutorial_manager.h"
 #include "presentation/anim_kit.h"
@@ -249,14 +252,32 @@ class ShopMessages : public ShopPanel {
     const Board& board_;
 };
 
-// The board's cover is what navigation shows over it.
+// The board's cover is what navigation shows over it, the onboarding overlay and the replay
+// offer.
 class NavigationBoardCover : public BoardCover {
   public:
-    explicit NavigationBoardCover(const Navigation& navigation) : navigation_(navigation) {}
-    bool CoversBoard() const override { return navigation_.CoversBoard(); }
+    NavigationBoardCover(const Navigation& navigation, const OnBoardingPart2& onboarding,
+                         const GameUI& ui)
+        : navigation_(navigation), onboarding_(onboarding), ui_(ui) {}
+    bool CoversBoard() const override {
+        return navigation_.CoversBoard() || onboarding_.overlay.active() ||
+               ui_.rewatchTutorial.active();
+    }
 
   private:
     const Navigation& navigation_;
+    const OnBoardingPart2& onboarding_;
+    const GameUI& ui_;
+};
+
+// The replay offer replays the tutorial through the action its variant registers.
+class ActionsTutorialReplay : public TutorialReplay {
+  public:
+    explicit ActionsTutorialReplay(Actions& actions) : actions_(actions) {}
+    void Retrigger() override { actions_.Invoke("TutorialAlt.Retrigger", {}); }
+
+  private:
+    Actions& actions_;
 };
 
 }  // namespace
@@ -312,14 +333,16 @@ struct Scene::Components {
                              s.tweener_, s.platform_.layout},
                             events,
                             screenLinks,
-                            ratePrompt},
+                            ratePrompt,
+                            onboarding},
                  s.actions_),
           gameSettings(
               GameSettingsRefs{s.platform_.prefs, s.scheduler_, s.tweener_, sound,
                                s.platform_.links, s.platform_.appInfo, s.platform_.localisation,
-                               s.platform_.display, gameUI, s.elements_},
+                               s.platform_.display, s.platform_.publisher, gameUI, s.elements_},
               s.actions_),
-          settings(s.platform_.prefs, sound, music, s.tweener_, s.elements_, s.actions_),
+          settings(s.platform_.prefs, sound, music, s.platform_.publisher, s.tweener_, s.elements_,
+                   s.actions_),
           eventGames(gameUI),
           eventDialogs(gameUI),
           remoteConfig(events.assets,
@@ -328,6 +351,10 @@ struct Scene::Components {
                            gameUI.EventStarted(endDate, text, event);
                        }),
           toasts(s.elements_, gameUI.navigator, gameManager),
+          onboarding(gameUI, s.tweener_, s.elements_, s.actions_),
+          tutorialReplay(s.actions_),
+          rewatch(gameUI, tutorialReplay, s.scheduler_, s.tweener_, s.actions_),
+          helpBubble(s.elements_, s.scheduler_, s.tweener_, s.actions_),
           infoOverlay(gameUI, dialogs, navigation, s.actions_),
           boosterScreen(gameUI, continueDialog, navigation, s.elements_, s.actions_, s.tweener_,
                         s.platform_.log),
@@ -419,6 +446,10 @@ struct Scene::Components {
     WindowEventDialogs eventDialogs;
     RemoteConfigManager remoteConfig;
     ToastLayer toasts;
+    OnBoardingPart2 onboarding;
+    ActionsTutorialReplay tutorialReplay;
+    RewatchTutorial rewatch;
+    GameHelpBubble helpBubble;
     InfoOverlayManager infoOverlay;
     GameBoosterScreen boosterScreen;
     ShopMessages shopMessages;
@@ -438,7 +469,7 @@ struct Scene::Components {
     ContinueDialog continueDialog;
     StatsScreen statsScreen;
     Navigation navigation;
-    NavigationBoardCover boardCover{navigation};
+    NavigationBoardCover boardCover{navigation, onboarding, gameUI};
     // The variant of the tutorial the game runs, and the one the help replays.
     TutorialAlt tutorial;
     TutorialManager tutorialManager;
@@ -487,6 +518,7 @@ Scene::Scene(const Platform& platform)
     Provide(c.leaderboardScreen);
     Provide(c.gameUI);
     Provide(c.ratePrompt);
+    Provide(c.onboarding);
     Provide<GameScreen>(c.gameUI);
     Provide(c.gameUI.board);
     Provide(c.economy);
@@ -521,6 +553,7 @@ Scene::Scene(const Platform& platform)
     OnFrame([&c](double) { c.themes.themer.Update(); });
     OnFrame([&c](double) { c.shop.Update(); });
     OnFrame([&c](double) { c.gameUI.Update(); });
+    OnFrame([&c](double) { c.onboarding.Update(); });
     OnFrame([&c](double) {
         c.tutorial.Update();
         c.tutorialManager.Update();

@@ -19,7 +19,11 @@ const DateTime kToday{.year = 2026, .month = 12, .day = 24, .hour = 9};
 
 class DailyBonusTest : public ::testing::Test {
   protected:
-    void SetUp() override { player.fake.clock.Set(kToday); }
+    // A player who has been through the tutorial, unless a test is about a new one.
+    void SetUp() override {
+        player.fake.clock.Set(kToday);
+        player.fake.prefs.SetInt("completedTutorial", 1);
+    }
 
     // The first run was `days` days before today.
     void StartedDaysAgo(int days) {
@@ -93,7 +97,7 @@ TEST_F(DailyBonusTest, TheRowShowsTheWeekOfTheDay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.day);
         player.fake.prefs = {};
-        player.PastTutorial();
+        player.fake.prefs.SetInt("completedTutorial", 1);
         StartedDaysAgo(c.day);
         LaunchToDialog();
         EXPECT_EQ(bonus().day, c.day);
@@ -235,16 +239,22 @@ TEST_F(DailyBonusTest, TheDialogWaitsForAVideoOnlyWhileConnected) {
 }
 
 TEST_F(DailyBonusTest, ReturningHomeFromAGameOffersAnUnhandledDay) {
-    player.fake.publisher.videoAvailable = false;
-    player.Launch();
-    player.Run(30.0);  // given up for now
-    player.Invoke("GameUI.NewStandardGame", "easy");
-    player.Run(1.0);
-    EXPECT_FALSE(bonus().dialog.active());
-    player.fake.publisher.videoAvailable = true;
-    player.Invoke("GameUI.GoGameToMenu");
-    player.Run(3.0);
-    EXPECT_TRUE(bonus().dialog.active());
+    // Given up for now while no video shows, or a new player meeting the tutorial first.
+    for (const bool newPlayer : {false, true}) {
+        player.fake.prefs = {};
+        if (!newPlayer) player.fake.prefs.SetInt("completedTutorial", 1);
+        player.fake.publisher.videoAvailable = newPlayer;
+        player.Launch();
+        player.Run(30.0);
+        EXPECT_FALSE(bonus().dialog.active()) << newPlayer;
+        player.Invoke("GameUI.NewStandardGame", "easy");
+        player.Run(1.0);
+        EXPECT_FALSE(bonus().dialog.active()) << newPlayer;
+        player.fake.publisher.videoAvailable = true;
+        player.Invoke("GameUI.GoGameToMenu");
+        player.Run(3.0);
+        EXPECT_TRUE(bonus().dialog.active()) << newPlayer;
+    }
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ class LifecycleTest : public ::testing::Test {
     // An easy game lost after `seconds` of play, the dialog taking touches.
     void Lose(double seconds = 0, std::string_view difficulty = "easy") {
         player.Invoke("GameUI.NewStandardGame", std::string(difficulty));
+        // Before a first game is settled a new board is still the first: its rating prompt is
+        // answered.
+        if (Shows("dialog/rate")) player.Invoke("RatePrompt.NoButton");
         player.FirstTap();
         player.Run(seconds);
         player.HitMine();

@@ -114,6 +114,7 @@ TEST_F(EventsTest, GoldShowsItsMedalPageThenTheSummary) {
     Frames(40);
     ASSERT_TRUE(Shows("page/medal"));
     EXPECT_EQ(TextIn("event/medal/title"), QStringLiteral("Gold medal!"));
+    EXPECT_TRUE(Shows("event/win/rewardButton")) << "a video is ready to multiply its coins";
     Shots(QStringLiteral("event_medal_page"));
     Tap("event/medal/close");
     Frames(130);

@@ -27,7 +27,6 @@
 #include "shell/bridge.h"
 #include "shell/qml_layout.h"
 #include "stats/stats_manager.h"
-#include "past_tutorial.h"
 
 namespace sapper::shell {
 
@@ -41,8 +40,8 @@ class ShellTest : public ::testing::Test {
         g_messages.clear();
         previous_ = qInstallMessageHandler(Collect);
         ASSERT_TRUE(data_.isValid());
-        if (PastTutorial()) MarkTutorialDone(data_.path().toStdString());
         app_ = std::make_unique<App>(Options());
+        Seed(app_->scene().prefs());
         ASSERT_TRUE(app_->Load()) << g_messages.join('\n').toStdString();
     }
 
@@ -52,8 +51,9 @@ class ShellTest : public ::testing::Test {
         return {.dataFolder = data_.path().toStdString(), .video = LocalVideo::Offer::None};
     }
 
-    // A player past the tutorial, unless the test starts from a fresh install.
-    virtual bool PastTutorial() const { return true; }
+    // What the store holds before the game starts: a player who has been through the tutorial,
+    // unless a test is about a new one.
+    virtual void Seed(PreferencesStore& prefs) { prefs.SetInt("completedTutorial", 1); }
 
     void TearDown() override {
         app_.reset();
@@ -138,8 +138,17 @@ class ShellTest : public ::testing::Test {
         }
     }
 
-    // Presses and releases a board tile through the window, as a mouse would.
+    // Presses and releases a board tile through the window, as a mouse would, once an onboarding
+    // hint and the first board's rating prompt over the board are taken away.
     void Click(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+        const ui::ElementRegistry& elements = app_->scene().elements();
+        if (elements.Find("onboarding/overlay")->active()) {
+            app_->scene().actions().Invoke("OnBoardingPart2.Hide");
+        }
+        if (elements.Find("dialog/rate")->active()) {
+            app_->scene().actions().Invoke("RatePrompt.NoButton");
+            Frames(20);
+        }
         const Board& board = *app_->scene().Instance<Board>();
         const float step = board.tileSize + board.SPACE;
         const QPointF at = BoardView()->mapToScene(

@@ -56,8 +56,12 @@ class ScenePlayer {
         ASSERT_TRUE(scene_->actions().Invoke(name, {std::move(arg)})) << name;
     }
 
-    // A quick touch on tile (row, col), then a frame for what it set off.
+    // A quick touch on tile (row, col), then a frame for what it set off. An onboarding hint over
+    // the board is tapped away first, as a player would.
     void Tap(int row, int col) {
+        if (scene_->elements().Find("onboarding/overlay")->active()) {
+            Invoke("OnBoardingPart2.Hide");
+        }
         Tile& tile = ui().board.TileAt(row, col);
         scene_->input().PointerDown(1, tile.myCentre);
         tile.OnTouchDown();

@@ -131,6 +131,11 @@ Window {
         }
     }
 
+    // The publisher kit's own consent dialog and support panel, over everything of the game's.
+    KitPanels {
+        anchors.fill: parent
+    }
+
     // The publisher's video plays over the whole window, beyond the canvas on a taller screen.
     OnDemand {
         path: "kit/video"
