@@ -135,6 +135,11 @@ class GameUI : public GameScreen, public SecondChance {
     // time frozen at the loss.
     void SecondChanceVideo(bool playing) override;
     bool IsInGame() const;
+    // The home screen's parent panel with the home board's window, shown or hidden.
+    void ShowHomePanel(bool on) {
+        homePanel.SetActive(on);
+        homeBoard.gamePanelHomeWindow.SetActive(on);
+    }
 
     // Saving, on the session. A saved game that does not read back whole is deleted with a log
     // line and a fresh game of its type is built instead.

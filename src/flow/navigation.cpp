@@ -291,16 +291,8 @@ void Navigation::RegisterTimelineActions(Actions& actions) {
         {"ConnectingPanelOff", show(connecting, false)},
         {"EnableDialogsButtons", show(ui_.clickShield, false)},
         {"DisableDialogsButtons", show(ui_.clickShield, true)},
-        {"HomeParentPanelOn",
-         [this] {
-             ui_.homePanel.SetActive(true);
-             ui_.homeBoard.gamePanelHomeWindow.SetActive(true);
-         }},
-        {"HomeParentPanelOf",
-         [this] {
-             ui_.homePanel.SetActive(false);
-             ui_.homeBoard.gamePanelHomeWindow.SetActive(false);
-         }},
+        {"HomeParentPanelOn", [this] { ui_.ShowHomePanel(true); }},
+        {"HomeParentPanelOf", [this] { ui_.ShowHomePanel(false); }},
         {"ButtonsRowAlpha", [this] { buttonRow.SetAlpha(1.0f); }},
         {"BoardRefresh", [this] { BoardRefresh(); }},
         {"StartObjectLoad", [this] { StartObjectLoad(); }},

@@ -361,6 +361,9 @@ void TutorialAlt::SetUpFirstBoard() {
     prefs_.SetInt("hintCount", ui_.board.hintCount);
     ui_.session.SetType("standard");
     ui_.NewBeginnerGame();
+    // Built on the game screen, so the first board comes with its hints and the rating prompt;
+    // the transition that follows finds home gone already.
+    ui_.ShowHomePanel(false);
     ui_.Restart();
     music_.Focus(true);
 }

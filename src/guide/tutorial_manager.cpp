@@ -200,6 +200,9 @@ void TutorialManager::SkipAll() {
 void TutorialManager::SetUpFirstBoard() {
     ui_.session.SetType("standard");
     ui_.BeginnerGame();
+    // Built on the game screen, so the first board comes with its hints and the rating prompt;
+    // the transition that follows finds home gone already.
+    ui_.ShowHomePanel(false);
     ui_.Restart();
     music_.Focus(true);
 }

@@ -47,6 +47,7 @@ class TutorialScenario : public ::testing::Test {
         EXPECT_EQ(player.ui().board.boardWidth, 8);
         EXPECT_EQ(player.ui().board.boardHeight, 5);
         EXPECT_EQ(Screen(), Panels{"game/panel"});
+        EXPECT_TRUE(Shows("onboarding/overlay")) << "the first game's hint comes with it";
     }
 
     ScenePlayer player;

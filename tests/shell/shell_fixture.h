@@ -31,7 +31,6 @@
 #include "shell/bridge.h"
 #include "shell/qml_layout.h"
 #include "stats/stats_manager.h"
-#include "past_tutorial.h"
 
 namespace sapper::shell {
 
@@ -54,8 +53,8 @@ class ShellTest : public ::testing::Test {
         g_messages.clear();
         previous_ = qInstallMessageHandler(Collect);
         ASSERT_TRUE(data_.isValid());
-        if (PastTutorial()) MarkTutorialDone(data_.path().toStdString());
         app_ = std::make_unique<App>(Options());
+        Seed(app_->scene().prefs());
         ASSERT_TRUE(app_->Load()) << g_messages.join('\n').toStdString();
         ASSERT_NO_FATAL_FAILURE(Launch());
     }
@@ -74,8 +73,9 @@ class ShellTest : public ::testing::Test {
         return {.dataFolder = data_.path().toStdString(), .video = LocalVideo::Offer::None};
     }
 
-    // A player past the tutorial, unless the test starts from a fresh install.
-    virtual bool PastTutorial() const { return true; }
+    // What the store holds before the game starts: a player who has been through the tutorial,
+    // unless a test is about a new one.
+    virtual void Seed(PreferencesStore& prefs) { prefs.SetInt("completedTutorial", 1); }
 
     void TearDown() override {
         app_.reset();

@@ -11,7 +11,8 @@ namespace {
 
 class TutorialScreenTest : public ShellTest {
   protected:
-    bool PastTutorial() const override { return false; }
+    // A fresh install.
+    void Seed(PreferencesStore&) override {}
 
     TutorialAlt& Tutorial() { return *app_->scene().Instance<TutorialAlt>(); }
     void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }

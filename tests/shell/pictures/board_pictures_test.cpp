@@ -21,7 +21,6 @@
 #include "shell/bridge.h"
 #include "shell/qml_layout.h"
 #include "shell/tile_atlas.h"
-#include "../past_tutorial.h"
 
 Q_IMPORT_QML_PLUGIN(SapperPlugin)
 
@@ -77,8 +76,9 @@ class BoardPictures : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(data_.isValid());
-        MarkTutorialDone(data_.path().toStdString());
         app_ = std::make_unique<App>(ShellOptions{.dataFolder = data_.path().toStdString()});
+        // A player past the tutorial, whose board shows at once.
+        app_->scene().prefs().SetInt("completedTutorial", 1);
         ASSERT_TRUE(app_->Load());
         app_->window()->resize(1080, 1920);
         // Until the launch cover has lifted off the screens made behind it.
