@@ -25,7 +25,6 @@ namespace {
 
 constexpr const char* kStartedKey = "dailyDateTimeStarted";
 constexpr const char* kCompletedKey = "dayCompleted";
-constexpr const char* kTutorialKey = "completedTutorial";
 constexpr std::int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
 
 constexpr double kStartDelay = 2.0;
@@ -154,8 +153,8 @@ bool DailyBonusManager::Due() const {
 
 void DailyBonusManager::Start() {
     GetDay();
-    // A new player meets the tutorial first; the bonus waits for a return home.
-    if (!prefs_.HasKey(kTutorialKey) || !Due()) return;
+    // A new player meets the tutorial first; the bonus waits for the first return home.
+    if (!prefs_.HasKey("completedTutorial") || !Due()) return;
     later_.After(kStartDelay, [this] { Init(); });
 }
 

@@ -2,6 +2,7 @@
 // tutorial, no leaves.
 #pragma once
 
+#include "flow/tutorial_replay.h"
 #include "platform/scheduler.h"
 
 namespace sapper {
@@ -9,14 +10,6 @@ namespace sapper {
 class Actions;
 class GameUI;
 class Tweener;
-
-// The tutorial as the offer replays it; the scene hands over the variant in use.
-class TutorialReplay {
-  public:
-    virtual ~TutorialReplay() = default;
-    // Runs the tutorial again without starting a game at its end.
-    virtual void Retrigger() = 0;
-};
 
 class RewatchTutorial {
   public:

@@ -329,7 +329,7 @@ struct Scene::Components {
           ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
                                     s.scheduler_, s.tweener_, s.elements_, gameUI},
                      s.actions_),
-          onboarding(gameUI, s.tweener_, s.elements_, s.actions_),
+          onboarding({gameUI, ratePrompt, navigation, s.tweener_, s.elements_}, s.actions_),
           tutorialReplay(s.actions_),
           rewatch(gameUI, tutorialReplay, s.scheduler_, s.tweener_, s.actions_),
           helpBubble(s.elements_, s.scheduler_, s.tweener_, s.actions_),

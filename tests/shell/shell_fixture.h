@@ -27,6 +27,7 @@
 #include "shell/bridge.h"
 #include "shell/qml_layout.h"
 #include "stats/stats_manager.h"
+#include "past_tutorial.h"
 
 namespace sapper::shell {
 
@@ -40,8 +41,8 @@ class ShellTest : public ::testing::Test {
         g_messages.clear();
         previous_ = qInstallMessageHandler(Collect);
         ASSERT_TRUE(data_.isValid());
+        if (PastTutorial()) MarkTutorialDone(data_.path().toStdString());
         app_ = std::make_unique<App>(Options());
-        Seed(app_->scene().prefs());
         ASSERT_TRUE(app_->Load()) << g_messages.join('\n').toStdString();
     }
 
@@ -51,9 +52,8 @@ class ShellTest : public ::testing::Test {
         return {.dataFolder = data_.path().toStdString(), .video = LocalVideo::Offer::None};
     }
 
-    // What the store holds before the game starts: a player who has been through the tutorial,
-    // unless a test is about a new one.
-    virtual void Seed(PreferencesStore& prefs) { prefs.SetInt("completedTutorial", 1); }
+    // A player past the tutorial, unless the test starts from a fresh install.
+    virtual bool PastTutorial() const { return true; }
 
     void TearDown() override {
         app_.reset();
@@ -141,11 +141,8 @@ class ShellTest : public ::testing::Test {
     // Presses and releases a board tile through the window, as a mouse would, once an onboarding
     // hint and the first board's rating prompt over the board are taken away.
     void Click(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
-        const ui::ElementRegistry& elements = app_->scene().elements();
-        if (elements.Find("onboarding/overlay")->active()) {
-            app_->scene().actions().Invoke("OnBoardingPart2.Hide");
-        }
-        if (elements.Find("dialog/rate")->active()) {
+        DismissOnboarding();
+        if (app_->scene().elements().Find("dialog/rate")->active()) {
             app_->scene().actions().Invoke("RatePrompt.NoButton");
             Frames(20);
         }
@@ -162,8 +159,10 @@ class ShellTest : public ::testing::Test {
         Frames(1);
     }
 
-    // Presses and releases the middle of the item named name, as a finger would.
+    // Presses and releases the middle of the item named name, as a finger would, once an
+    // onboarding hint over the game is taken away.
     void Tap(const char* name) {
+        DismissOnboarding();
         QQuickItem* item = Item(name);
         ASSERT_NE(item, nullptr) << name;
         ASSERT_TRUE(item->isVisible()) << name;
@@ -174,6 +173,13 @@ class ShellTest : public ::testing::Test {
         QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(app_->window(), &release);
+        Frames(2);
+    }
+
+    void DismissOnboarding() {
+        if (!app_->scene().elements().Find("onboarding/overlay")->active()) return;
+        app_->scene().actions().Invoke("OnBoardingPart2.Hide");
+        // The window lets go of the overlay once it has seen it hide.
         Frames(2);
     }
 

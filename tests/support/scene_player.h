@@ -24,7 +24,10 @@ namespace sapper::testing {
 
 class ScenePlayer {
   public:
-    explicit ScenePlayer(std::int32_t seed = 7) : seed_(seed) {}
+    // A player past the tutorial, unless the test starts from a fresh install.
+    explicit ScenePlayer(std::int32_t seed = 7) : seed_(seed) { PastTutorial(); }
+    void PastTutorial() { fake.prefs.SetInt("completedTutorial", 1); }
+    void FreshInstall() { fake.prefs.DeleteKey("completedTutorial"); }
     // Every state the game plays has a timeline: playing one it lacks is a fault.
     ~ScenePlayer() { EXPECT_FALSE(fake.log.Contains("unknown animation state")); }
 

@@ -41,5 +41,6 @@ QtObject {
         {path: "panel/eventDialog", file: Qt.resolvedUrl("EventSummary.qml")},
         {path: "panel/purchaseHints", file: Qt.resolvedUrl("../shop/PurchaseHintsPanel.qml")},
         {path: "panel/hintsPurchased", file: Qt.resolvedUrl("../shop/HintsPurchasedPanel.qml")},
+        {path: "panel/rewatchTutorial", file: Qt.resolvedUrl("RewatchTutorialPanel.qml")},
     ]
 }
