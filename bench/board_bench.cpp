@@ -49,6 +49,9 @@ class SilentKit : public PublisherKit {
     std::string GetRemote(std::string_view, const std::string& fallback) const override {
         return fallback;
     }
+    void SetConsentHandler(std::function<void(bool)>) override {}
+    void ShowConsentDialog() override {}
+    void ShowSupportConversation() override {}
 };
 
 // A player who has played none of the designed first games.

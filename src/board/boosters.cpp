@@ -75,8 +75,9 @@ void Board::UpdateGameBoosterStates() {
 }
 
 bool Board::BoostersUsable() const {
-    // A finished board has nothing left to help with; paying then would buy nothing.
-    return !gameManager_.IsGameOver;
+    // A finished board has nothing left to help with; paying then would buy nothing. Under a
+    // cover the booster bar takes no press, whether it comes from a finger or a script.
+    return !gameManager_.IsGameOver && !Covered();
 }
 
 bool Board::PayForBooster(int count, int price, void (BoosterWallet::*take)(int)) {

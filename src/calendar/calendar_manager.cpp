@@ -8,12 +8,17 @@
 #include "calendar/month_dates.h"
 #include "calendar/month_trophies.h"
 #include "platform/actions.h"
+#include "platform/layout.h"
 #include "platform/preferences_store.h"
+#include "presentation/fx_place.h"
 #include "presentation/music_manager.h"
 
 namespace sapper {
 
 namespace {
+
+// A cell's measure on a page the shell has not laid out (a script, a test).
+constexpr float kCellSize = 140.0f;
 
 float Turned(float degrees, float by) {
     return static_cast<float>(std::fmod(degrees + by, 360.0f));
@@ -37,8 +42,11 @@ CalendarManager::CalendarManager(const CalendarRefs& refs, Actions& actions)
       dailyNotify(refs.dailyNotify),
       timePanelDate(refs.elements, "game/topbar/dailyDate"),
       todaysTile(refs.elements, progress, refs.clock),
+      effects(refs.elements, "calendar"),
+      winDailyPrefab(effects, refs.tweener, refs.sound, actions),
       prefs_(refs.prefs),
       clock_(refs.clock),
+      layout_(refs.layout),
       music_(refs.music),
       games_(refs.games) {
     for (int i = 0; i < kCells; ++i) {
@@ -169,7 +177,13 @@ void CalendarManager::DailyNotify(int day) {
 void CalendarManager::WinDayAnimation(const DateTime& date) {
     if (date.year != lastMonth.year || date.month != lastMonth.month) return;
     const int index = GetDayOfTheWeek(DayOfWeek(lastMonth.year, lastMonth.month, 1)) + date.day - 1;
-    if (index >= 0 && index < kCells) At(index).PlayWinDailyPrefab();
+    if (index < 0 || index >= kCells) return;
+    DayButtonManager& cell = At(index);
+    const auto rect = PlaceOnLayer(layout_, cell.background.path(), effects);
+    const Vec2 at = rect ? rect->Centre()
+                         : Vec2{kCellSize * (static_cast<float>(index % 7) + 0.5f),
+                                kCellSize * (static_cast<float>(index / 7) + 0.5f)};
+    cell.PlayWinDailyPrefab(winDailyPrefab, at, rect ? rect->width : kCellSize);
 }
 
 void CalendarManager::CheckToDisplayAdIcon(int) {
@@ -177,6 +191,7 @@ void CalendarManager::CheckToDisplayAdIcon(int) {
 }
 
 void CalendarManager::Update(double dt) {
+    winDailyPrefab.Update(dt);
     // The rays turn only where they can be seen, so a hidden page asks for no frames.
     if (games_.IsInGame() || !games_.CalendarShown()) return;
     const float by = kGodrayDegreesPerSecond * static_cast<float>(dt);

@@ -10,14 +10,18 @@
 #include "calendar/day_button_manager.h"
 #include "calendar/todays_tile.h"
 #include "platform/clock.h"
+#include "platform/effect_layer.h"
 #include "platform/element.h"
+#include "presentation/fx_starcoin.h"
 
 namespace sapper {
 
 class Actions;
 class DailyGames;
+class Layout;
 class MusicManager;
 class PreferencesStore;
+class SoundManager;
 
 struct CalendarRefs {
     PreferencesStore& prefs;
@@ -25,6 +29,9 @@ struct CalendarRefs {
     const Log& log;
     ui::ElementRegistry& elements;
     MusicManager& music;
+    SoundManager& sound;
+    Tweener& tweener;
+    const Layout& layout;
     DailyGames& games;
     // The daily tab's marker; the tab takes it down when it is opened.
     ui::Element& dailyNotify;
@@ -53,7 +60,7 @@ class CalendarManager {
     void CheckToDisplayAdIcon(int index);
     // Sunday 0 .. Saturday 6 to a Monday-first column.
     static int GetDayOfTheWeek(int dayOfWeek) { return dayOfWeek == 0 ? 6 : dayOfWeek - 1; }
-    // Per frame: the rays behind the trophy turn while no game is played.
+    // Per frame: the rays behind the trophy turn while no game is played; the won-day effect.
     void Update(double dt);
 
     const DayButtonManager& Cell(int index) const {
@@ -85,6 +92,8 @@ class CalendarManager {
     ui::Element timePanelDate;  // "game/topbar/dailyDate": "18/12"
     std::array<std::unique_ptr<DayButtonManager>, kCells> DaysArray;
     TodaysTile todaysTile;
+    EffectLayer effects;  // "fx/calendar", over the grid
+    Starcoin winDailyPrefab;
 
   private:
     DateTime FirstOfToday() const;
@@ -94,6 +103,7 @@ class CalendarManager {
 
     PreferencesStore& prefs_;
     const Clock& clock_;
+    const Layout& layout_;
     MusicManager& music_;
     DailyGames& games_;
 };

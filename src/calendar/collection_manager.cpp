@@ -5,17 +5,18 @@
 
 #include "calendar/daily_progress.h"
 #include "calendar/month_dates.h"
+#include "presentation/fx_place.h"
 
 namespace sapper {
 
 Row::Row(ui::ElementRegistry& registry, const std::string& path, int rowCount_,
-         Scheduler& scheduler, SoundManager& sound)
+         Scheduler& scheduler, SoundManager& sound, TrophyBurst& burst)
     : row(registry, path, {.active = false}),
       YearDivider(registry, path + "/year", {.active = false}),
       rowCount(rowCount_) {
     for (std::size_t k = 0; k < tiles.size(); ++k) {
         tiles[k] = std::make_unique<MonthManager>(registry, path + "/tile/" + std::to_string(k),
-                                                  scheduler, sound);
+                                                  scheduler, sound, burst);
     }
 }
 
@@ -26,14 +27,17 @@ void Row::SetYear(const std::string& year) {
 
 CollectionManager::CollectionManager(ui::ElementRegistry& registry, Scheduler& scheduler,
                                      SoundManager& sound, const DailyProgress& progress,
-                                     const Clock& clock)
+                                     const Clock& clock, const Layout& layout)
     : panel(registry, "awards/collection", {.active = false}),
       scroll(registry, "awards/collection/scroll", {.fill = 1.0f}),
+      effects(registry, "awards"),
+      particles(effects, 20190101),
       registry_(registry),
       scheduler_(scheduler),
       sound_(sound),
       progress_(progress),
-      clock_(clock) {
+      clock_(clock),
+      layout_(layout) {
     // The rows today's collection needs exist from the start, so the page has them at once.
     GrowTo(1);
     InitTrophies({.year = 1700, .month = 1, .day = 1});
@@ -42,9 +46,9 @@ CollectionManager::CollectionManager(ui::ElementRegistry& registry, Scheduler& s
 void CollectionManager::GrowTo(int rows) {
     while (static_cast<int>(rows_.size()) < rows) {
         const int index = static_cast<int>(rows_.size());
-        rows_.push_back(std::make_unique<Row>(registry_,
-                                              "awards/collection/row/" + std::to_string(index),
-                                              index + 1, scheduler_, sound_));
+        rows_.push_back(
+            std::make_unique<Row>(registry_, "awards/collection/row/" + std::to_string(index),
+                                  index + 1, scheduler_, sound_, static_cast<TrophyBurst&>(*this)));
     }
 }
 
@@ -118,6 +122,14 @@ void CollectionManager::Update(double dt) {
     for (const auto& row : rows_) {
         for (const auto& tile : row->tiles) tile->Update(dt);
     }
+    particles.Update(dt);
+}
+
+void CollectionManager::Fire(const MonthManager& tile, int count) {
+    // Out of the cup, which fills the upper part of its tile.
+    const auto rect = PlaceOnLayer(layout_, tile.tile.path(), effects);
+    const Vec2 at = rect ? Vec2{rect->x + rect->width / 2, rect->y + rect->width * 0.4f} : Vec2{};
+    particles.Fire(at, count, TrophyParticle());
 }
 
 }  // namespace sapper

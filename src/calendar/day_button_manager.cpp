@@ -5,6 +5,7 @@
 
 #include "calendar/daily_progress.h"
 #include "calendar/month_dates.h"
+#include "presentation/fx_starcoin.h"
 
 namespace sapper {
 
@@ -22,12 +23,12 @@ DayButtonManager::DayButtonManager(ui::ElementRegistry& registry, const std::str
       buttonText(registry, path + "/text", {.color = kBlack}),
       buttonImage(registry, path + "/ring", {.sprite = kInProgress, .fill = 0.0f}),
       backgroundImage(registry, path + "/backdrop", {.active = false}),
-      starCoin(registry, path + "/effect", {.active = false}),
       progress_(progress) {}
 
 bool DayButtonManager::Initialise(const DateTime& date_, const std::string& key,
                                   const DateTime& today) {
-    starCoin.SetActive(false);
+    if (HasWonEffect()) starCoin->Destroy();
+    starCoin = nullptr;
     date = {.year = date_.year, .month = date_.month, .day = date_.day};
     dailyKey = key;
     prop = 0.0f;
@@ -90,8 +91,13 @@ void DayButtonManager::SetProgress() {
     buttonImage.SetFill(prop);
 }
 
-void DayButtonManager::PlayWinDailyPrefab() {
-    starCoin.SetActive(true);
+void DayButtonManager::PlayWinDailyPrefab(Starcoin& effect, Vec2 at, float size) {
+    effect.Play(at, size);
+    starCoin = &effect;
+}
+
+bool DayButtonManager::HasWonEffect() const {
+    return starCoin != nullptr && starCoin->Live();
 }
 
 }  // namespace sapper

@@ -10,6 +10,7 @@
 namespace sapper {
 
 class DailyProgress;
+class Starcoin;
 
 class DayButtonManager {
   public:
@@ -18,8 +19,7 @@ class DayButtonManager {
     static constexpr const char* kCurrent = "dayCurrent";
     static constexpr const char* kComplete = "dayComplete";
 
-    // Elements under `path` ("calendar/day/7"): the cell, "/text", "/ring", "/backdrop" and
-    // "/effect".
+    // Elements under `path` ("calendar/day/7"): the cell, "/text", "/ring" and "/backdrop".
     DayButtonManager(ui::ElementRegistry& registry, const std::string& path,
                      const DailyProgress& progress);
 
@@ -29,7 +29,9 @@ class DayButtonManager {
     // The selected and the unselected look; both leave a cell that is not playable alone.
     void SetCurrent();
     void SetProgress();
-    void PlayWinDailyPrefab();
+    // The won-day effect centred on `at`, kept until the cell is laid out again.
+    void PlayWinDailyPrefab(Starcoin& effect, Vec2 at, float size);
+    bool HasWonEffect() const;
     void Show(bool show) { background.SetActive(show); }
 
     const DateTime& Date() const { return date; }
@@ -38,11 +40,11 @@ class DayButtonManager {
     bool Playable() const { return isPlayable; }
     bool Complete() const { return complete; }
 
-    ui::Element background;       // the whole cell, pressed as CalendarManager.ButtonPressed <i>
-    ui::Element buttonText;       // the day's number
-    ui::Element buttonImage;      // the ring: sprite and fill
-    ui::Element backgroundImage;  // the backdrop of a started day
-    ui::Element starCoin;         // the won-day effect, until the cell is laid out again
+    ui::Element background;        // the whole cell, pressed as CalendarManager.ButtonPressed <i>
+    ui::Element buttonText;        // the day's number
+    ui::Element buttonImage;       // the ring: sprite and fill
+    ui::Element backgroundImage;   // the backdrop of a started day
+    Starcoin* starCoin = nullptr;  // the won-day effect, until the cell is laid out again
 
   private:
     const DailyProgress& progress_;

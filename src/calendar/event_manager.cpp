@@ -4,6 +4,7 @@
 
 #include "board/progress_record.h"
 #include "calendar/event_dates.h"
+#include "calendar/event_dialogs.h"
 #include "calendar/event_games.h"
 #include "platform/actions.h"
 #include "platform/localisation.h"
@@ -42,7 +43,8 @@ EventManager::EventManager(const EventManagerRefs& refs, Actions& actions)
       analytics_(refs.analytics),
       sound_(refs.sound),
       music_(refs.music),
-      games_(refs.games) {
+      games_(refs.games),
+      dialogs_(refs.dialogs) {
     for (std::size_t i = 0; i < kLadder.size(); ++i) {
         DaysArray.push_back(std::make_unique<EventDayButton>(refs.elements, refs.prefs,
                                                              static_cast<int>(i), kLadder[i]));
@@ -137,7 +139,7 @@ void EventManager::ButtonPressed(int index) {
         return;
     }
     playRestartLevel.SetText(LevelText("GAME_LEVEL", index + 1));
-    playRestartDialog.SetActive(true);
+    dialogs_.EventPlayRestart();
 }
 
 std::string EventManager::LevelText(std::string_view key, int level) const {
@@ -155,32 +157,32 @@ void EventManager::StartOrContinueGame() {
 }
 
 void EventManager::ContinueButton() {
-    if (!playRestartDialog.active()) return;
+    if (!dialogs_.Accepts(playRestartDialog)) return;
     StartOrContinueGame();
     games_.Go("trans_dialog_playrestart_game");
-    playRestartDialog.SetActive(false);
+    dialogs_.Hide();
 }
 
 void EventManager::RestartButton() {
-    if (!playRestartDialog.active() || !Current()) return;
+    if (!dialogs_.Accepts(playRestartDialog) || !Current()) return;
     games_.NewEventGame(currentButton + 1);
     games_.Go("trans_dialog_playrestart_game");
-    playRestartDialog.SetActive(false);
+    dialogs_.Hide();
     music_.Focus(true);
 }
 
 void EventManager::CancelPlayRestart() {
-    playRestartDialog.SetActive(false);
+    if (dialogs_.Accepts(playRestartDialog)) dialogs_.Hide();
 }
 
 void EventManager::EventWelcome() {
     if (prefs_.HasKey("EventWelcomeSeen") || look.EventDefaultPanel.active()) return;
-    welcomeDialog.SetActive(true);
+    dialogs_.EventWelcome();
     prefs_.SetInt("EventWelcomeSeen", 1);
 }
 
 void EventManager::HideWelcome() {
-    welcomeDialog.SetActive(false);
+    if (dialogs_.Accepts(welcomeDialog)) dialogs_.Hide();
 }
 
 bool EventManager::Shows(std::string_view path) const {

@@ -26,6 +26,7 @@ namespace sapper {
 
 class Actions;
 class AnalyticsManager;
+class EventDialogs;
 class EventGames;
 class Localisation;
 class MusicManager;
@@ -44,6 +45,7 @@ struct EventManagerRefs {
     SoundManager& sound;
     MusicManager& music;
     EventGames& games;
+    EventDialogs& dialogs;
 };
 
 class EventManager : public EventMedal {
@@ -111,6 +113,7 @@ class EventManager : public EventMedal {
     // bottom.
     ui::Element listScroll;
     ui::Element timePanelEventIDX;  // "game/topbar/timeEvent/level"
+    // The roots of the two kinds on the dialog window.
     ui::Element playRestartDialog;  // "dialog/eventPlayRestart"
     ui::Element playRestartLevel;   // "dialog/eventPlayRestart/level"
     ui::Element welcomeDialog;      // "dialog/eventWelcome"
@@ -137,6 +140,7 @@ class EventManager : public EventMedal {
     SoundManager& sound_;
     MusicManager& music_;
     EventGames& games_;
+    EventDialogs& dialogs_;
     std::optional<std::int64_t> endMs_;
 };
 

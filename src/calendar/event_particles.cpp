@@ -2,7 +2,6 @@
 #include "calendar/event_particles.h"
 
 #include <cmath>
-#include <string>
 
 namespace sapper {
 
@@ -21,13 +20,15 @@ float Wrap(float v, float span) {
     return v - span * std::floor(v / span);
 }
 
+void Paint(ui::Element& particle, const char* sprite, float alpha) {
+    particle.SetSprite(sprite);
+    particle.SetAlpha(alpha);
+}
+
 }  // namespace
 
-EventParticles::EventParticles(ui::ElementRegistry& registry) {
-    for (int i = 0; i < kCount; ++i) {
-        particles[static_cast<std::size_t>(i)] = std::make_unique<ui::Element>(
-            registry, "event/fx/particle/" + std::to_string(i), ui::ElementState{.active = false});
-    }
+EventParticles::EventParticles(ui::ElementRegistry& registry) : layer(registry, "event") {
+    for (ui::Element*& particle : particles) particle = &layer.Reserve({});
 }
 
 void EventParticles::Update(double dt, EventAssetsManager::particleFX effect) {
@@ -44,7 +45,7 @@ void EventParticles::Update(double dt, EventAssetsManager::particleFX effect) {
                 const float y = Wrap(b * kHeight + (60 + 70 * c) * t, kHeight + 80) - 40;
                 p.SetPosition({a * kWidth + 30 * std::sin(0.8f * t + i), y});
                 p.SetSize({size, size});
-                if (changed) p.SetColor(Color::Hex(0xFFFFFF, 0.85f));
+                if (changed) Paint(p, "snowflake", 0.85f);
                 break;
             }
             case EventAssetsManager::Fog: {
@@ -54,16 +55,17 @@ void EventParticles::Update(double dt, EventAssetsManager::particleFX effect) {
                     continue;
                 }
                 const float size = 500 + 300 * c;
-                p.SetPosition({Wrap(a * 1600 + 18 * t, 1600) - 300, 500 + b * 1300});
+                p.SetPosition({Wrap(a * 1600 + 18 * t, 1600) - 300 + size / 2, 500 + b * 1300});
                 p.SetSize({size, size * 0.45f});
-                if (changed) p.SetColor(Color::Hex(0xFFFFFF, 0.22f));
+                if (changed) Paint(p, "fog", 0.22f);
                 break;
             }
             case EventAssetsManager::Fireflies: {
                 p.SetPosition({a * kWidth + 60 * std::sin(0.5f * t + i),
                                500 + b * 1300 + 40 * std::cos(0.7f * t + 2 * i)});
-                p.SetSize({16, 16});
-                p.SetColor(Color::Hex(0xFFF3A0, 0.35f + 0.65f * std::fabs(std::sin(1.3f * t + i))));
+                p.SetSize({24, 24});
+                p.SetSprite("firefly");
+                p.SetAlpha(0.35f + 0.65f * std::fabs(std::sin(1.3f * t + i)));
                 break;
             }
             case EventAssetsManager::None:

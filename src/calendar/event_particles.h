@@ -1,12 +1,12 @@
-// The theme's particles over the events page: snow falling, fog drifting, fireflies wandering.
-// Their motion is a function of time alone, so they draw on no random numbers of the game.
+// The theme's particles over the events page: snow falling, fog drifting, fireflies wandering,
+// on the "event" effect layer. Their motion is a function of time alone, so they draw on no
+// random numbers of the game.
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include "calendar/event_assets_manager.h"
-#include "platform/element.h"
+#include "platform/effect_layer.h"
 
 namespace sapper {
 
@@ -19,8 +19,8 @@ class EventParticles {
     // Moves the particles of the effect on by dt; None hides them.
     void Update(double dt, EventAssetsManager::particleFX effect);
 
-    // "event/fx/particle/<i>": position, size, colour and alpha of each.
-    std::array<std::unique_ptr<ui::Element>, kCount> particles;
+    EffectLayer layer;  // "fx/event/<i>"
+    std::array<ui::Element*, kCount> particles{};
 
   private:
     double time_ = 0.0;

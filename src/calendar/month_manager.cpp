@@ -1,4 +1,4 @@
-// Painting a month tile and running its won-month fade and burst.
+// Painting a month tile and running its won-month fade; the burst is the collection's.
 #include "calendar/month_manager.h"
 
 #include <algorithm>
@@ -11,14 +11,14 @@
 namespace sapper {
 
 MonthManager::MonthManager(ui::ElementRegistry& registry, const std::string& path,
-                           Scheduler& scheduler, SoundManager& sound)
+                           Scheduler& scheduler, SoundManager& sound, TrophyBurst& particle)
     : tile(registry, path, {.active = false}),
       trophyGold(registry, path + "/gold", {.active = false}),
       trophy(registry, path + "/grey", {.active = false}),
       monthText(registry, path + "/month"),
-      particle(registry, path + "/particles", {.active = false, .fill = 0.0f}),
       scheduler_(scheduler),
-      sound_(sound) {}
+      sound_(sound),
+      particle_(particle) {}
 
 void MonthManager::Show(bool show) {
     available = show;
@@ -61,19 +61,13 @@ void MonthManager::SetIncomplete() {
 }
 
 void MonthManager::FireParticles() {
-    particle.SetFill(0.0f);
-    particle.SetActive(true);
+    particle_.Fire(*this, kParticles);
 }
 
 void MonthManager::Update(double dt) {
     if (won) {
         trophyGold.SetAlpha(std::min(1.0f, trophyGold.alpha() + speed * static_cast<float>(dt)));
         if (trophyGold.alpha() >= 1.0f) won = false;
-    }
-    if (particle.active()) {
-        const float burst = particle.fill() + static_cast<float>(dt / kBurstSeconds);
-        particle.SetFill(std::min(1.0f, burst));
-        if (burst >= 1.0f) particle.SetActive(false);
     }
 }
 

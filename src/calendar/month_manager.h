@@ -9,19 +9,25 @@
 
 namespace sapper {
 
+class MonthManager;
 class Scheduler;
 class SoundManager;
+
+// Throws a won tile's trophy particles; the collection's effect layer holds them.
+class TrophyBurst {
+  public:
+    virtual ~TrophyBurst() = default;
+    virtual void Fire(const MonthManager& tile, int count) = 0;
+};
 
 class MonthManager {
   public:
     static constexpr double kParticlesAfter = 0.75;
-    static constexpr double kBurstSeconds = 1.0;
     static constexpr int kParticles = 30;
 
-    // Elements under `path`: the tile, "/gold" (trophyGold), "/grey" (trophy), "/month" and
-    // "/particles" (fill runs 0 to 1 while the burst flies).
+    // Elements under `path`: the tile, "/gold" (trophyGold), "/grey" (trophy) and "/month".
     MonthManager(ui::ElementRegistry& registry, const std::string& path, Scheduler& scheduler,
-                 SoundManager& sound);
+                 SoundManager& sound, TrophyBurst& particle);
 
     // Shows or hides the tile as one holding a month.
     void Show(bool show);
@@ -30,7 +36,7 @@ class MonthManager {
     void Init(const DateTime& date, bool won, float winSpeed);
     void SetIncomplete();
     void FireParticles();
-    // Per frame: the fade-in of a won month and its burst.
+    // Per frame: the fade-in of a won month.
     void Update(double dt);
 
     bool Available() const { return available; }
@@ -39,7 +45,6 @@ class MonthManager {
     ui::Element trophyGold;
     ui::Element trophy;
     ui::Element monthText;
-    ui::Element particle;
     bool available = false;
     int currentMonth = 1;
     bool won = false;
@@ -48,6 +53,7 @@ class MonthManager {
   private:
     Scheduler& scheduler_;
     SoundManager& sound_;
+    TrophyBurst& particle_;
 };
 
 }  // namespace sapper

@@ -312,6 +312,20 @@ void EndVideo(Context& context, Args& args) {
     if (!(context.session.publisher().*end)()) Bad("no rewarded video is playing");
 }
 
+// The player's answer to the kit's consent dialog, which must be open.
+template <bool accepted>
+void AnswerConsent(Context& context, Args& args) {
+    args.End();
+    if (!context.session.publisher().windows().AnswerConsent(accepted)) {
+        Bad("no consent dialog is open");
+    }
+}
+
+void CloseSupport(Context& context, Args& args) {
+    args.End();
+    if (!context.session.publisher().windows().CloseSupport()) Bad("no support panel is open");
+}
+
 void Restart(Context& context, Args& args) {
     args.End();
     context.session.Restart();
@@ -396,6 +410,9 @@ const Command kCommands[] = {
     {"video finish", EndVideo<&LocalPublisherKit::FinishVideo>},
     {"video close", EndVideo<&LocalPublisherKit::CloseVideo>},
     {"video fail", EndVideo<&LocalPublisherKit::FailVideo>},
+    {"consent accept", AnswerConsent<true>},
+    {"consent decline", AnswerConsent<false>},
+    {"support close", CloseSupport},
     {"restart", Restart},
     {"print", Print},
     {"expect", Expect},

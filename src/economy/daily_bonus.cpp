@@ -115,7 +115,7 @@ DailyBonusManager::DailyBonusManager(const DailyBonusRefs& refs, Actions& action
     actions.Register("DailyBonusManager.ClaimButton", [this] { ClaimButton(); });
     actions.Register("DailyBonusManager.ClaimX2Button", [this] { ClaimX2Button(); });
     actions.Register("DailyBonusManager.Hide", [this] {
-        if (dialog.active() && !clickShield.active()) Hide();
+        if (host_.DialogAccepts() && !clickShield.active()) Hide();
     });
 }
 
@@ -192,11 +192,10 @@ void DailyBonusManager::SetButtonsUsable(bool usable) {
 }
 
 void DailyBonusManager::Show() {
-    claimX2.SetActive(videos_.SetUpRewarded("DailyBonus"));
     dialogScalerCG.SetAlpha(1.0f);
     rewardText.SetActive(false);
     clickShield.SetActive(false);
-    dialog.SetActive(true);
+    host_.ShowDialog();
     sound_.DialogShow();
     later_.After(kFillDelay, [this] {
         GetDay();
@@ -261,12 +260,14 @@ void DailyBonusManager::SetProgressBar() {
 }
 
 void DailyBonusManager::ClaimButton() {
-    if (!dialog.active() || clickShield.active() || !claim.interactable()) return;
+    if (!host_.DialogAccepts() || clickShield.active() || !claim.interactable()) return;
     Claim(true);
 }
 
 void DailyBonusManager::ClaimX2Button() {
-    if (!dialog.active() || clickShield.active() || !claimX2.interactable()) return;
+    if (!host_.DialogAccepts() || clickShield.active() || !claimX2.active() ||
+        !claimX2.interactable())
+        return;
     SetData(true);
     clickShield.SetActive(true);
     videos_.ShowRewarded("DailyBonus");
@@ -381,7 +382,7 @@ void DailyBonusManager::Hide() {
     if (!prefs_.HasKey(kCompletedKey) || prefs_.GetInt(kCompletedKey) < day) {
         prefs_.SetInt(kCompletedKey, day);
     }
-    dialog.SetActive(false);
+    if (dialog.active()) host_.HideDialog();
     clickShield.SetActive(false);
     later_.After(kRemoveDelay, [this] {
         for (Gift* gift : {&weeklyGift, &coinGift, &hintGift}) {

@@ -28,12 +28,16 @@ class RewardedVideos;
 class SoundManager;
 class Tweener;
 
-// What the bonus needs to know of the screens above it.
+// What the bonus needs of the screens above it; its dialog is a kind of their dialog window.
 class DailyBonusHost {
   public:
     virtual ~DailyBonusHost() = default;
-    // The home screen shows: no game is on screen.
+    // The home screen shows, free: no game on screen and no dialog over it.
     virtual bool HomeShowing() const = 0;
+    virtual void ShowDialog() = 0;
+    virtual void HideDialog() = 0;
+    // The window shows the bonus and takes touches.
+    virtual bool DialogAccepts() const = 0;
 };
 
 struct DailyBonusRefs {
@@ -50,7 +54,7 @@ struct DailyBonusRefs {
     Tweener& tweener;
     const Layout& layout;
     ui::ElementRegistry& elements;
-    const DailyBonusHost& host;
+    DailyBonusHost& host;
 };
 
 class DailyBonusManager {
@@ -120,12 +124,12 @@ class DailyBonusManager {
         ui::Element label;  // <path>/text
     };
 
-    ui::Element dialog;          // "dialog/dailyBonus"
+    ui::Element dialog;          // "dialog/dailyBonus", the root of its kind on the window
     ui::Element dialogScalerCG;  // "dialog/dailyBonus/content"
     ui::Element rewardText;      // "dialog/dailyBonus/rewardText"
     ui::Element title;           // "dialog/dailyBonus/title"
     ui::Element claim;           // "dialog/dailyBonus/claim"
-    ui::Element claimX2;         // "dialog/dailyBonus/claimX2"
+    ui::Element claimX2;         // "dialog/dailyBonus/claimX2", the kind's position 6
     // While set, no input reaches the dialog.
     ui::Element clickShield;    // "dialog/dailyBonus/shield"
     ui::Element progressBar;    // "dialog/dailyBonus/progress", its width in size.x
@@ -160,7 +164,7 @@ class DailyBonusManager {
     SoundManager& sound_;
     Tweener& tweener_;
     const Layout& layout_;
-    const DailyBonusHost& host_;
+    DailyBonusHost& host_;
     bool initPending_ = false;
     // Last, so its steps are cancelled before anything they use goes.
     ScheduledSteps later_;

@@ -32,12 +32,14 @@ class SoundManager;
 struct ShopItem;
 class Tweener;
 
-// What the coin revive asks of game flow: whether a second chance is on offer, and taking it.
+// What the coin revive and the second chance's video ask of game flow: whether a second chance
+// is on offer, taking it, and the video starting and closing.
 class SecondChance {
   public:
     virtual ~SecondChance() = default;
     virtual bool SecondChanceOffered() const = 0;
     virtual void SecondChanceReward() = 0;
+    virtual void SecondChanceVideo(bool playing) = 0;
 };
 
 // The medal the event component holds after an event win: "bronze", "silver" or "gold"; any

@@ -110,6 +110,15 @@ class FakePublisherKit : public PublisherKit {
     bool GetRemote(std::string_view key, bool fallback) const override;
     int GetRemote(std::string_view key, int fallback) const override;
     std::string GetRemote(std::string_view key, const std::string& fallback) const override;
+    void SetConsentHandler(std::function<void(bool)> answered) override {
+        consentHandler_ = std::move(answered);
+    }
+    void ShowConsentDialog() override { ++consentShown; }
+    void ShowSupportConversation() override { ++supportShown; }
+    // The player's answer to the consent dialog, as the kit would deliver it.
+    void DeliverConsent(bool accepted) {
+        if (consentHandler_) consentHandler_(accepted);
+    }
 
     void SetRemote(std::string_view key, bool value) { remote_[std::string(key)] = value; }
     void SetRemote(std::string_view key, int value) { remote_[std::string(key)] = value; }
@@ -133,6 +142,8 @@ class FakePublisherKit : public PublisherKit {
 
     bool videoAvailable = true;
     std::vector<std::string> placements;
+    int consentShown = 0;
+    int supportShown = 0;
 
   private:
     static void Call(const std::function<void()>& handler) {
@@ -142,6 +153,7 @@ class FakePublisherKit : public PublisherKit {
     T Remote(std::string_view key, T fallback) const;
 
     VideoHandlers handlers_;
+    std::function<void(bool)> consentHandler_;
     std::map<std::string, std::variant<bool, int, std::string>, std::less<>> remote_;
     std::vector<SentEvent> events_;
     std::size_t eventsTaken_ = 0;

@@ -5,15 +5,28 @@
 
 namespace sapper {
 
+namespace {
+
+ui::Element* SharedAt(const std::vector<DialogGroup::Shared>& shared, std::size_t i) {
+    const auto it = std::ranges::find(shared, i, &DialogGroup::Shared::first);
+    return it == shared.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
 DialogGroup::DialogGroup(ui::ElementRegistry& registry, const std::string& name, std::size_t count,
                          std::vector<Shared> shared, std::optional<std::size_t> rays)
-    : root(registry, "dialog/" + name, {.active = false}), name_(name), rays_(rays) {
+    : ownedRoot_(SharedAt(shared, kRoot)
+                     ? nullptr
+                     : std::make_unique<ui::Element>(registry, "dialog/" + name,
+                                                     ui::ElementState{.active = false})),
+      root(ownedRoot_ ? *ownedRoot_ : *SharedAt(shared, kRoot)),
+      name_(name),
+      rays_(rays) {
     at_.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const auto it = std::find_if(shared.begin(), shared.end(),
-                                     [i](const Shared& s) { return s.first == i; });
-        if (it != shared.end()) {
-            at_.push_back(it->second);
+        if (ui::Element* element = SharedAt(shared, i)) {
+            at_.push_back(element);
             continue;
         }
         owned_.push_back(std::make_unique<ui::Element>(

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,11 +17,13 @@ namespace sapper {
 
 class DialogGroup {
   public:
-    // A position whose element another component owns (a reward button of the economy).
+    // A position whose element another component owns (a reward button of the economy); at kRoot,
+    // the root itself (a kind whose component sits below game flow and asks whether it shows).
     using Shared = std::pair<std::size_t, ui::Element*>;
+    static constexpr std::size_t kRoot = std::numeric_limits<std::size_t>::max();
 
-    // Root "dialog/<name>", positions "dialog/<name>/<i>" for i below count, except the shared
-    // ones. `rays`: the pair of ray images that turn behind this kind, for a win kind.
+    // Root "dialog/<name>", positions "<root>/<i>" for i below count, except the shared ones.
+    // `rays`: the pair of ray images that turn behind this kind, for a win kind.
     DialogGroup(ui::ElementRegistry& registry, const std::string& name, std::size_t count,
                 std::vector<Shared> shared, std::optional<std::size_t> rays);
 
@@ -37,7 +40,11 @@ class DialogGroup {
     void Hide(std::initializer_list<std::size_t> positions);
     bool Showing() const { return root.active(); }
 
-    ui::Element root;
+  private:
+    std::unique_ptr<ui::Element> ownedRoot_;
+
+  public:
+    ui::Element& root;
 
   private:
     std::string name_;

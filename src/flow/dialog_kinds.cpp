@@ -1,5 +1,6 @@
 // The kinds this folder opens on the dialog window: the lose dialogs with the revive offer and
-// the board view, the win kinds with their reward offer and the prize wheel, the new-game dialog.
+// the board view, the win kinds with their reward offer and the prize wheel, the new-game dialog,
+// the daily bonus.
 #include "economy/game_economy.h"
 #include "flow/dialog_manager.h"
 #include "flow/game_ui.h"
@@ -38,12 +39,7 @@ void DialogManager::Lose(DialogGroup& group) {
     fakeTime.SetText(ui_.topBar.clock.text());
     viewBoardContinue.SetActive(false);
     SetPaddings(withTitle, winStyle);
-    CancelAppear();
-    ui_.clickShield.SetActive(true);
-    appear_ = scheduler_.After(kLoseDelay, [this] {
-        appear_ = 0;
-        Show();
-    });
+    Appear(kLoseDelay);
 }
 
 bool DialogManager::OffersRevive() const {
@@ -71,12 +67,25 @@ void DialogManager::DisableSecondChance() {
 }
 
 void DialogManager::OpenWin(DialogGroup& group, const WinLook& look) {
-    ResetDialog();
-    group.ShowAll();
-    if (!SetUpCoinMultiplier() && !look.offerWithoutVideo) group.Hide({4, 5});
-    SetPaddings(withTitle, look.bottom);
-    confetti.SetActive(look.confetti);
+    // The offer is decided once a win: shown again after the rating prompt, it is not offered
+    // (nor reported) a second time.
+    win_ = {
+        .group = &group, .offer = SetUpCoinMultiplier() || look.offerWithoutVideo, .look = look};
+    ApplyWin();
     amt.Play("trans_game_windialog");
+}
+
+void DialogManager::ApplyWin() {
+    ResetDialog();
+    win_.group->ShowAll();
+    if (!win_.offer) win_.group->Hide({4, 5});
+    SetPaddings(withTitle, win_.look.bottom);
+    confetti.SetActive(win_.look.confetti);
+}
+
+void DialogManager::ShowWin() {
+    if (win_.group && !win_.group->Showing()) ApplyWin();
+    Show();
 }
 
 void DialogManager::WinStandard() {
@@ -86,8 +95,14 @@ void DialogManager::WinStandard() {
     for (ui::Element& row : ui_.winDialog.winStandardStats) row.SetActive(!custom);
 }
 
+bool DialogManager::MedalPageOffers() const {
+    const ui::Element* page = registry_.Find("page/medal");
+    return page && page->active() && economy_.winEventRewardButton.active() &&
+           !ui_.clickShield.active();
+}
+
 void DialogManager::ShowSpinWheel() {
-    if (!Accepts()) return;
+    if (!Accepts() && !MedalPageOffers()) return;
     for (const auto& group : groups_) {
         if (group->rays()) group->Hide({4, 5});
     }
@@ -96,10 +111,7 @@ void DialogManager::ShowSpinWheel() {
 }
 
 void DialogManager::NewGame() {
-    ResetDialog();
-    newGame.ShowAll();
-    SetPaddings(withTitle, winStyle);
-    Show();
+    Open(newGame);
 }
 
 void DialogManager::NewGameSelector(std::string_view difficulty) {
@@ -116,6 +128,16 @@ void DialogManager::PlayNewGameButton() {
 
 void DialogManager::NewGameCancelButton() {
     if (Accepts(newGame)) Hide();
+}
+
+void DialogManager::DailyBonus() {
+    ResetDialog();
+    collectArea.SetActive(true);
+    bottomArea.SetActive(true);
+    dailyBonus.ShowAll();
+    if (!SetUpRewarded("DailyBonus")) dailyBonus.Hide({6});
+    SetPaddings(withTitle, winStyle);
+    Show();
 }
 
 }  // namespace sapper

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calendar/event_manager.h"
+#include "economy/daily_bonus.h"
 #include "flow/game_ui.h"
 #include "platform/actions.h"
 #include "platform/localisation.h"
@@ -55,6 +57,13 @@ DialogManager::DialogManager(const DialogManagerRefs& refs, Actions& actions)
           {{4, &refs.economy.winDailyMonthRewardButton}, {5, &refs.economy.winDailyMonthSpacer}},
           2)),
       newGame(AddGroup("newGame", 4)),
+      eventWelcome(AddGroup("eventWelcome", 4, {{DialogGroup::kRoot, &refs.events.welcomeDialog}})),
+      eventPlayRestart(
+          AddGroup("eventPlayRestart", 4, {{DialogGroup::kRoot, &refs.events.playRestartDialog}})),
+      dailyBonus(AddGroup("dailyBonus", 7,
+                          {{DialogGroup::kRoot, &refs.dailyBonus.dialog},
+                           {5, &refs.dailyBonus.claim},
+                           {6, &refs.dailyBonus.claimX2}})),
       scheduler_(refs.scheduler),
       tweener_(refs.tweener),
       localisation_(refs.localisation),
@@ -65,6 +74,11 @@ DialogManager::DialogManager(const DialogManagerRefs& refs, Actions& actions)
       economy_(refs.economy),
       ui_(refs.ui),
       spinWheel_(refs.spinWheel) {
+    // The medal page offers the multiplier too, and its offer leaves when the wheel opens.
+    rewardMultiplierText.push_back(
+        std::make_unique<ui::Element>(refs.elements, "event/win/multiplier"));
+    HideOnSpinWheel(refs.economy.winEventRewardButton);
+    HideOnSpinWheel(refs.economy.winEventSpacer);
     for (std::size_t i = 0; i < Godray.size(); ++i) {
         Godray[i] = std::make_unique<ui::Element>(refs.elements, "dialog/ray/" + std::to_string(i));
     }
@@ -124,7 +138,8 @@ void DialogManager::Show() {
     leaving_ = false;
     tweener_.KillTarget(&dialog);
     tweener_.KillTarget(&dialogScalerCanvasGroup);
-    music_.Focus(false);
+    // Over home the music keeps its menu layer: asking again would restart a fade under way.
+    if (ui_.IsInGame()) music_.Focus(false);
     dialogScalerCanvasGroup.SetAlpha(1.0f);
     dialog.SetScale(kOpenScale);
     dialog.SetActive(true);
@@ -173,6 +188,23 @@ void DialogManager::ClickShield(double seconds) {
                   [this](Scheduler::Handle h) { return !scheduler_.IsPending(h); });
     shieldLowerings_.push_back(
         scheduler_.After(seconds, [this] { ui_.clickShield.SetActive(false); }));
+}
+
+void DialogManager::Open(DialogGroup& group, float top, double after) {
+    ResetDialog();
+    group.ShowAll();
+    SetPaddings(top, winStyle);
+    if (after > 0.0) return Appear(after);
+    Show();
+}
+
+void DialogManager::Appear(double after) {
+    CancelAppear();
+    ui_.clickShield.SetActive(true);
+    appear_ = scheduler_.After(after, [this] {
+        appear_ = 0;
+        Show();
+    });
 }
 
 bool DialogManager::Accepts() const {

@@ -1,16 +1,19 @@
 // The one dialog window: its kinds as groups of elements, the window's paddings, its opening and
 // closing with the input they shield, the win kinds' turning rays and reward offers, and the
-// kinds this folder opens (the three lose dialogs, the standard, daily and month-complete wins,
-// the new-game dialog).
+// kinds it opens itself (the three lose dialogs, the standard, daily and month-complete wins, the
+// new-game dialog, and the event page's two dialogs and the daily bonus for their components,
+// which sit below this folder).
 //
 // Adding a kind: call AddGroup(name, count, shared, rays) once while the scene is built; it gives
 // the elements "dialog/<name>" (active while the kind shows) and "dialog/<name>/<i>" for each
-// position not shared. A kind's operation then runs ResetDialog, shows its group (ShowAll), hides
-// what it switches off, sets the paddings and calls Show (or OpenWin for a win kind, whose
-// window then appears with Show when the win animation ends). A win kind passes its ray pair:
-// its positions 4 and 5 are the reward offer, its "dialog/<name>/multiplier" label shows the
-// multiplier, and its rays turn while its position 0 shows. In QML, add the kind's file to the
-// list in dialogs/DialogWindow.qml.
+// position not shared. A plain kind then opens with Open(group, top padding); one that switches
+// elements runs ResetDialog, shows its group (ShowAll), hides what it switches off, sets the
+// paddings and calls Show (or OpenWin for a win kind, whose window then appears with ShowWin when
+// the win animation ends). Its buttons check Accepts(group) and close with Hide. The tutorial's
+// end is a plain kind without a title: AddGroup("tutorialEnd", n), then Open(group, noTitle). A
+// win kind passes its ray pair: its positions 4 and 5 are the reward offer, its
+// "dialog/<name>/multiplier" label shows the multiplier, and its rays turn while its position 0
+// shows. In QML, add the kind's file to the list in dialogs/DialogWindow.qml.
 #pragma once
 
 #include <array>
@@ -31,7 +34,9 @@ namespace sapper {
 
 class Actions;
 class AnalyticsManager;
+class DailyBonusManager;
 class DVR;
+class EventManager;
 class GameEconomy;
 class GameUI;
 class Localisation;
@@ -60,6 +65,9 @@ struct DialogManagerRefs {
     GameEconomy& economy;
     GameUI& ui;
     SpinWheel& spinWheel;
+    // Own the roots of their kinds, and the bonus its video offer.
+    EventManager& events;
+    DailyBonusManager& dailyBonus;
 };
 
 class DialogManager {
@@ -70,6 +78,7 @@ class DialogManager {
     static constexpr float winStyle = 52.0f;
     static constexpr float loseStyle = 40.0f;
     static constexpr double kLoseDelay = 1.0;
+    static constexpr double kWelcomeDelay = 0.3;
     static constexpr double kShowShield = 0.2;
     static constexpr double kOpenDuration = 0.25;
     // dialogTransOut's duration.
@@ -114,6 +123,8 @@ class DialogManager {
     void SetPaddings(float top, float bottom);
     // Raises the click shield now and lowers it `seconds` later.
     void ClickShield(double seconds);
+    // A kind shown as it is: the window appears `after` seconds later, input shielded meanwhile.
+    void Open(DialogGroup& group, float top = withTitle, double after = 0.0);
 
     // The window shows, is not leaving, and nothing shields it.
     bool Accepts() const;
@@ -157,12 +168,23 @@ class DialogManager {
     // A day won, and the win completing its month (no confetti: its trophy shows instead).
     void WinDaily() { OpenWin(winDaily, {}); }
     void WinDailyMonth() { OpenWin(winDailyMonth, {.confetti = false}); }
+    // The window of the last win kind set up, as it was, even after another kind (the rating
+    // prompt) stood in front of it.
+    void ShowWin();
+    // From a win kind's reward offer, or from the medal page's while that page shows it.
     void ShowSpinWheel();
 
     void NewGame();
     void NewGameSelector(std::string_view difficulty);
     void PlayNewGameButton();
     void NewGameCancelButton();
+
+    // The event page's welcome, shown kWelcomeDelay later, and its choice for a started level.
+    void EventWelcome() { Open(eventWelcome, withTitle, kWelcomeDelay); }
+    void EventPlayRestart() { Open(eventPlayRestart); }
+    // With the collect and bottom areas; position 6, the doubled claim, only while a video is
+    // ready.
+    void DailyBonus();
 
     ui::Element dialog;                   // "dialog/window"
     ui::Element dialogScalerCanvasGroup;  // "dialog/window/fade": the window's alpha
@@ -174,7 +196,8 @@ class DialogManager {
     std::array<std::unique_ptr<ui::Element>, 6> Godray;  // "dialog/ray/<i>"
     ui::Element fakeTime;           // "dialog/lose/time": the clock frozen at the loss
     ui::Element viewBoardContinue;  // "game/viewBoard/continue": back to the dialog
-    // "dialog/<lose kind>/price" and "dialog/<win kind>/multiplier".
+    // "dialog/<lose kind>/price"; "dialog/<win kind>/multiplier" and the medal page's
+    // "event/win/multiplier".
     std::vector<std::unique_ptr<ui::Element>> useCoinsAmount;
     std::vector<std::unique_ptr<ui::Element>> rewardMultiplierText;
     Animator amt;
@@ -192,11 +215,23 @@ class DialogManager {
     DialogGroup& winDaily;
     DialogGroup& winDailyMonth;
     DialogGroup& newGame;
+    DialogGroup& eventWelcome;
+    DialogGroup& eventPlayRestart;
+    DialogGroup& dailyBonus;
 
   private:
+    struct Win {
+        DialogGroup* group = nullptr;
+        bool offer = false;
+        WinLook look;
+    };
+
     DialogGroup& AddLose(const std::string& name);
     void Lose(DialogGroup& group);
     void CancelAppear();
+    void Appear(double after);
+    bool MedalPageOffers() const;
+    void ApplyWin();
     void RegisterActions(Actions& actions);
 
     Scheduler& scheduler_;
@@ -210,6 +245,7 @@ class DialogManager {
     GameUI& ui_;
     SpinWheel& spinWheel_;
     std::vector<ui::Element*> spinHides_;
+    Win win_;
     Scheduler::Handle appear_ = 0;
     Scheduler::Handle turnOff_ = 0;
     std::vector<Scheduler::Handle> shieldLowerings_;

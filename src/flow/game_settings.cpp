@@ -10,6 +10,7 @@
 #include "platform/links.h"
 #include "platform/localisation.h"
 #include "platform/preferences_store.h"
+#include "platform/publisher_kit.h"
 #include "presentation/sound_manager.h"
 
 namespace sapper {
@@ -35,6 +36,7 @@ GameSettings::GameSettings(const GameSettingsRefs& refs, Actions& actions)
       appInfo_(refs.appInfo),
       localisation_(refs.localisation),
       display_(refs.display),
+      publisher_(refs.publisher),
       screen_(refs.screen) {
     // "sound" and "questionmark" store 1 for off; "batterySaver" stores 1 for on.
     soundonoff = StoredSwitch(prefs_, "sound", false);
@@ -53,10 +55,15 @@ GameSettings::GameSettings(const GameSettingsRefs& refs, Actions& actions)
                         {"SendEmail", &GameSettings::SendEmail},
                         {"Mail", &GameSettings::Mail},
                         {"Privacy", &GameSettings::Privacy},
-                        {"Terms", &GameSettings::Terms}});
+                        {"Terms", &GameSettings::Terms},
+                        {"ShowGDPR", &GameSettings::ShowGDPR}});
+    publisher_.SetConsentHandler(
+        [this](bool accepted) { prefs_.SetInt(kConsentKey, accepted ? 1 : 0); });
 }
 
 GameSettings::~GameSettings() {
+    // The kit outlives a scene that is started again.
+    publisher_.SetConsentHandler(nullptr);
     scheduler_.Cancel(mute_);
     scheduler_.Cancel(mail_);
 }
@@ -119,6 +126,10 @@ void GameSettings::Privacy() {
 
 void GameSettings::Terms() {
     links_.OpenUrl(appInfo_.Addresses().termsPage);
+}
+
+void GameSettings::ShowGDPR() {
+    publisher_.ShowConsentDialog();
 }
 
 void GameSettings::ReportState(StateFields& out) const {

@@ -1,6 +1,7 @@
 // The game-flow controller's three switches of the settings screen (sound, question marks,
 // battery saving), each stored at once and applied again at start-up, the frame rate the
-// battery saving sets, and the settings' links: support mail, privacy and terms pages.
+// battery saving sets, and the settings' links: support mail, privacy and terms pages, and the
+// publisher kit's privacy-consent dialog with the answer it stores.
 #pragma once
 
 #include "flow/settings_switch.h"
@@ -16,6 +17,7 @@ class GameScreen;
 class Links;
 class Localisation;
 class PreferencesStore;
+class PublisherKit;
 class SoundManager;
 class Tweener;
 
@@ -28,6 +30,7 @@ struct GameSettingsRefs {
     const AppInfo& appInfo;
     const Localisation& localisation;
     Display& display;
+    PublisherKit& publisher;
     // Whose question-mark flag the board reads.
     GameScreen& screen;
     ui::ElementRegistry& elements;
@@ -40,6 +43,8 @@ class GameSettings : public StateReport {
     static constexpr int kSaverFrameRate = 30;
     static constexpr int kFrameRate = 60;
     static constexpr float kOffX = -15.0f;
+    // The consent dialog's last answer: 1 accepted, 0 declined; missing until answered.
+    static constexpr const char* kConsentKey = "PublisherConsent";
 
     // The creation-time steps: each stored switch applied (a missing one written as the default)
     // and the frame rate set. Registers "GameUI.<Operation>" for the switches and the links.
@@ -56,6 +61,7 @@ class GameSettings : public StateReport {
     void Mail();
     void Privacy();
     void Terms();
+    void ShowGDPR();
 
     // soundonoff, questionmark, batterySaver, targetFrameRate.
     void ReportState(StateFields& out) const override;
@@ -76,6 +82,7 @@ class GameSettings : public StateReport {
     const AppInfo& appInfo_;
     const Localisation& localisation_;
     Display& display_;
+    PublisherKit& publisher_;
     GameScreen& screen_;
     Scheduler::Handle mute_ = 0;
     Scheduler::Handle mail_ = 0;

@@ -18,8 +18,8 @@
 #include "flow/navigator.h"
 #include "flow/new_game_dialog.h"
 #include "flow/onboarding.h"
-#include "flow/tabs.h"
 #include "flow/rating_prompt.h"
+#include "flow/tabs.h"
 #include "flow/top_bar.h"
 #include "flow/win_dialog.h"
 #include "flow/zoom_animation.h"
@@ -131,6 +131,9 @@ class GameUI : public GameScreen, public SecondChance {
     // The lose dialog offers the coin revive, and the second chance it buys.
     bool SecondChanceOffered() const override;
     void SecondChanceReward() override;
+    // While its video plays, the lose dialog offers no revive and the clock's place shows the
+    // time frozen at the loss.
+    void SecondChanceVideo(bool playing) override;
     bool IsInGame() const;
 
     // Saving, on the session. A saved game that does not read back whole is deleted with a log

@@ -207,6 +207,11 @@ void GameUI::SecondChanceReward() {
     dialogs_.Hide();
 }
 
+void GameUI::SecondChanceVideo(bool playing) {
+    if (session.gameWonLost == 2) dialogs_.DisableSecondChance();
+    topBar.ShowFakeTime(playing && session.gameWonLost == 2, dialogs_.fakeTime.text());
+}
+
 void GameUI::CheckDesignedBeginnerGameLost() {
     if (const int layout = board.DesignedLayout()) analytics_.DesignedBeginnerGameLost(layout);
 }

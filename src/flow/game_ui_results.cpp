@@ -104,15 +104,15 @@ void GameUI::EndOfWinAnimation() {
     if (session.gameWonLost != 1) return;
     board.winAnimations.WhenFinished([this] {
         if (session.gameWonLost != 1) return;
-        // A rating prompt that is due stands over the dialog and brings it in again as it closes.
-        rating_.ShowAfterWin();
-        ShowWinGameDialog();
+        // A rating prompt that is due takes the window first and brings the dialog in as it
+        // closes.
+        if (!rating_.ShowAfterWin()) ShowWinGameDialog();
     });
 }
 
 void GameUI::ShowWinGameDialog() {
     sound_.Fanfare2();
-    dialogs_.Show();
+    dialogs_.ShowWin();
 }
 
 void GameUI::RegisterResultActions(Actions& actions) {

@@ -45,6 +45,8 @@ constexpr auto kPanels = std::to_array<std::string_view>({
     "dialog/winStandard",
     "dialog/winDaily",
     "dialog/winDailyMonth",
+    "dialog/eventWelcome",
+    "dialog/eventPlayRestart",
     "dialog/dailyBonus",
     "dialog/freeCoins",
     "spinWheel/panel",
@@ -71,8 +73,10 @@ constexpr auto kPanels = std::to_array<std::string_view>({
 
 // The kinds of the dialog window, each shown only within it.
 constexpr std::string_view kWindowKinds[] = {
-    "dialog/newGame",   "dialog/continue",    "dialog/loseStandard", "dialog/loseDaily",
-    "dialog/loseEvent", "dialog/winStandard", "dialog/winDaily",     "dialog/winDailyMonth"};
+    "dialog/newGame",      "dialog/continue",         "dialog/loseStandard", "dialog/loseDaily",
+    "dialog/loseEvent",    "dialog/winStandard",      "dialog/winDaily",     "dialog/winDailyMonth",
+    "dialog/eventWelcome", "dialog/eventPlayRestart", "dialog/dailyBonus",   "dialog/freeCoins",
+    "dialog/rate"};
 
 // How long StartObjectLoad keeps the inactive elements awake.
 constexpr double kObjectLoadTime = 0.1;
@@ -207,6 +211,9 @@ void Navigation::Back() {
         {"panel/help", "HelpDialog.Hide"},
         {"dialog/newGame", "GameUI.CancelGame"},
         {"dialog/continue", "GameUI.GoContinueDialogToGame"},
+        {"dialog/eventWelcome", "EventManager.HideWelcome"},
+        {"dialog/eventPlayRestart", "EventManager.CancelPlayRestart"},
+        {"dialog/freeCoins", "FreeCoinsDialog.Hide"},
     };
     for (const auto& [path, step] : steps) {
         if (ShowsWithin(path)) {

@@ -66,6 +66,8 @@ void Navigation::GoWinDailyToCalendar() {
 }
 
 void Navigation::GoWinMonthToAwards() {
+    // The month dialog's button: nothing while the window pops open or leaves.
+    if (!ui_.dialogs().Accepts(ui_.dialogs().winDailyMonth)) return;
     const DateTime won = ui_.session.currentDailyDate;
     LeaveDialogFor(HomePage::daily);
     toasts_.ToastOff();

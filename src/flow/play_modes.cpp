@@ -119,7 +119,13 @@ class EventPlay : public PagePlay {
         ui.analytics_.EventGameWon(ui.session.EventString, ui.session.currentEventLevel,
                                    ui.playTime);
         ui.events.SetupWinPanel();
-        ui.navigator.Go("trans_game_winevent");
+        // The mines celebrate first, as on every win; the panel comes up once they have.
+        ui.TriggerWinAnimation();
+        ui.WinJingle();
+        ui.board.winAnimations.WhenFinished([&ui] {
+            if (ui.session.gameWonLost == 1 && ui.IsInGame())
+                ui.navigator.Go("trans_game_winevent");
+        });
     }
 };
 

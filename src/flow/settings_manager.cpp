@@ -5,20 +5,28 @@
 
 #include "platform/actions.h"
 #include "platform/preferences_store.h"
+#include "platform/publisher_kit.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 
 namespace sapper {
 
 SettingsManager::SettingsManager(PreferencesStore& prefs, SoundManager& sound, MusicManager& music,
-                                 Tweener& tweener, ui::ElementRegistry& registry, Actions& actions)
+                                 PublisherKit& publisher, Tweener& tweener,
+                                 ui::ElementRegistry& registry, Actions& actions)
     : musicSwitch(registry, "music", kOffX, tweener),
       vibrationSwitch(registry, "vibration", kOffX, tweener),
       prefs_(prefs),
       sound_(sound),
-      music_(music) {
+      music_(music),
+      publisher_(publisher) {
     actions.Register("SettingsManager.SetMusic", [this] { SetMusic(); });
     actions.Register("SettingsManager.SetVibration", [this] { SetVibration(); });
+    actions.Register("SettingsManager.ShowSupport", [this] { ShowSupport(); });
+}
+
+void SettingsManager::ShowSupport() {
+    publisher_.ShowSupportConversation();
 }
 
 void SettingsManager::LoadSettings() {

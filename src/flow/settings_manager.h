@@ -1,6 +1,6 @@
 // The settings screen's music and vibration switches, stored at once and applied again at
-// start-up, and its top bar: the heading of the screen or sub-page and the one action its back
-// button leads to.
+// start-up, its customer-support entry, and its top bar: the heading of the screen or sub-page
+// and the one action its back button leads to.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@ namespace sapper {
 class Actions;
 class MusicManager;
 class PreferencesStore;
+class PublisherKit;
 class SoundManager;
 class Tweener;
 
@@ -20,9 +21,11 @@ class SettingsManager {
   public:
     static constexpr float kOffX = -14.0f;
 
-    // Registers "SettingsManager.SetMusic" and "SettingsManager.SetVibration".
+    // Registers "SettingsManager.SetMusic", "SettingsManager.SetVibration" and
+    // "SettingsManager.ShowSupport".
     SettingsManager(PreferencesStore& prefs, SoundManager& sound, MusicManager& music,
-                    Tweener& tweener, ui::ElementRegistry& registry, Actions& actions);
+                    PublisherKit& publisher, Tweener& tweener, ui::ElementRegistry& registry,
+                    Actions& actions);
 
     // "music", then "vibration": missing is written as 1 (on); a stored 0 shows the switch off
     // and turns the music down or stops the haptic patterns.
@@ -32,6 +35,8 @@ class SettingsManager {
     void SetVibration();
     // "off" slides the switch off, anything else on.
     static void AnimateToggle(std::string_view value, SettingsSwitch& toggle);
+    // The publisher kit's support conversation.
+    void ShowSupport();
 
     SettingsSwitch musicSwitch;      // "settings/music/..."
     SettingsSwitch vibrationSwitch;  // "settings/vibration/..."
@@ -45,6 +50,7 @@ class SettingsManager {
     PreferencesStore& prefs_;
     SoundManager& sound_;
     MusicManager& music_;
+    PublisherKit& publisher_;
 };
 
 class SettingsTopBar {

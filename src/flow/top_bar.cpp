@@ -17,6 +17,7 @@ ui::Element Button(ui::ElementRegistry& registry, const char* name) {
 
 TopBar::TopBar(ui::ElementRegistry& registry)
     : clock(registry, "game/topbar/clock", {.text = "00:00", .fontSize = kClockFontSize}),
+      fakeTimeText(registry, "game/topbar/fakeTime", {.active = false, .text = "00:00"}),
       smiley(registry, "game/topbar/smiley", {.sprite = "smiley_happy"}),
       flagOn(registry, "game/topbar/flagOn", {.active = false}),
       flagOff(registry, "game/topbar/flagOff"),
@@ -73,6 +74,16 @@ void TopBar::ShowClock(std::int32_t playTime) {
 void TopBar::ResetClock() {
     clock.SetText("00:00");
     clock.SetFontSize(kClockFontSize);
+    ShowFakeTime(false);
+}
+
+void TopBar::ShowFakeTime(bool on, std::string_view text) {
+    if (on) {
+        fakeTimeText.SetText(text);
+        fakeTimeText.SetFontSize(clock.fontSize());
+    }
+    fakeTimeText.SetActive(on);
+    clock.SetActive(!on);
 }
 
 }  // namespace sapper

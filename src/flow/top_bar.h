@@ -29,8 +29,11 @@ class TopBar {
     // The clock label for a play time: minutes and seconds, or hours in a smaller font.
     void ShowClock(std::int32_t playTime);
     void ResetClock();
+    // The fake clock label in place of the clock, showing `text`, or the clock again.
+    void ShowFakeTime(bool on, std::string_view text = {});
 
     ui::Element clock;            // "game/topbar/clock"
+    ui::Element fakeTimeText;     // "game/topbar/fakeTime", in the clock's place
     ui::Element smiley;           // "game/topbar/smiley", sprite "smiley_<state>"
     ui::Element flagOn;           // "game/topbar/flagOn"
     ui::Element flagOff;          // "game/topbar/flagOff"

@@ -2,6 +2,7 @@
 // kit can send them: each reward at most once, the game restored once.
 #include "guide/ads_controller.h"
 
+#include "board/board_cover.h"
 #include "board/game_manager.h"
 #include "board/game_screen.h"
 #include "economy/daily_bonus.h"
@@ -25,7 +26,7 @@ constexpr const char* kFirstEverKey = "FirstTakenRewardedEver";
 
 AdsController::AdsController(const AdsControllerRefs& refs, Actions& actions)
     : epicThemes(refs.prefs, refs.log, refs.epicUnlock, refs.elements),
-      freeCoinsDialog(refs.dvr, *this, refs.elements),
+      freeCoinsDialog(refs.dvr, *this, refs.dialogs, refs.elements),
       kit_(refs.kit),
       prefs_(refs.prefs),
       dvr_(refs.dvr),
@@ -37,7 +38,8 @@ AdsController::AdsController(const AdsControllerRefs& refs, Actions& actions)
       economy_(refs.economy),
       secondChance_(refs.secondChance),
       dailyBonus_(refs.dailyBonus),
-      multipliers_(refs.multipliers) {
+      multipliers_(refs.multipliers),
+      boardCover_(refs.boardCover) {
     RegisterActions(actions);
 }
 
@@ -45,16 +47,18 @@ void AdsController::RegisterActions(Actions& actions) {
     struct Request {
         const char* action;
         const char* placement;
+        bool fromBoard = false;
     };
     static constexpr Request kRequests[] = {
-        {"Board.TriggerAdHint", "AddHint"},      {"Board.TriggerAdBullseye", "AddBullseye"},
-        {"Board.TriggerAdSkip", "AddSkip"},      {"GameUI.ShowFreeHintAd", "AddHint"},
-        {"GameUI.FreeCoins", "FreeCoins"},       {"GameUI.CoinMultiplier", "CoinMultiplier"},
+        {"Board.TriggerAdHint", "AddHint", true}, {"Board.TriggerAdBullseye", "AddBullseye", true},
+        {"Board.TriggerAdSkip", "AddSkip", true}, {"GameUI.ShowFreeHintAd", "AddHint"},
+        {"GameUI.FreeCoins", "FreeCoins"},        {"GameUI.CoinMultiplier", "CoinMultiplier"},
         {"GameUI.SecondChance", "SecondChance"},
     };
     for (const Request& request : kRequests) {
-        actions.Register(request.action,
-                         [this, placement = request.placement] { ShowRewarded(placement); });
+        actions.Register(request.action, [this, request] {
+            if (!request.fromBoard || !boardCover_.CoversBoard()) ShowRewarded(request.placement);
+        });
     }
     actions.Register("GameEconomy.RvCounter", [this](const ActionArg& theme) {
         if (epicThemes.RvCounter(theme.text)) ShowRewarded("EpicTheme");
@@ -119,6 +123,7 @@ void AdsController::OnRewardedVideoAdStartedEvent() {
         analytics_.FirstTakenRewardedSession(GameType(), rewardType);
         FirstWatchedSession = true;
     }
+    if (rewardType == "SecondChance") secondChance_.SecondChanceVideo(true);
     gameManager_.Pause(screen_);
     soundSettings_.VideoStarted();
     gameManager_.rvActive = true;
@@ -213,6 +218,7 @@ void AdsController::Restore() {
     gameManager_.rvActive = false;
     gameManager_.Resume(screen_);
     soundSettings_.VideoEnded();
+    if (rewardType == "SecondChance") secondChance_.SecondChanceVideo(false);
 }
 
 }  // namespace sapper

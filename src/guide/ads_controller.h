@@ -15,7 +15,9 @@ namespace sapper {
 
 class Actions;
 class AnalyticsManager;
+class BoardCover;
 class DailyBonusManager;
+class DialogManager;
 class DVR;
 class GameEconomy;
 class GameManager;
@@ -57,6 +59,9 @@ struct AdsControllerRefs {
     RewardedMultipliers& multipliers;
     EpicThemeUnlock& epicUnlock;
     ui::ElementRegistry& elements;
+    DialogManager& dialogs;
+    // The boosters' own videos are asked for from the board, and not while it is covered.
+    const BoardCover& boardCover;
 };
 
 // The reward panels of the economy ask through VideoOffer, every other offer through
@@ -118,6 +123,7 @@ class AdsController : public RewardedVideos, public VideoOffer {
     SecondChance& secondChance_;
     DailyBonusManager& dailyBonus_;
     RewardedMultipliers& multipliers_;
+    const BoardCover& boardCover_;
     Video video_ = Video::None;
     bool rewarded_ = false;
 };

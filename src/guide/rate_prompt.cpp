@@ -1,22 +1,22 @@
 // The rating prompt's threshold, its two answers and what follows its closing.
 #include "guide/rate_prompt.h"
 
+#include "flow/dialog_manager.h"
 #include "flow/game_ui.h"
 #include "platform/actions.h"
 #include "platform/network.h"
 #include "platform/preferences_store.h"
 #include "platform/review.h"
-#include "platform/tweener.h"
 
 namespace sapper {
 
 RatePrompt::RatePrompt(const RatePromptRefs& refs, Actions& actions)
-    : ratePanel(refs.elements, "dialog/rate", {.active = false}),
+    : ratePanel(refs.dialogs.AddGroup("rate", 4)),
       prefs_(refs.prefs),
       network_(refs.network),
       review_(refs.review),
-      tweener_(refs.tweener),
       ui_(refs.ui),
+      dialogs_(refs.dialogs),
       later_(refs.scheduler) {
     if (prefs_.HasKey(kThresholdKey)) {
         showThreshold = prefs_.GetInt(kThresholdKey);
@@ -28,20 +28,13 @@ RatePrompt::RatePrompt(const RatePromptRefs& refs, Actions& actions)
     actions.Register("RatePrompt.NoButton", std::function<void()>([this] { NoButton(); }));
 }
 
-RatePrompt::~RatePrompt() {
-    tweener_.KillTarget(&ratePanel);
-}
-
 bool RatePrompt::CheckShowRate() const {
     return showThreshold < ui_.session.totalPlayTime && !prefs_.HasKey(kRatedKey) &&
            network_.IsReachable();
 }
 
 void RatePrompt::Show() {
-    tweener_.KillTarget(&ratePanel);
-    ratePanel.SetAlpha(1.0f);
-    ratePanel.SetInteractable(true);
-    ratePanel.SetActive(true);
+    dialogs_.Open(ratePanel);
 }
 
 bool RatePrompt::ShowAfterWin() {
@@ -59,24 +52,22 @@ void RatePrompt::ShowOnFirstBoard() {
 }
 
 void RatePrompt::YesButton() {
-    if (!ratePanel.active() || !ratePanel.interactable()) return;
+    if (!dialogs_.Accepts(ratePanel)) return;
     prefs_.SetInt(kRatedKey, 1);
     Exit();
     later_.After(kTransOut, [this] { review_.RequestReview(); });
 }
 
 void RatePrompt::NoButton() {
-    if (!ratePanel.active() || !ratePanel.interactable()) return;
+    if (!dialogs_.Accepts(ratePanel)) return;
     showThreshold = ui_.session.totalPlayTime + showFreq;
     prefs_.SetInt(kThresholdKey, showThreshold);
     Exit();
 }
 
 void RatePrompt::Exit() {
-    // One answer a showing: the closing panel takes no more taps.
-    ratePanel.SetInteractable(false);
-    tweener_.Play(
-        FadeTo(ratePanel, 0.0f, kTransOut).OnComplete([this] { ratePanel.SetActive(false); }));
+    // One answer a showing: the leaving window takes no more taps.
+    dialogs_.Hide();
     if (!wonGame) return;
     wonGame = false;
     later_.After(kTransOut, [this] { ui_.ShowWinGameDialog(); });

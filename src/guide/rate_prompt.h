@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "flow/dialog_manager.h"
 #include "flow/rating_prompt.h"
-#include "platform/element.h"
 #include "platform/scheduler.h"
 
 namespace sapper {
@@ -16,28 +16,25 @@ class GameUI;
 class Network;
 class PreferencesStore;
 class Review;
-class Tweener;
 
 struct RatePromptRefs {
     PreferencesStore& prefs;
     const Network& network;
     Review& review;
     Scheduler& scheduler;
-    Tweener& tweener;
-    ui::ElementRegistry& elements;
     GameUI& ui;
+    DialogManager& dialogs;
 };
 
 class RatePrompt : public RatingPrompt {
   public:
     static constexpr const char* kThresholdKey = "RateShowThreshold";
     static constexpr const char* kRatedKey = "UserHasRated";
-    static constexpr double kTransOut = 0.2;
+    static constexpr double kTransOut = DialogManager::kExitDuration;
 
-    // Loads the threshold, writing the first one. Registers "RatePrompt.YesButton" and
-    // "RatePrompt.NoButton".
+    // Loads the threshold, writing the first one. Adds the kind "rate" to the dialog window.
+    // Registers "RatePrompt.YesButton" and "RatePrompt.NoButton".
     RatePrompt(const RatePromptRefs& refs, Actions& actions);
-    ~RatePrompt() override;
     RatePrompt(const RatePrompt&) = delete;
     RatePrompt& operator=(const RatePrompt&) = delete;
 
@@ -57,14 +54,14 @@ class RatePrompt : public RatingPrompt {
     std::int32_t showThreshold = 1;
     bool wonGame = false;
 
-    ui::Element ratePanel;  // "dialog/rate", its alpha the closing fade
+    DialogGroup& ratePanel;  // "dialog/rate"
 
   private:
     PreferencesStore& prefs_;
     const Network& network_;
     Review& review_;
-    Tweener& tweener_;
     GameUI& ui_;
+    DialogManager& dialogs_;
     ScheduledSteps later_;
     bool askedOnFirstBoard_ = false;
 };

@@ -1,6 +1,6 @@
 // The publisher's kit run locally: remote values from a JSON file, design and attribution events
-// appended as JSON lines to a file and kept for the script runner, and a simulated rewarded
-// video that the window's player or a script plays.
+// appended as JSON lines to a file and kept for the script runner, a simulated rewarded video that
+// the window's player or a script plays, and its consent dialog and support panel.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "kit/local_kit_windows.h"
 #include "kit/local_video.h"
 #include "platform/log.h"
 #include "platform/publisher_kit.h"
@@ -42,11 +43,22 @@ class LocalPublisherKit : public PublisherKit {
     int GetRemote(std::string_view key, int fallback) const override;
     std::string GetRemote(std::string_view key, const std::string& fallback) const override;
 
+    void SetConsentHandler(std::function<void(bool)> answered) override {
+        windows_.SetConsentHandler(std::move(answered));
+    }
+    void ShowConsentDialog() override { windows_.ShowConsent(); }
+    void ShowSupportConversation() override { windows_.ShowSupport(); }
+    LocalKitWindows& windows() { return windows_; }
+    const LocalKitWindows& windows() const { return windows_; }
+
     // The events sent since the last call, oldest first.
     std::vector<SentEvent> TakeSentEvents();
 
-    // The main loop's turn for the video: its notifications and its playback.
-    void Advance(double dt) { video_.Advance(dt); }
+    // The main loop's turn: the video's notifications and its playback, and a consent answer.
+    void Advance(double dt) {
+        video_.Advance(dt);
+        windows_.Advance();
+    }
     LocalVideo& video() { return video_; }
     const LocalVideo& video() const { return video_; }
     // The placement of the video playing now.
@@ -71,6 +83,7 @@ class LocalPublisherKit : public PublisherKit {
     std::vector<SentEvent> events_;
     bool eventsFileFailed_ = false;
     LocalVideo video_{log_};
+    LocalKitWindows windows_;
 };
 
 }  // namespace sapper

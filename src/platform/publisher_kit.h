@@ -1,4 +1,5 @@
-// The publisher's service kit: rewarded videos, analytics delivery and remote tuning values.
+// The publisher's service kit: rewarded videos, analytics delivery, remote tuning values, and its
+// privacy-consent dialog and customer-support conversation.
 #pragma once
 
 #include <functional>
@@ -41,6 +42,12 @@ class PublisherKit {
     virtual bool GetRemote(std::string_view key, bool fallback) const = 0;
     virtual int GetRemote(std::string_view key, int fallback) const = 0;
     virtual std::string GetRemote(std::string_view key, const std::string& fallback) const = 0;
+
+    // The kit's own windows, each opened only at the player's request. The consent dialog's
+    // answer (true: accepted) reaches the handler on the main loop, between frames.
+    virtual void SetConsentHandler(std::function<void(bool accepted)> answered) = 0;
+    virtual void ShowConsentDialog() = 0;
+    virtual void ShowSupportConversation() = 0;
 };
 
 }  // namespace sapper

@@ -1,6 +1,8 @@
-// Confetti falling over the whole screen while a switch element is on: pieces of the palette's
-// confetti colours on the "confetti" effect layer, swaying and turning as they fall, each
-// starting again at the top once it has left the screen.
+// Confetti falling over the whole screen while a switch element is on (the `confetti` spawner and
+// its `confettiStar` pieces): every few hundredths of a second a random one of the pieces (a strip
+// in one of the palette's confetti colours, or a gold star) starts at the top, sways and turns as
+// it falls, and goes once it has left the screen. Pieces take turns on the "confetti" layer's
+// elements, reserved for them.
 #pragma once
 
 #include <vector>
@@ -14,7 +16,13 @@ class Palette;
 
 class Confetti {
   public:
+    // Pieces already falling as the shower starts, so it is there as the dialog appears.
     static constexpr int kPieces = 36;
+    // Room for the most that fall at once; a piece due while every one falls waits its turn.
+    static constexpr int kPool = 72;
+    // Seconds between two pieces, give or take kFreqSpread.
+    static constexpr float freq = 0.15f;
+    static constexpr float kFreqSpread = 0.02f;
 
     Confetti(ui::ElementRegistry& registry, const Palette& palette);
 
@@ -24,6 +32,7 @@ class Confetti {
     EffectLayer layer;
 
   private:
+    // One confettiStar.
     struct Piece {
         ui::Element* element = nullptr;
         float x = 0.0f;  // the middle of its sway
@@ -32,14 +41,19 @@ class Confetti {
         float phase = 0.0f;
         float spin = 0.0f;  // degrees a second
     };
-    void Scatter(Piece& piece, float top);
+    void Spawn(float y);
+    void Move(Piece& piece) const;
+    void Free(Piece& piece);
 
     const Palette& palette_;
     // Its own generator: the decoration never moves the game's draws.
     Random random_{20251224};
+    std::vector<ui::Element*> free_;
     std::vector<Piece> pieces_;
     bool falling_ = false;
     double time_ = 0.0;
+    float timer_ = 0.0f;
+    float threshold_ = freq;
 };
 
 }  // namespace sapper

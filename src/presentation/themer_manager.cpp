@@ -9,7 +9,7 @@ namespace sapper {
 namespace {
 
 constexpr std::string_view kSelectedThemeKey = "SelectedTheme";
-constexpr int kFirstRowTheme = 2;  // Night: Classic and Modern have no row of their own
+constexpr int kFirstRowTheme = 1;  // Modern: Classic, the default, has no row of its own
 
 // One hidden element per theme from the first-th on, at "settings/themes/<Name><suffix>".
 template <std::size_t N>
@@ -77,8 +77,10 @@ ThemerManager::ThemerManager(PreferencesStore& prefs, const Log& log, Palette& p
       counters_(std::move(counters)),
       themes_(ThemeCatalogue()) {
     SelectedTheme.fill(Color{0, 0, 0, 0});
-    for (int i = 0; i < kThemeCount; ++i) locks[i].SetActive(!Owned(kThemeNames[i]));
     std::string stored = prefs_.GetString(kSelectedThemeKey, "Classic");
+    // Modern is sold; a player who chose it while the settings gave it away keeps it.
+    if (stored == "Modern" && !Owned(stored)) prefs_.SetInt("themesModern", 1);
+    for (int i = 0; i < kThemeCount; ++i) locks[i].SetActive(!Owned(kThemeNames[i]));
     if (!Find(stored)) {
         // Every themed colour would stay transparent and every sprite empty: the game unseen.
         log_.Warn("The stored theme \"" + stored + "\" is none of the eight; Classic is shown");
@@ -118,7 +120,7 @@ const Theme* ThemerManager::Find(std::string_view theme) const {
 }
 
 bool ThemerManager::Owned(std::string_view theme) const {
-    if (theme == "Classic" || theme == "Modern") return true;
+    if (theme == "Classic") return true;
     return Find(theme) && prefs_.HasKey("themes" + std::string(theme));
 }
 

@@ -106,7 +106,7 @@ class ThemerManager {
     void SetSprites(const ThemeSprites& sprites);
     void SetSizes(Vec2 size);
 
-    // Classic and Modern are everyone's; the others once bought or earned.
+    // Classic is everyone's; the others once bought or earned.
     bool Owned(std::string_view theme) const;
     const Theme* Find(std::string_view theme) const;
 
@@ -118,9 +118,8 @@ class ThemerManager {
 
     ui::Element ThemeIcon;  // "settings/themes/icon": its sprite is the theme's name
     std::array<ui::Element, kThemeCount> ticks;  // "settings/themes/<Name>/tick"
-    // "settings/themes/<Name>" for Night, Blue, Sepia, Meadow, Halloween and Retro, shown once
-    // the theme is owned.
-    std::array<ui::Element, kThemeCount - 2> settingRows;
+    // "settings/themes/<Name>" for every theme but Classic, shown once the theme is owned.
+    std::array<ui::Element, kThemeCount - 1> settingRows;
     // "settings/themes/<Name>/lock", shown on the settings row of each theme not owned yet.
     std::array<ui::Element, kThemeCount> locks;
 

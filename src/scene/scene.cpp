@@ -6,6 +6,7 @@
 #include "calendar/award_manager.h"
 #include "calendar/calendar_manager.h"
 #include "calendar/daily_games.h"
+#include "calendar/event_dialogs.h"
 #include "calendar/event_games.h"
 #include "calendar/event_manager.h"
 #include "calendar/remote_config_manager.h"
@@ -32,6 +33,7 @@
 #include "guide/onboarding_part2.h"
 #include "guide/rate_prompt.h"
 #include "guide/rewatch_tutorial.h"
+#include "presentation/anim_kit.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/confetti.h"
 #include "presentation/music_manager.h"
@@ -114,11 +116,29 @@ class EconomySpinWheel : public SpinWheel {
 // The daily bonus opens only over the home screen.
 class GameUIHome : public DailyBonusHost {
   public:
-    explicit GameUIHome(const GameUI& ui) : ui_(ui) {}
-    bool HomeShowing() const override { return !ui_.IsInGame(); }
+    explicit GameUIHome(GameUI& ui) : ui_(ui) {}
+    bool HomeShowing() const override { return !ui_.IsInGame() && !ui_.dialogs().IsOpen(); }
+    void ShowDialog() override { ui_.dialogs().DailyBonus(); }
+    void HideDialog() override { ui_.dialogs().Hide(); }
+    bool DialogAccepts() const override { return ui_.dialogs().Accepts(ui_.dialogs().dailyBonus); }
 
   private:
-    const GameUI& ui_;
+    GameUI& ui_;
+};
+
+// The events page's dialogs are kinds of game flow's dialog window.
+class WindowEventDialogs : public EventDialogs {
+  public:
+    explicit WindowEventDialogs(GameUI& ui) : ui_(ui) {}
+    void EventWelcome() override { ui_.dialogs().EventWelcome(); }
+    void EventPlayRestart() override { ui_.dialogs().EventPlayRestart(); }
+    bool Accepts(const ui::Element& root) const override {
+        return root.active() && ui_.dialogs().Accepts();
+    }
+    void Hide() override { ui_.dialogs().Hide(); }
+
+  private:
+    GameUI& ui_;
 };
 
 // The win multipliers' videos: the wheel's reward is the economy's multiplied win, the bar's its
@@ -271,6 +291,7 @@ struct Scene::Components {
           music(s.platform_.audio, s.scheduler_, s.tweener_),
           soundSettings(s.platform_.prefs, sound),
           animationSfx(sound, s.actions_),
+          animKit(s.tweener_, s.actions_, s.animator_, sound),
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
           stats(s.platform_.prefs, s.elements_),
@@ -279,7 +300,7 @@ struct Scene::Components {
           leaderboards(s.platform_.gameServices, dvr, s.elements_),
           events(EventManagerRefs{s.platform_.prefs, s.platform_.clock, s.platform_.localisation,
                                   s.elements_, s.scheduler_, economy, analytics, sound, music,
-                                  eventGames},
+                                  eventGames, eventDialogs},
                  s.actions_),
           leaderboardScreen(s.platform_.gameServices, s.elements_, s.actions_),
           settingsTopBar(s.elements_, s.actions_),
@@ -316,19 +337,18 @@ struct Scene::Components {
           gameSettings(
               GameSettingsRefs{s.platform_.prefs, s.scheduler_, s.tweener_, sound,
                                s.platform_.links, s.platform_.appInfo, s.platform_.localisation,
-                               s.platform_.display, gameUI, s.elements_},
+                               s.platform_.display, s.platform_.publisher, gameUI, s.elements_},
               s.actions_),
-          settings(s.platform_.prefs, sound, music, s.tweener_, s.elements_, s.actions_),
+          settings(s.platform_.prefs, sound, music, s.platform_.publisher, s.tweener_, s.elements_,
+                   s.actions_),
           eventGames(gameUI),
+          eventDialogs(gameUI),
           remoteConfig(events.assets,
                        [this](const DateTime& endDate, std::string_view text,
                               EventAssetsManager::Events event) {
                            gameUI.EventStarted(endDate, text, event);
                        }),
           toasts(s.elements_, gameUI.navigator, gameManager),
-          ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
-                                    s.scheduler_, s.tweener_, s.elements_, gameUI},
-                     s.actions_),
           onboarding({gameUI, ratePrompt, navigation, s.tweener_, s.elements_}, s.actions_),
           tutorialReplay(s.actions_),
           rewatch(gameUI, tutorialReplay, s.scheduler_, s.tweener_, s.actions_),
@@ -353,10 +373,20 @@ struct Scene::Components {
               TapToMultiplyRefs{economy, ads, sound, s.tweener_, s.scheduler_, s.elements_},
               s.actions_),
           wheelForDialogs(spinWheel),
-          dialogs(DialogManagerRefs{s.elements_, s.scheduler_, s.tweener_, s.platform_.log,
-                                    s.platform_.localisation, music, analytics,
-                                    s.platform_.publisher, dvr, economy, gameUI, wheelForDialogs},
-                  s.actions_),
+          homeShowing(gameUI),
+          dailyBonus(DailyBonusRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, dvr,
+                                    s.platform_.network, s.platform_.localisation, economy, ads,
+                                    sound, s.scheduler_, s.tweener_, s.platform_.layout,
+                                    s.elements_, homeShowing},
+                     s.actions_),
+          dialogs(
+              DialogManagerRefs{s.elements_, s.scheduler_, s.tweener_, s.platform_.log,
+                                s.platform_.localisation, music, analytics, s.platform_.publisher,
+                                dvr, economy, gameUI, wheelForDialogs, events, dailyBonus},
+              s.actions_),
+          ratePrompt(RatePromptRefs{s.platform_.prefs, s.platform_.network, s.platform_.review,
+                                    s.scheduler_, gameUI, dialogs},
+                     s.actions_),
           continueDialog(dialogs, s.elements_, s.actions_, sound, gameUI.navigator),
           statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
           navigation({s.elements_, s.scheduler_, s.platform_.network, s.platform_.localisation,
@@ -366,23 +396,19 @@ struct Scene::Components {
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
           dailyGames(gameUI),
           calendar({s.platform_.prefs, s.platform_.clock, s.platform_.log, s.elements_, music,
-                    dailyGames, gameUI.tabs.dailyBadge},
+                    sound, s.tweener_, s.platform_.layout, dailyGames, gameUI.tabs.dailyBadge},
                    s.actions_),
-          collection(s.elements_, s.scheduler_, sound, calendar.progress, s.platform_.clock),
+          collection(s.elements_, s.scheduler_, sound, calendar.progress, s.platform_.clock,
+                     s.platform_.layout),
           medals(s.elements_, s.platform_.prefs),
           awards(s.elements_, collection, medals, s.actions_),
           themes(s.platform_.prefs, s.platform_.log, s.palette_, s.elements_, s.actions_),
-          homeShowing(gameUI),
-          dailyBonus(DailyBonusRefs{s.platform_.prefs, s.platform_.clock, s.platform_.log, dvr,
-                                    s.platform_.network, s.platform_.localisation, economy, ads,
-                                    sound, s.scheduler_, s.tweener_, s.platform_.layout,
-                                    s.elements_, homeShowing},
-                     s.actions_),
           multipliers(economy, spinWheel, tapToMultiply),
           themeOwnership(economy),
           ads(AdsControllerRefs{s.platform_.publisher, s.platform_.prefs, dvr, s.platform_.log,
                                 analytics, sound, soundSettings, gameManager, gameUI, economy,
-                                gameUI, dailyBonus, multipliers, themeOwnership, s.elements_},
+                                gameUI, dailyBonus, multipliers, themeOwnership, s.elements_,
+                                dialogs, boardCover},
               s.actions_) {
         gameUI.board.CoverWith(boardCover);
     }
@@ -392,6 +418,8 @@ struct Scene::Components {
     MusicManager music;
     SoundSettings soundSettings;
     AnimationSFX animationSfx;
+    // The interface's motion kit; components built after it attach their parts to it.
+    AnimKit animKit;
     AnalyticsManager analytics;
     GameManager gameManager;
     StatsManager stats;
@@ -407,9 +435,9 @@ struct Scene::Components {
     GameSettings gameSettings;
     SettingsManager settings;
     FlowEventGames eventGames;
+    WindowEventDialogs eventDialogs;
     RemoteConfigManager remoteConfig;
     ToastLayer toasts;
-    RatePrompt ratePrompt;
     OnBoardingPart2 onboarding;
     ActionsTutorialReplay tutorialReplay;
     RewatchTutorial rewatch;
@@ -425,8 +453,11 @@ struct Scene::Components {
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
     EconomySpinWheel wheelForDialogs;
-    // After the economy, whose reward buttons its win kinds show.
+    GameUIHome homeShowing;
+    DailyBonusManager dailyBonus;
+    // After the economy and the bonus, whose elements its kinds show.
     DialogManager dialogs;
+    RatePrompt ratePrompt;
     ContinueDialog continueDialog;
     StatsScreen statsScreen;
     Navigation navigation;
@@ -440,8 +471,6 @@ struct Scene::Components {
     AwardManager awards;
     // Last but the offers, so every element it themes exists.
     ThemedElements themes;
-    GameUIHome homeShowing;
-    DailyBonusManager dailyBonus;
     EconomyMultipliers multipliers;
     ThemeOwnership themeOwnership;
     AdsController ads;
@@ -468,6 +497,7 @@ Scene::Scene(const Platform& platform)
                           if (c.navigation.eventWin.active()) c.navigation.GoWinEventToEvents();
                       }));
     Provide(c.sound);
+    Provide(c.animKit);
     Provide(c.music);
     Provide(c.analytics);
     Provide(c.gameManager);
@@ -578,6 +608,8 @@ void Scene::Update(double dt) {
     scheduler_.Advance(dt);
     tweener_.Update(dt);
     for (auto& work : frameWork_) work(dt);
+    // After all of it, so an element switched on this frame opens with its motion's first values.
+    components_->animKit.Update(dt);
     fixedElapsed_ += dt;
     const auto due = static_cast<std::int64_t>(fixedElapsed_ / kFixedStep + 1e-9);
     while (fixedSteps_ < due) {

@@ -22,6 +22,7 @@
 #include "shell/desktop_links.h"
 #include "shell/desktop_stand_ins.h"
 #include "shell/frame_driver.h"
+#include "shell/kit_panels.h"
 #include "shell/network_status.h"
 #include "shell/pointer_router.h"
 #include "shell/qml_layout.h"
@@ -109,6 +110,8 @@ App::App(const ShellOptions& options) : world_(std::make_unique<World>(options))
     });
     videoPlayer_ = std::make_unique<VideoPlayer>(w.publisher.video(), w.localisation,
                                                  scene_->elements(), scene_->actions());
+    kitPanels_ =
+        std::make_unique<KitPanels>(w.publisher.windows(), scene_->elements(), scene_->actions());
     bridge_ = std::make_unique<Bridge>(*scene_);
 }
 
@@ -162,6 +165,7 @@ void App::Frame(double dt) {
     world_->publisher.Advance(dt);
     scene_->Update(dt);
     videoPlayer_->Sync();
+    kitPanels_->Sync();
     // The kit keeps sent events for the script runner; nothing in the window reads them.
     world_->publisher.TakeSentEvents();
     bridge_->Sync();

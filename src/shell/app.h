@@ -19,6 +19,7 @@ class BackGesture;
 class Bridge;
 class FrameDriver;
 class PointerRouter;
+class KitPanels;
 class VideoPlayer;
 
 class App {
@@ -46,6 +47,7 @@ class App {
     std::unique_ptr<Scene> scene_;
     // Its elements live in the scene's registry: made after the scene and gone before it.
     std::unique_ptr<VideoPlayer> videoPlayer_;
+    std::unique_ptr<KitPanels> kitPanels_;
     std::unique_ptr<Bridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::unique_ptr<PointerRouter> router_;

@@ -12,6 +12,7 @@
 
 #include "presentation/theme_catalogue.h"
 #include "shell/event_sprites.h"
+#include "shell/fx_sprites.h"
 #include "shell/qt_colour.h"
 #include "shell/settings_sprites.h"
 #include "shell/tile_atlas.h"
@@ -595,6 +596,7 @@ const std::map<QString, Painter>& Sprites() {
             sprites.emplace(QString::fromLatin1(theme.data(), theme.size()), ThemeIcon);
         }
         AddSettingsSprites(sprites);
+        AddFxSprites(sprites);
         return sprites;
     }();
     return sprites;

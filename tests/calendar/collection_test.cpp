@@ -85,16 +85,18 @@ TEST_F(Collection, AWonMonthFadesInBurstsAndIsScrolledTo) {
     fake.audio.played.TakeSinceLast();
     Run(0.5);
     EXPECT_NEAR(may.trophyGold.alpha(), 0.5f, 0.02f);
-    EXPECT_FALSE(may.particle.active());
+    EXPECT_EQ(collection->particles.Live(), 0);
     // Laid out again: opaque at once and back at the top, but the burst and sound still follow.
     awards->SetCollectionOn(true);
     EXPECT_FLOAT_EQ(may.trophyGold.alpha(), 1.0f);
     EXPECT_FLOAT_EQ(collection->scroll.fill(), 1.0f);
     Run(0.3);
-    EXPECT_TRUE(may.particle.active());
+    EXPECT_EQ(collection->particles.Live(), MonthManager::kParticles);
     EXPECT_EQ(fake.audio.played.Count("TrophySFX"), 1);
-    Run(MonthManager::kBurstSeconds);
-    EXPECT_FALSE(may.particle.active());
+    // A trophy particle fades by a hundredth a frame.
+    Run(1.7);
+    EXPECT_EQ(collection->particles.Live(), 0);
+    EXPECT_EQ(collection->effects.Showing(), 0);
 }
 
 TEST_F(Collection, TabsSwitchBetweenTrophiesAndMedalCounts) {

@@ -90,12 +90,17 @@ TEST_F(EventPage, OnlyTheLowestUnclearedLevelPlaysAndAStartedOneAsksFirst) {
     Invoke("EventManager.ButtonPressed", "4");
     EXPECT_TRUE(player.Element("dialog/eventPlayRestart").active());
     EXPECT_EQ(player.Element("dialog/eventPlayRestart/level").text(), "Level 5");
+    player.WaitForDialog();
     Invoke("EventManager.CancelPlayRestart");
-    Run(0.1);
+    Run(DialogManager::kExitDuration + 0.05);
     EXPECT_FALSE(ui->IsInGame());
+    EXPECT_FALSE(player.Element("dialog/window").active());
     Invoke("EventManager.ButtonPressed", "4");
     Invoke("EventManager.RestartButton");
-    Run(0.1);
+    EXPECT_FALSE(ui->IsInGame()) << "not before the window takes touches";
+    player.WaitForDialog();
+    Invoke("EventManager.RestartButton");
+    Run(DialogManager::kExitDuration + 0.05);
     EXPECT_TRUE(ui->IsInGame());
     EXPECT_EQ(ui->session.currentEventLevel, 5);
     EXPECT_FALSE(player.Element("dialog/eventPlayRestart").active());
@@ -128,6 +133,38 @@ TEST_F(EventPage, AMedalLaidOutTwiceBeforeItsPageShowsIsPaidOnce) {
     EXPECT_EQ(player.economy().Coins() - coins, 500 * player.economy().earningsMultiplier);
     EXPECT_EQ(fake.prefs.GetInt("EventBronzeMedals"), 1);
     EXPECT_EQ(player.Element("event/medal/title").text(), "Bronze medal!");
+}
+
+TEST_F(EventPage, TheMedalPagesOfferOpensTheWheelOnlyWhileThePageShowsIt) {
+    AnnounceAgain("20261231T23:59:59Z");
+    for (int level = 1; level <= 4; ++level) Record(level, 100);
+    fake.publisher.videoAvailable = true;
+    StartScene();
+    events().SetupWinPanel();
+    Record(5, 100);
+    events().Initialise();
+    Run(EventManager::kMedalDelay + 0.6);
+    ASSERT_TRUE(player.Element("page/medal").active());
+    EXPECT_TRUE(player.Element("event/win/rewardButton").active());
+    EXPECT_EQ(player.Element("event/win/multiplier").text(), "x2 Coins");
+    Invoke("GameUI.GoMedalToHome");
+    Run(1.0);
+    Invoke("DialogManager.ShowSpinWheel");
+    EXPECT_FALSE(player.Element("spinWheel/panel").active()) << "the page has gone";
+
+    // The silver level next, its offer taken while its page shows.
+    for (int level = 6; level <= 9; ++level) Record(level, 100);
+    events().Initialise();
+    ASSERT_EQ(events().CurrentLevel(), 10);
+    events().SetupWinPanel();
+    Record(10, 100);
+    events().Initialise();
+    Run(EventManager::kMedalDelay + 0.6);
+    ASSERT_TRUE(player.Element("event/win/rewardButton").active());
+    Invoke("DialogManager.ShowSpinWheel");
+    EXPECT_TRUE(player.Element("spinWheel/panel").active());
+    EXPECT_FALSE(player.Element("event/win/rewardButton").active());
+    EXPECT_FALSE(player.Element("event/win/rewardSpacer").active());
 }
 
 TEST_F(EventPage, AStampThatDoesNotReadShowsNoDurationRatherThanAWrongOne) {

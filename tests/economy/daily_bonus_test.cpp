@@ -32,6 +32,7 @@ class DailyBonusTest : public ::testing::Test {
         player.Launch();
         player.Run(3.7);
         ASSERT_TRUE(bonus().dialog.active());
+        player.WaitForDialog();
     }
     DailyBonusManager& bonus() { return *player.scene().Instance<DailyBonusManager>(); }
     const ui::Element& El(const std::string& path) { return player.Element(path); }
@@ -130,7 +131,7 @@ TEST_F(DailyBonusTest, APlainClaimPaysAfterTwoSecondsAndCloses) {
     player.Run(2.4);
     EXPECT_EQ(Coins(), before + 20);
     EXPECT_TRUE(bonus().dialog.active());
-    player.Run(0.15);
+    player.Run(0.15 + DialogManager::kExitDuration);
     EXPECT_FALSE(bonus().dialog.active());
     EXPECT_FALSE(player.fake.prefs.HasKey("pendingCoins"));
     // A second claim from a script, or the next run today, pays nothing more.
@@ -161,7 +162,7 @@ TEST_F(DailyBonusTest, TheSeventhDayAddsTheWeeklyGift) {
     player.Run(3.0);
     EXPECT_EQ(Coins(), coins + 300);
     EXPECT_TRUE(bonus().dialog.active());
-    player.Run(1.1);
+    player.Run(1.1 + DialogManager::kExitDuration);
     EXPECT_FALSE(bonus().dialog.active());
     EXPECT_EQ(player.fake.prefs.GetInt("hintCount"), hints + 2);
 }

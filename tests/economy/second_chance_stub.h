@@ -15,6 +15,7 @@ namespace sapper::testing {
 struct CountingSecondChance : SecondChance {
     bool SecondChanceOffered() const override { return offered; }
     void SecondChanceReward() override { ++taken; }
+    void SecondChanceVideo(bool) override {}
 
     bool offered = true;
     int taken = 0;

@@ -101,6 +101,16 @@ TEST_F(BoardCoverTest, NothingReachesTheBoardUnderAShieldADialogOrAPanel) {
         EXPECT_TRUE(player.gm().IsFirstClick);
         Hold(Middle());
         EXPECT_FALSE(Middle().isFlagged);
+        // Nor do the boosters, from stock or for coins.
+        board().hintCount = board().bullseyeCount = board().skipCount = 1;
+        const int coins = player.economy().coins;
+        for (const char* booster : {"Board.HintButton", "Board.BullseyeButton", "Board.SkipButton",
+                                    "Board.TriggerAdHint"}) {
+            player.Invoke(booster);
+        }
+        EXPECT_EQ(board().hintCount + board().bullseyeCount + board().skipCount, 3);
+        EXPECT_EQ(player.economy().coins, coins);
+        EXPECT_TRUE(player.fake.publisher.placements.empty());
     }
 }
 

@@ -157,6 +157,8 @@ TEST_F(NavigationTest, EachWayBackFromAResultLandsOnItsPage) {
         const char* way;
         HomePage page;
         std::vector<std::string> screen;
+        // A dialog's button, taken only while that dialog takes touches.
+        bool needsItsDialog = false;
     } ways[] = {
         {"GameUI.GoWinStandardToHome", HomePage::home, {"home/panel", "home/page/home", "tabs"}},
         {"GameUI.GoDialogToHome", HomePage::home, {"home/panel", "home/page/home", "tabs"}},
@@ -165,13 +167,23 @@ TEST_F(NavigationTest, EachWayBackFromAResultLandsOnItsPage) {
          {"home/panel", "home/page/calendar", "tabs"}},
         {"GameUI.GoWinMonthToAwards",
          HomePage::daily,
-         {"home/panel", "home/page/calendar", "tabs", "toast/layer", "toast/awards"}},
+         {"home/panel", "home/page/calendar", "tabs", "toast/layer", "toast/awards"},
+         true},
         {"GameUI.GoWinEventToEvents", HomePage::events, {"home/panel", "home/page/events", "tabs"}},
     };
     for (const auto& w : ways) {
         Invoke("GameUI.NewDailyGame");
         Run(1.0);
+        DialogManager& dialogs = ui->dialogs();
         Invoke(w.way);
+        if (w.needsItsDialog) {
+            EXPECT_TRUE(ui->IsInGame()) << "without its dialog";
+            dialogs.Open(dialogs.winDailyMonth);
+            Invoke(w.way);
+            EXPECT_TRUE(ui->IsInGame()) << "while its dialog pops open";
+            Run(DialogManager::kShowShield + 0.05);
+            Invoke(w.way);
+        }
         Run(1.0);
         EXPECT_FALSE(ui->IsInGame()) << w.way;
         EXPECT_EQ(ui->tabs.current(), w.page) << w.way;

@@ -265,11 +265,12 @@ TEST_F(ResultsTest, DailyWinsOpenTheirDialogAndContinueToTheCalendarOrTheMonthsT
         player.ClearBoard();
         WaitForWinDialog();
     };
+    const CalendarManager& calendar = *player.scene().Instance<CalendarManager>();
     const auto effects = [&] {
         std::vector<std::string> won;
         for (int i = 0; i < CalendarManager::kCells; ++i) {
             const std::string cell = "calendar/day/" + std::to_string(i);
-            if (player.Element(cell + "/effect").active()) {
+            if (calendar.Cell(i).HasWonEffect()) {
                 won.push_back(player.Element(cell + "/text").text());
             }
         }

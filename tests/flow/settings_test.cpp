@@ -162,8 +162,9 @@ TEST_F(SettingsTest, EachHeadingBindsTheBackButtonToExactlyItsOwnWayBack) {
 
 TEST_F(SettingsTest, NoLinkOpensWithoutATapOnItsOwnButton) {
     // Every other action a button, a timeline or a script can run, in a game and around it.
-    const std::set<std::string> links = {"GameUI.SendEmail", "GameUI.Mail", "GameUI.Privacy",
-                                         "GameUI.Terms"};
+    const std::set<std::string> links = {"GameUI.SendEmail", "GameUI.Mail",
+                                         "GameUI.Privacy",   "GameUI.Terms",
+                                         "GameUI.ShowGDPR",  "SettingsManager.ShowSupport"};
     player.Invoke("GameUI.TapToStart");
     player.FirstTap();
     for (int round = 0; round < 2; ++round) {
@@ -179,6 +180,18 @@ TEST_F(SettingsTest, NoLinkOpensWithoutATapOnItsOwnButton) {
     player.Run(5);
     EXPECT_TRUE(player.fake.links.urls.empty());
     EXPECT_TRUE(player.fake.links.mails.empty());
+    EXPECT_EQ(player.fake.publisher.consentShown, 0);
+    EXPECT_EQ(player.fake.publisher.supportShown, 0);
+    EXPECT_FALSE(player.fake.prefs.HasKey(GameSettings::kConsentKey));
+
+    player.Invoke("SettingsManager.ShowSupport");
+    EXPECT_EQ(player.fake.publisher.supportShown, 1);
+    player.Invoke("GameUI.ShowGDPR");
+    EXPECT_EQ(player.fake.publisher.consentShown, 1);
+    for (bool accepted : {false, true}) {
+        player.fake.publisher.DeliverConsent(accepted);
+        EXPECT_EQ(player.fake.prefs.GetInt(GameSettings::kConsentKey, -1), accepted ? 1 : 0);
+    }
 
     player.Invoke("GameUI.SendEmail");
     player.Run(GameSettings::kMailDelay - 0.1);

@@ -292,6 +292,7 @@ class DoubledClaimTest : public AdsTest {
         player.Launch();
         player.Run(3.7);
         ASSERT_TRUE(bonus().dialog.active());
+        player.WaitForDialog();
         const Events sent = player.EventNames();
         EXPECT_NE(std::find(sent.begin(), sent.end(), "Rewarded:Suggested:standard:DailyBonus"),
                   sent.end());
@@ -309,13 +310,14 @@ class DoubledClaimTest : public AdsTest {
 TEST_F(DoubledClaimTest, WatchedPaysTwiceTheAmount) {
     kit().DeliverWatched();
     EXPECT_EQ(player.fake.prefs.GetInt("dayCompleted", -1), 0);
-    player.Run(4.6);
+    player.Run(4.6 + DialogManager::kExitDuration);
     EXPECT_EQ(Coins(), coins + 40);
     EXPECT_FALSE(bonus().dialog.active());
 }
 
 TEST_F(DoubledClaimTest, CutShortGivesTheDayUp) {
     kit().DeliverClosed();
+    player.Run(DialogManager::kExitDuration + 0.05);
     EXPECT_FALSE(bonus().dialog.active());
     EXPECT_EQ(player.fake.prefs.GetInt("dayCompleted", -1), 0);
     player.Run(5.0);
@@ -374,8 +376,50 @@ TEST_F(AdsTest, TheFreeCoinsDialogOffersOnlyWhatAVideoCanPay) {
     EXPECT_TRUE(player.Element("dialog/freeCoins").active());
     EXPECT_EQ(player.Element("dialog/freeCoins/amount").text(), "+150");
     player.Invoke("FreeCoinsDialog.ClaimButton");
+    EXPECT_TRUE(kit().placements.empty()) << "not before the window takes touches";
+    player.WaitForDialog();
+    player.Invoke("FreeCoinsDialog.ClaimButton");
+    player.Run(DialogManager::kExitDuration + 0.05);
     EXPECT_FALSE(player.Element("dialog/freeCoins").active());
     EXPECT_EQ(kit().placements.back(), "FreeCoins");
+}
+
+TEST_F(AdsTest, ASecondChanceVideoShowsTheLossTimeInTheClocksPlaceUntilItCloses) {
+    struct Case {
+        const char* name;
+        std::function<void(FakePublisherKit&)> end;
+        bool revived;
+    };
+    const Case cases[] = {
+        {"watched", [](FakePublisherKit& k) { k.DeliverWatched(); }, true},
+        {"cut short", [](FakePublisherKit& k) { k.DeliverClosed(); }, false},
+        {"failed after starting", [](FakePublisherKit& k) { k.DeliverFailed(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.economy().coins = 1000;
+        PlayEasy();
+        player.HitMine();
+        player.WaitForLoseDialog();
+        const std::string lossTime = player.Element("dialog/lose/time").text();
+        ASSERT_TRUE(player.Element("dialog/loseStandard/7").active()) << "the coin revive";
+        player.Invoke("GameUI.SecondChance");
+        kit().DeliverStarted();
+        EXPECT_FALSE(player.Element("dialog/loseStandard/7").active());
+        EXPECT_TRUE(player.Element("dialog/loseStandard/10").active());
+        EXPECT_FALSE(player.Element("game/topbar/clock").active());
+        EXPECT_TRUE(player.Element("game/topbar/fakeTime").active());
+        EXPECT_EQ(player.Element("game/topbar/fakeTime").text(), lossTime);
+        c.end(kit());
+        if (c.revived) kit().DeliverClosed();
+        EXPECT_EQ(player.ui().session.gameWonLost, c.revived ? 0 : 2);
+        EXPECT_TRUE(player.Element("game/topbar/clock").active());
+        EXPECT_FALSE(player.Element("game/topbar/fakeTime").active());
+        EXPECT_FALSE(player.Element("dialog/loseStandard/7").active()) << "no revive after it";
+        EXPECT_FALSE(player.gm().rvActive);
+        // A loss stays paused; only a revived game runs on.
+        EXPECT_EQ(player.gm().IsPause, !c.revived);
+    }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(OnboardingTest, EachOfTheFirstSixGamesPointsAtItsControlOnce) {
         }
         EXPECT_TRUE(ui->board.Covered()) << "the overlay takes the board's taps";
         if (played == 0) {
-            EXPECT_TRUE(scene->Instance<RatePrompt>()->ratePanel.active()) << "the very first board";
+            EXPECT_TRUE(scene->Instance<RatePrompt>()->ratePanel.Showing()) << "the very first board";
             Invoke("RatePrompt.NoButton");
             Run(0.5);
         }
@@ -127,7 +127,7 @@ TEST_F(OnboardingTest, TheFirstBoardUnderTheTutorialPointsAtTheFirstTapAndAsksFo
     ui->NewBeginnerGame();
     ui->Restart();
     EXPECT_TRUE(Shows("onboarding/game/0"));
-    EXPECT_TRUE(scene->Instance<RatePrompt>()->ratePanel.active());
+    EXPECT_TRUE(scene->Instance<RatePrompt>()->ratePanel.Showing());
 }
 
 TEST_F(OnboardingTest, LeavingTheGameTakesTheOverlayDownAndAnotherBoardShowsItsOwn) {

@@ -26,6 +26,8 @@ class RatePromptTest : public SceneTest {
         ui->session.totalPlayTime = total;
         // The end of the win's animation waits for the board's celebration.
         Run(DialogManager::kEndOfAnimationAt + TileWinAnimation::kLength + 0.05);
+        // The window takes touches once it has popped open.
+        Run(DialogManager::kShowShield + 0.05);
     }
     bool WinDialogShows() const {
         return scene->elements().Find("dialog/window")->active() &&
@@ -59,8 +61,8 @@ TEST_F(RatePromptTest, DueOncePastTheThresholdUnratedAndOnline) {
 
 TEST_F(RatePromptTest, NoAtAWinShowsTheWinDialogAndWaitsTenMoreMinutesOfPlay) {
     WinWithTotal(900);
-    ASSERT_TRUE(prompt->ratePanel.active());
-    EXPECT_TRUE(WinDialogShows()) << "under the prompt";
+    ASSERT_TRUE(prompt->ratePanel.Showing());
+    EXPECT_FALSE(WinDialogShows()) << "the prompt takes the window first";
     const int fanfares = fake.audio.played.Count("Fanfare2");
     Invoke("RatePrompt.NoButton");
     Invoke("RatePrompt.YesButton");  // the same frame: the closing prompt takes no second answer
@@ -69,18 +71,18 @@ TEST_F(RatePromptTest, NoAtAWinShowsTheWinDialogAndWaitsTenMoreMinutesOfPlay) {
     Run(0.15);
     EXPECT_TRUE(WinDialogShows());
     EXPECT_EQ(fake.audio.played.Count("Fanfare2"), fanfares + 1) << "shown again as it closes";
-    EXPECT_FALSE(prompt->ratePanel.active());
+    EXPECT_FALSE(prompt->ratePanel.Showing());
     EXPECT_EQ(fake.prefs.GetInt(RatePrompt::kThresholdKey), 1500);
     EXPECT_FALSE(fake.prefs.HasKey(RatePrompt::kRatedKey));
     EXPECT_EQ(fake.review.requests, 0);
 
     Invoke("InfoOverlayManager.WinStandardNewGameButton");
     WinWithTotal(1500);
-    EXPECT_FALSE(prompt->ratePanel.active());
+    EXPECT_FALSE(prompt->ratePanel.Showing());
     EXPECT_TRUE(WinDialogShows());
     Invoke("InfoOverlayManager.WinStandardNewGameButton");
     WinWithTotal(1501);
-    EXPECT_TRUE(prompt->ratePanel.active());
+    EXPECT_TRUE(prompt->ratePanel.Showing());
 }
 
 TEST_F(RatePromptTest, YesAsksForTheReviewAndEndsThePromptsForGood) {
@@ -92,29 +94,30 @@ TEST_F(RatePromptTest, YesAsksForTheReviewAndEndsThePromptsForGood) {
     EXPECT_TRUE(WinDialogShows());
     Invoke("InfoOverlayManager.WinStandardNewGameButton");
     WinWithTotal(5000);
-    EXPECT_FALSE(prompt->ratePanel.active());
+    EXPECT_FALSE(prompt->ratePanel.Showing());
     EXPECT_TRUE(WinDialogShows());
 }
 
 TEST_F(RatePromptTest, FirstBoardPromptsOncePerRunWithoutAWinDialogAfterIt) {
     fake.network.reachable = false;
     prompt->ShowOnFirstBoard();
-    EXPECT_FALSE(prompt->ratePanel.active()) << "offline";
+    EXPECT_FALSE(prompt->ratePanel.Showing()) << "offline";
     fake.network.reachable = true;
     Invoke("GameUI.TapToStart");
-    EXPECT_FALSE(prompt->ratePanel.active()) << "only the tutorial's first board asks";
+    EXPECT_FALSE(prompt->ratePanel.Showing()) << "only the tutorial's first board asks";
     prompt->ShowOnFirstBoard();
-    ASSERT_TRUE(prompt->ratePanel.active());
+    ASSERT_TRUE(prompt->ratePanel.Showing());
+    Run(DialogManager::kShowShield + 0.05);
     Invoke("RatePrompt.NoButton");
     Run(0.5);
     EXPECT_FALSE(WinDialogShows());
     prompt->ShowOnFirstBoard();
-    EXPECT_FALSE(prompt->ratePanel.active()) << "once a run";
+    EXPECT_FALSE(prompt->ratePanel.Showing()) << "once a run";
     player.Launch();
     player.ui().session.gamesPlayed = 1;
     RatePrompt& next = *player.scene().Instance<RatePrompt>();
     next.ShowOnFirstBoard();
-    EXPECT_FALSE(next.ratePanel.active()) << "a game was played";
+    EXPECT_FALSE(next.ratePanel.Showing()) << "a game was played";
 }
 
 }  // namespace

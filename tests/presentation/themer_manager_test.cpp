@@ -91,6 +91,7 @@ TEST(ThemerManager, ASwitchRewritesEveryTableAndRepaintsEveryComponentAtOnce) {
     EXPECT_GT(t.palette.revision(), revision);
     EXPECT_EQ(t.palette.colours().tileShape, TileShape::Pixel);
 
+    t.prefs.SetInt("themesModern", 1);
     themer.ShopTheme("Modern");
     EXPECT_EQ(t.label.color(), Rgba(0x323232FF));
     EXPECT_EQ(t.icon.sprite(), "mine");
@@ -123,26 +124,36 @@ TEST(ThemerManager, AStoredNameThatIsNoThemeStartsOnClassicInsteadOfAnInvisibleG
     EXPECT_TRUE(t.log.Contains("\"Neon\" is none of the eight"));
 }
 
-TEST(ThemerManager, OwnedThemesShowTheirSettingsRowsUnlockedAndClassicAndModernHaveNone) {
+TEST(ThemerManager, OwnedThemesShowTheirSettingsRowsUnlockedAndClassicHasNone) {
     Themer t;
     t.prefs.SetInt("themesBlue", 1);
-    t.prefs.SetInt("themesModern", 1);
     ThemerManager& themer = t.Make();
     themer.Start();
-    for (int i = 0; i < kThemeCount - 2; ++i) {
-        EXPECT_EQ(themer.settingRows[i].active(), i == 1) << themer.settingRows[i].path();
+    for (int i = 0; i < kThemeCount - 1; ++i) {
+        EXPECT_EQ(themer.settingRows[i].active(), i == 2) << themer.settingRows[i].path();
     }
-    // Locked: Night, Sepia, Meadow, Halloween and Retro.
+    // Locked: Modern, Night, Sepia, Meadow, Halloween and Retro; Modern is sold like the rest.
     for (int i = 0; i < kThemeCount; ++i) {
-        EXPECT_EQ(themer.locks[i].active(), i == 2 || i >= 4) << themer.locks[i].path();
+        EXPECT_EQ(themer.locks[i].active(), i != 0 && i != 3) << themer.locks[i].path();
     }
+    themer.SettingsTheme("Modern");
+    EXPECT_EQ(t.prefs.GetString("SelectedTheme"), "Classic");
     themer.UnlockSettingsTheme("Retro");
     themer.UnlockSettingsTheme("Classic");
-    EXPECT_TRUE(themer.settingRows[5].active());
-    EXPECT_EQ(themer.settingRows[5].path(), "settings/themes/Retro");
+    EXPECT_TRUE(themer.settingRows[6].active());
+    EXPECT_EQ(themer.settingRows[6].path(), "settings/themes/Retro");
     EXPECT_FALSE(themer.locks[7].active());
-    EXPECT_TRUE(themer.Owned("Modern"));
+    EXPECT_FALSE(themer.Owned("Modern"));
     EXPECT_FALSE(themer.Owned("Retro"));
+}
+
+TEST(ThemerManager, APlayerUsingModernFromWhenItWasFreeKeepsIt) {
+    Themer t("Modern");
+    ThemerManager& themer = t.Make();
+    EXPECT_EQ(t.prefs.GetInt("themesModern"), 1);
+    EXPECT_TRUE(themer.Owned("Modern"));
+    EXPECT_EQ(themer.smileyType, "modern");
+    EXPECT_FALSE(themer.locks[1].active());
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_F(AnalyticsScenario, EventLevelLostThenWon) {
     player.Run(20);
     player.ClearBoard();
     const float seconds = static_cast<float>(player.ui().playTime / 1000);
-    player.Run(0.1);
+    player.WaitForEventWinPanel();
     player.Invoke("GameUI.WinEventContinueButton");
     player.Run(0.5);
     const auto events = Take();

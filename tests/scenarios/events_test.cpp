@@ -30,7 +30,7 @@ class EventScenario : public ::testing::Test {
         ASSERT_EQ(player.ui().mode().Kind(), GameKind::event);
         player.FirstTap();
         player.ClearBoard();
-        player.Run(0.1);
+        player.WaitForEventWinPanel();
         ASSERT_TRUE(player.Element("page/eventWin").active()) << "level " << index + 1;
         player.Invoke("GameUI.WinEventContinueButton");
         player.Run(0.4);
@@ -81,7 +81,7 @@ TEST_F(EventScenario, FromWelcomeToGoldWithOneLostLevelAndThenANewEventStartsCle
             EXPECT_EQ(fake.prefs.GetInt("EventFails"), 1);
             player.FirstTap();
             player.ClearBoard();
-            player.Run(0.1);
+            player.WaitForEventWinPanel();
             ASSERT_TRUE(player.Element("page/eventWin").active());
             player.Invoke("GameUI.WinEventContinueButton");
             player.Run(0.4);

@@ -83,6 +83,7 @@ TEST(Scene, TheHintsRefusalDialogClosesBackToTheGame) {
     Scene scene(fake.platform());
     scene.Start();
     scene.actions().Invoke("GameUI.TapToStart");
+    for (int i = 0; i < 60; ++i) scene.Update(1.0 / 60);  // the board has grown in
     scene.actions().Invoke("Board.HintButton");  // before the first tap: refused with a dialog
     ASSERT_TRUE(scene.elements().Find("dialog/continue")->active());
     const ui::Element& window = *scene.elements().Find("dialog/window");

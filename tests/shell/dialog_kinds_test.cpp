@@ -1,6 +1,10 @@
-// Each kind of the dialog window drawn in the window at both phone shapes, and the settings
-// toast with its pages: the pictures are saved to be looked at, and each kind's own buttons
-// show while the others' do not.
+// Each kind of the dialog window drawn in the window at both phone shapes, one also as it pops
+// open, and the settings toast with its pages: the pictures are saved to be looked at, and each
+// kind's own buttons show while the others' do not.
+#include "calendar/event_manager.h"
+#include "flow/dialog_manager.h"
+#include "flow/game_ui.h"
+#include "guide/rate_prompt.h"
 #include "shell_fixture.h"
 
 namespace sapper::shell {
@@ -87,6 +91,31 @@ TEST_F(DialogKindsTest, WinNewGameAndContinueKindsAndTheSettingsPages) {
     Tap("settings/row/privacy");
     Frames(40);
     Shots(QStringLiteral("settings_privacy_page"));
+    ExpectNoWarnings();
+}
+
+TEST_F(DialogKindsTest, ThePlayOrRestartAndRatingKindsShareTheWindow) {
+    Frames(10);
+    DialogManager& dialogs = *app_->scene().Instance<DialogManager>();
+    app_->scene().Instance<GameUI>()->events.playRestartLevel.SetText("Level 5");
+    dialogs.EventPlayRestart();
+    Frames(6);
+    Screenshot(QStringLiteral("dialog_eventPlayRestart_opening"));
+    ASSERT_TRUE(Shows("dialog/eventPlayRestart/continue"));
+    EXPECT_FALSE(Shows("dialog/rate/yes"));
+    Shots(QStringLiteral("dialog_eventPlayRestart"));
+    Tap("dialog/eventPlayRestart/cancel");
+    Frames(30);
+    EXPECT_FALSE(Shows("dialog/window"));
+
+    app_->scene().Instance<RatePrompt>()->Show();
+    Frames(2);
+    ASSERT_TRUE(Shows("dialog/rate/yes"));
+    EXPECT_FALSE(Shows("dialog/eventPlayRestart/continue"));
+    Shots(QStringLiteral("dialog_rate"));
+    Tap("dialog/rate/no");
+    Frames(30);
+    EXPECT_FALSE(Shows("dialog/window"));
     ExpectNoWarnings();
 }
 

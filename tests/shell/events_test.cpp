@@ -84,7 +84,10 @@ TEST_F(EventsTest, FromTheHomeButtonThroughTheWelcomeToALevelWonOnTheLadder) {
     Frames(60);
     ASSERT_NE(BoardView(), nullptr);
     ClearBoard();
-    Frames(30);
+    // The mines celebrate before the panel comes up.
+    Frames(45);
+    Shots(QStringLiteral("event_win_celebration"));
+    Frames(60);
     ASSERT_TRUE(Shows("page/eventWin"));
     EXPECT_EQ(TextIn("event/win/congrats"), QStringLiteral("Level 4 cleared!"));
     Shots(QStringLiteral("event_win_panel"));
@@ -100,15 +103,18 @@ TEST_F(EventsTest, GoldShowsItsMedalPageThenTheSummary) {
     Core().invoke(QStringLiteral("Tabs.EventTab"));
     Frames(40);
     Core().invoke(QStringLiteral("EventManager.HideWelcome"));
-    Frames(5);
+    // The window fades out before the page takes touches again.
+    Frames(18);
     Tap("event/level/14");
     Frames(60);
     ClearBoardInCore();
-    Frames(30);
+    // The mines celebrate before the panel comes up.
+    Frames(105);
     Tap("event/win/continue");
     Frames(40);
     ASSERT_TRUE(Shows("page/medal"));
     EXPECT_EQ(TextIn("event/medal/title"), QStringLiteral("Gold medal!"));
+    EXPECT_TRUE(Shows("event/win/rewardButton")) << "a video is ready to multiply its coins";
     Shots(QStringLiteral("event_medal_page"));
     Tap("event/medal/close");
     Frames(130);

@@ -93,7 +93,8 @@ TEST_F(RewardPanelsShellTest, LeaderboardOpensFromTheStatisticsOnTheWonTimes) {
 TEST_F(RewardPanelsShellTest, RatingPromptAnswersAndFades) {
     EnterGame();
     app_->scene().Instance<RatePrompt>()->Show();
-    Frames(5);
+    // Popped open and taking touches.
+    Frames(21);
     ASSERT_TRUE(Shows("dialog/rate"));
     Shots(QStringLiteral("rate_prompt"));
     Tap("dialog/rate/no");

@@ -75,11 +75,13 @@ TEST_F(RewardedVideoTest, TheVideoPlaysFullScreenAndPaysOnlyWhenWatched) {
     Seconds(1.0);
     const int coins = Coins();
     ASSERT_TRUE(Core().invoke(QStringLiteral("GameUI.ShowFreeCoinsDialog")));
-    Frames(2);
+    // Popped open and taking touches.
+    Seconds(0.35);
     ASSERT_TRUE(Shows("dialog/freeCoins"));
     EXPECT_EQ(TextIn("dialog/freeCoins/amount"), QStringLiteral("+150"));
     Screenshots(QStringLiteral("free_coins_dialog"));
     Tap("FreeCoinsDialog.ClaimButton");
+    Seconds(0.25);
     EXPECT_FALSE(Shows("dialog/freeCoins"));
     Seconds(2.0);
     ASSERT_TRUE(Shows("kit/video"));

@@ -1,6 +1,7 @@
 // The settings toast in the window: opened from home, a tap on a switch's line flips it and
 // core slides its knob, the language page ticks the language tapped and the texts follow it, the
-// privacy page's entries open their pages, and the back button leaves each page.
+// privacy page's entries open their pages and the kit's consent dialog, the support entry opens
+// the kit's support panel, and the back button leaves each page.
 #include "shell_fixture.h"
 
 namespace sapper::shell {
@@ -47,9 +48,27 @@ TEST_F(ShellTest, SettingsSwitchesAndPagesWorkFromTheirTaps) {
     Frames(40);
     ASSERT_TRUE(Shows("toast/settings/privacy"));
     Screenshot(QStringLiteral("settings_privacy"));
+    EXPECT_FALSE(Shows("kit/consent"));
+    Tap("settings/privacy/choices");
+    Frames(2);
+    ASSERT_TRUE(Shows("kit/consent"));
+    Screenshot(QStringLiteral("kit_consent"));
+    Tap("kit/consent/decline");
+    Frames(2);
+    EXPECT_FALSE(Shows("kit/consent"));
+    EXPECT_EQ(app_->scene().prefs().GetInt("PublisherConsent", -1), 0);
     Tap("settings/privacy/back");
     Frames(40);
     EXPECT_FALSE(Shows("toast/settings/privacy"));
+
+    EXPECT_FALSE(Shows("kit/support"));
+    Tap("settings/row/support");
+    Frames(2);
+    ASSERT_TRUE(Shows("kit/support"));
+    Screenshot(QStringLiteral("kit_support"));
+    Tap("kit/support/close");
+    Frames(2);
+    EXPECT_FALSE(Shows("kit/support"));
 
     Tap("settings/topbar/back");
     Frames(40);

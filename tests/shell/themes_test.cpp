@@ -146,7 +146,7 @@ TEST_F(ShellTest, TheThemesPageTicksTheThemeInUseAndLocksTheOnesNotOwned) {
     EXPECT_TRUE(Shows("settings/themes/Classic/tick"));
     EXPECT_FALSE(Core().element(QStringLiteral("settings/themes/Night/lock"))->active());
     EXPECT_TRUE(Core().element(QStringLiteral("settings/themes/Blue/lock"))->active());
-    EXPECT_FALSE(Core().element(QStringLiteral("settings/themes/Modern/lock"))->active());
+    EXPECT_TRUE(Core().element(QStringLiteral("settings/themes/Modern/lock"))->active());
 
     Tap("settings/themes/row/Blue");
     EXPECT_EQ(app_->scene().prefs().GetString("SelectedTheme"), "Classic");

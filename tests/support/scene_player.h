@@ -13,6 +13,7 @@
 #include "board/board.h"
 #include "board/game_manager.h"
 #include "board/tile.h"
+#include "board/tile_win_animation.h"
 #include "economy/game_economy.h"
 #include "fakes/fakes.h"
 #include "flow/dialog_manager.h"
@@ -95,6 +96,10 @@ class ScenePlayer {
     void WaitForLoseDialog() { Run(DialogManager::kLoseDelay + DialogManager::kShowShield + 0.05); }
     // A dialog just shown, once it takes touches.
     void WaitForDialog() { Run(DialogManager::kShowShield + 0.05); }
+    // An event's level-won panel comes up once the board's celebration has run, a fixed step a row.
+    void WaitForEventWinPanel() {
+        Run(TileWinAnimation::kLength + 0.02 * ui().board.boardWidth + 0.1);
+    }
 
     const ui::Element& Element(std::string_view path) const {
         const ui::Element* element = scene_->elements().Find(path);

@@ -76,25 +76,9 @@ Window {
             sourceComponent: DialogWindow {}
         }
 
-        EventDialogs {
-            anchors.fill: parent
-        }
-
         ToastLayer {
             anchors.fill: parent
             mounts: mounts
-        }
-
-        OnDemand {
-            path: "dialog/dailyBonus"
-            anchors.fill: parent
-            sourceComponent: DailyBonusDialog {}
-        }
-
-        OnDemand {
-            path: "dialog/freeCoins"
-            anchors.fill: parent
-            sourceComponent: FreeCoinsDialog {}
         }
 
         OnDemand {
@@ -113,12 +97,6 @@ Window {
             path: "tapToMultiply/panel"
             anchors.fill: parent
             sourceComponent: TapToMultiply {}
-        }
-
-        OnDemand {
-            path: "dialog/rate"
-            anchors.fill: parent
-            sourceComponent: RateDialog {}
         }
 
         EffectLayer {
@@ -151,6 +129,11 @@ Window {
         CoreShield {
             path: "panel/touchShield"
         }
+    }
+
+    // The publisher kit's own consent dialog and support panel, over everything of the game's.
+    KitPanels {
+        anchors.fill: parent
     }
 
     // The publisher's video plays over the whole window, beyond the canvas on a taller screen.

@@ -1,5 +1,5 @@
-// One day of the calendar's grid: core's backdrop, ring and number, the sparkle of a day just
-// won, and a press that selects the day.
+// One day of the calendar's grid: core's backdrop, ring and number, and a press that selects the
+// day.
 import QtQuick
 import Sapper
 
@@ -11,7 +11,6 @@ Item {
     readonly property ElementProxy element: Core.element(path)
     readonly property ElementProxy ring: Core.element(path + "/ring")
     readonly property ElementProxy backdrop: Core.element(path + "/backdrop")
-    readonly property ElementProxy effect: Core.element(path + "/effect")
 
     objectName: path
     opacity: element.active ? 1 : 0
@@ -37,33 +36,6 @@ Item {
         anchors.centerIn: parent
         bold: true
         font.pixelSize: cell.width * 0.34
-    }
-
-    // The won-day sparkle: a ring of light that keeps widening while core shows it.
-    Rectangle {
-        id: sparkle
-
-        anchors.centerIn: parent
-        width: parent.width
-        height: width
-        radius: width / 2
-        color: Core.palette.clear
-        border.color: Core.palette.gold
-        border.width: 8
-        visible: cell.effect.active
-
-        SequentialAnimation on scale {
-            running: sparkle.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: 0.6; to: 1.25; duration: 700; easing.type: Easing.OutQuad }
-            PauseAnimation { duration: 250 }
-        }
-        SequentialAnimation on opacity {
-            running: sparkle.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: 1; to: 0; duration: 700; easing.type: Easing.OutQuad }
-            PauseAnimation { duration: 250 }
-        }
     }
 
     MouseArea {

@@ -1,5 +1,5 @@
 // One month of the trophy collection: the grey trophy, the coloured one over it at core's
-// opacity, the month's name, and the burst of a month just won.
+// opacity and the month's name.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
@@ -11,7 +11,6 @@ Item {
     readonly property ElementProxy element: Core.element(path)
     readonly property ElementProxy gold: Core.element(path + "/gold")
     readonly property ElementProxy grey: Core.element(path + "/grey")
-    readonly property ElementProxy burst: Core.element(path + "/particles")
 
     objectName: path
     opacity: element.active ? 1 : 0
@@ -31,24 +30,6 @@ Item {
         colour: tile.gold.color
         visible: tile.gold.active
         opacity: tile.gold.alpha
-    }
-
-    // Thirty sparks flying out from the cup while core runs the burst.
-    Repeater {
-        model: tile.burst.active ? 30 : 0
-        Rectangle {
-            required property int index
-            readonly property real angle: index * 2 * Math.PI / 30 + (index % 3) * 0.3
-            readonly property real reach: (0.45 + (index % 5) * 0.12) * tile.width
-            readonly property real t: tile.burst.fill
-            width: 16
-            height: 16
-            radius: 8
-            color: tile.gold.color
-            x: cup.x + cup.width / 2 - 8 + Math.cos(angle) * reach * t
-            y: cup.y + cup.height / 2 - 8 + Math.sin(angle) * reach * t
-            opacity: 1 - t
-        }
     }
 
     CoreText {

@@ -1,219 +1,183 @@
-// The daily bonus: the week's seven gift boxes with today's highlighted, the progress towards the
-// four weekly milestones, the plain and the doubled claim, and the weekly gift's flight above it.
+// The daily bonus kind of the dialog window: the week's seven gift boxes with today's
+// highlighted, the progress towards the four weekly milestones, the plain and the doubled claim,
+// and the close button that gives the day up. Its coins and weekly gift fly in DailyBonusFlights.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 
-Item {
-    id: bonus
+Column {
+    id: kind
 
-    readonly property string base: "dialog/dailyBonus"
+    required property string group
+    readonly property string base: "dialog/" + group
+    // Faded out while the weekly gift is shown.
+    readonly property ElementProxy content: Core.element(base + "/content")
     // The bar's widths are given for a track of this many units, drawn to the track's width.
     readonly property real trackUnits: 338
 
-    DialogBox {
-        id: dialog
+    function slot(position) {
+        return base + "/" + position;
+    }
 
-        path: bonus.base
-        title: Core.caption("DAILY_TITLE").text
-        boxWidth: 1000
-        anchors.fill: parent
+    width: 900
+    spacing: 40
+
+    CoreGroup {
+        path: kind.slot(0)
+        width: parent.width
+        height: 120
+
+        DialogTitle {
+            anchors.fill: parent
+            anchors.rightMargin: 120
+            text: Core.caption("DAILY_TITLE").text
+        }
 
         CoreGroup {
-            path: bonus.base + "/content"
-            width: parent.width
-            height: week.height + track.height + 280
+            path: kind.slot(4)
+            anchors.right: parent.right
+            width: 110
+            height: 110
+            anchors.verticalCenter: parent.verticalCenter
 
-            Row {
-                id: week
-
-                spacing: 10
-
-                Repeater {
-                    model: 7
-
-                    DayBox {
-                        required property int index
-
-                        path: bonus.base + "/day/" + index
-                        width: (dialog.contentWidth - 60) / 7
-                        height: 250
-                    }
-                }
+            BevelButton {
+                objectName: "dialog/dailyBonus/close"
+                action: "DailyBonusManager.Hide"
+                sprite: "close"
+                anchors.fill: parent
             }
+        }
+    }
 
-            Item {
-                id: track
+    CoreGroup {
+        path: kind.slot(1)
+        width: parent.width
+        height: week.height
+        opacity: element.alpha * kind.content.alpha
 
-                readonly property real unit: width / bonus.trackUnits
+        Row {
+            id: week
 
-                y: week.height + 60
-                x: 40
-                width: parent.width - 110
-                height: 120
+            spacing: 10
 
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width
-                    height: 34
-                    radius: 17
-                    color: Core.palette.faceShade
-                }
+            Repeater {
+                model: 7
 
-                Rectangle {
-                    readonly property ElementProxy bar: Core.element(bonus.base + "/progress")
+                DayBox {
+                    required property int index
 
-                    objectName: bar.path
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(parent.width, bar.size.width * track.unit)
-                    height: 34
-                    radius: 17
-                    color: Core.palette.gold
-                }
-
-                Repeater {
-                    // Where the bar stands on the last day of each week.
-                    model: [80, 166, 251, 338]
-
-                    Item {
-                        required property int index
-                        required property real modelData
-                        readonly property string path: bonus.base + "/milestone/" + index
-                        readonly property ElementProxy box: Core.element(path)
-                        readonly property ElementProxy tick: Core.element(path + "/tick")
-
-                        objectName: path
-                        x: modelData * track.unit - width / 2
-                        y: -30
-                        width: 110
-                        height: 170
-
-                        Sprite {
-                            name: "gift"
-                            width: 110
-                            height: 110
-                            visible: parent.box.active
-                        }
-
-                        Sprite {
-                            name: "tick"
-                            x: 10
-                            y: 10
-                            width: 90
-                            height: 90
-                            visible: parent.tick.active
-                        }
-
-                        CoreText {
-                            path: parent.path + "/text"
-                            anchors.bottom: parent.bottom
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            color: Core.palette.ink
-                            bold: true
-                            font.pixelSize: 34
-                        }
-                    }
-                }
-            }
-
-            Row {
-                y: track.y + track.height + 70
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 40
-
-                ClaimButton {
-                    path: bonus.base + "/claim"
-                    action: "DailyBonusManager.ClaimButton"
-                    caption: "DAILY_CLAIM"
-                }
-
-                ClaimButton {
-                    path: bonus.base + "/claimX2"
-                    action: "DailyBonusManager.ClaimX2Button"
-                    caption: "DAILY_CLAIMX2"
-                    icon: "play"
+                    path: kind.base + "/day/" + index
+                    width: (kind.width - 60) / 7
+                    height: 250
                 }
             }
         }
     }
 
-    // The close button gives the day's bonus up.
-    BevelButton {
-        visible: dialog.visible
-        action: "DailyBonusManager.Hide"
-        sprite: "close"
-        x: dialog.box.x + dialog.box.width - width - 40
-        y: dialog.box.y + 36
-        width: 96
-        height: 96
-    }
-
-    Item {
-        readonly property ElementProxy holder: Core.element(bonus.base + "/coinHolder")
-
-        objectName: holder.path
-        visible: dialog.visible
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: dialog.box.y + dialog.box.height + 40
-        width: 340
-        height: 110
-        scale: holder.scale.x
-
-        CoinCounter {
-            path: "dialog/coins"
-            anchors.fill: parent
-        }
-    }
-
-    CoreText {
-        path: bonus.base + "/rewardText"
-        text: Core.caption("DAILY_WEEKLY").text
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: dialog.box.y + 200
-        color: Core.palette.ink
-        bold: true
-        font.pixelSize: 80
-    }
-
-    Repeater {
-        model: [["weeklyGift", "gift", 300], ["coinGift", "coin", 150], ["hintGift", "hint", 150]]
+    CoreGroup {
+        path: kind.slot(2)
+        width: parent.width
+        height: 160
+        opacity: element.alpha * kind.content.alpha
 
         Item {
-            required property var modelData
-            readonly property ElementProxy gift: Core.element(bonus.base + "/" + modelData[0])
+            id: track
 
-            objectName: gift.path
-            visible: gift.active && dialog.visible
-            opacity: gift.alpha
-            scale: gift.scale.x
-            // The picture is centred on core's position, its label under it.
-            width: modelData[2]
-            height: width + 60
-            x: gift.position.x - width / 2
-            y: gift.position.y - width / 2
+            readonly property real unit: width / kind.trackUnits
 
-            Sprite {
-                name: parent.modelData[1]
+            x: 40
+            y: 40
+            width: parent.width - 110
+            height: 120
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                height: parent.width
+                height: 34
+                radius: 17
+                color: Core.palette.faceShade
             }
 
-            CoreText {
-                path: parent.gift.path + "/text"
-                visible: text !== ""
-                anchors.bottom: parent.bottom
-                anchors.horizontalCenter: parent.horizontalCenter
+            Rectangle {
+                readonly property ElementProxy bar: Core.element(kind.base + "/progress")
+
+                objectName: bar.path
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(parent.width, bar.size.width * track.unit)
+                height: 34
+                radius: 17
                 color: Core.palette.gold
-                style: Text.Outline
-                styleColor: Core.palette.panel
-                bold: true
-                font.pixelSize: 44
+            }
+
+            Repeater {
+                // Where the bar stands on the last day of each week.
+                model: [80, 166, 251, 338]
+
+                Item {
+                    required property int index
+                    required property real modelData
+                    readonly property string path: kind.base + "/milestone/" + index
+                    readonly property ElementProxy box: Core.element(path)
+                    readonly property ElementProxy tick: Core.element(path + "/tick")
+
+                    objectName: path
+                    x: modelData * track.unit - width / 2
+                    y: -30
+                    width: 110
+                    height: 170
+
+                    Sprite {
+                        name: "gift"
+                        width: 110
+                        height: 110
+                        visible: parent.box.active
+                    }
+
+                    Sprite {
+                        name: "tick"
+                        x: 10
+                        y: 10
+                        width: 90
+                        height: 90
+                        visible: parent.tick.active
+                    }
+
+                    CoreText {
+                        path: parent.path + "/text"
+                        anchors.bottom: parent.bottom
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        color: Core.palette.ink
+                        bold: true
+                        font.pixelSize: 34
+                    }
+                }
             }
         }
     }
 
-    CoreShield {
-        path: bonus.base + "/shield"
+    CoreGroup {
+        path: kind.slot(3)
+        width: parent.width
+        height: 150
+        opacity: element.alpha * kind.content.alpha
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 40
+
+            ClaimButton {
+                path: kind.base + "/claim"
+                action: "DailyBonusManager.ClaimButton"
+                caption: "DAILY_CLAIM"
+            }
+
+            ClaimButton {
+                path: kind.base + "/claimX2"
+                action: "DailyBonusManager.ClaimX2Button"
+                caption: "DAILY_CLAIMX2"
+                icon: "play"
+            }
+        }
     }
 
     // One day of the week: its look, its day, its gift with the amount, or a tick once past.

@@ -1,6 +1,7 @@
 // The one dialog window: the screen dimmed behind it, the win kinds' turning rays and confetti,
 // and the bevelled box that pops open and fades out as core moves it, holding the kind that
-// shows with core's paddings. Each kind's file is made the first time its group shows.
+// shows with core's paddings, and what a kind draws around the box. Each kind's files are made
+// the first time its group shows.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
@@ -8,8 +9,9 @@ import Sapper
 Item {
     id: window
 
-    // The kinds: their group under "dialog/", their file, and for a win kind its pair of rays.
-    // A new kind adds one line here.
+    // The kinds: their group under "dialog/", their file, for a win kind its pair of rays, and
+    // for a kind with pieces outside the box the file drawing them over the window. A new kind
+    // adds one line here.
     readonly property var kinds: [
         { group: "loseStandard", file: "LoseDialog.qml" },
         { group: "loseDaily", file: "LoseDialog.qml" },
@@ -18,7 +20,12 @@ Item {
         { group: "winDaily", file: "WinDailyDialog.qml", rays: 1 },
         { group: "winDailyMonth", file: "WinMonthDialog.qml", rays: 2 },
         { group: "newGame", file: "NewGameDialog.qml" },
-        { group: "continue", file: "ContinueDialog.qml" }
+        { group: "continue", file: "ContinueDialog.qml" },
+        { group: "eventWelcome", file: "EventWelcomeDialog.qml" },
+        { group: "eventPlayRestart", file: "EventPlayRestartDialog.qml" },
+        { group: "dailyBonus", file: "DailyBonusDialog.qml", over: "DailyBonusFlights.qml" },
+        { group: "freeCoins", file: "FreeCoinsDialog.qml" },
+        { group: "rate", file: "RateDialog.qml" }
     ]
     readonly property ElementProxy element: Core.element("dialog/window")
     readonly property ElementProxy fade: Core.element("dialog/window/fade")
@@ -103,6 +110,24 @@ Item {
                     Component.onCompleted: make()
                 }
             }
+        }
+    }
+
+    Repeater {
+        model: window.kinds.filter(kind => kind.over !== undefined)
+
+        Loader {
+            required property var modelData
+
+            function make() {
+                if (visible && !item) setSource(modelData.over, { box: box });
+            }
+
+            anchors.fill: parent
+            visible: Core.element("dialog/" + modelData.group).active
+            opacity: window.fade.alpha
+            onVisibleChanged: make()
+            Component.onCompleted: make()
         }
     }
 

@@ -1,17 +1,35 @@
-// The rating prompt: a short ask and its two answers; it fades out as core closes it.
+// The rating prompt's kind of the dialog window: a short ask and its two answers.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Sapper
 
-Item {
-    readonly property ElementProxy element: Core.element("dialog/rate")
+Column {
+    id: kind
 
-    visible: element.active
-    opacity: element.alpha
+    required property string group
 
-    DialogBox {
-        path: "dialog/rate"
-        title: Core.caption("RATE_TITLE").text
-        anchors.fill: parent
+    function slot(position) {
+        return "dialog/" + group + "/" + position;
+    }
+
+    width: 800
+    spacing: 30
+
+    CoreGroup {
+        path: kind.slot(0)
+        width: parent.width
+        height: 120
+
+        DialogTitle {
+            anchors.fill: parent
+            text: Core.caption("RATE_TITLE").text
+        }
+    }
+
+    CoreGroup {
+        path: kind.slot(1)
+        width: parent.width
+        height: 200
 
         Sprite {
             name: "heart"
@@ -19,8 +37,16 @@ Item {
             width: 200
             height: 200
         }
+    }
+
+    CoreGroup {
+        path: kind.slot(2)
+        width: parent.width
+        height: text.height
 
         Caption {
+            id: text
+
             width: parent.width
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
@@ -28,34 +54,30 @@ Item {
             color: Core.palette.ink
             font.pixelSize: 54
         }
+    }
 
-        Item {
-            width: parent.width
-            height: 150
+    CoreGroup {
+        path: kind.slot(3)
+        width: parent.width
+        height: 150
+
+        Repeater {
+            model: [["no", "NoButton", "RATE_NO"], ["yes", "YesButton", "RATE_YES"]]
 
             DialogButton {
-                objectName: "dialog/rate/no"
-                action: "RatePrompt.NoButton"
-                anchors.left: parent.left
+                id: answer
+
+                required property var modelData
+                required property int index
+
+                objectName: "dialog/rate/" + modelData[0]
+                action: "RatePrompt." + modelData[1]
+                x: index === 0 ? 0 : parent.width - width
 
                 Caption {
                     anchors.centerIn: parent
-                    text: Core.caption("RATE_NO").text
-                    color: Core.palette.inkSoft
-                    bold: true
-                    font.pixelSize: 54
-                }
-            }
-
-            DialogButton {
-                objectName: "dialog/rate/yes"
-                action: "RatePrompt.YesButton"
-                anchors.right: parent.right
-
-                Caption {
-                    anchors.centerIn: parent
-                    text: Core.caption("RATE_YES").text
-                    color: Core.palette.ink
+                    text: Core.caption(answer.modelData[2]).text
+                    color: answer.index === 0 ? Core.palette.inkSoft : Core.palette.ink
                     bold: true
                     font.pixelSize: 54
                 }

@@ -177,6 +177,13 @@ Item {
                     }
                 }
             }
+
+            // A won month's trophy particles, scrolled with the tiles.
+            EffectLayer {
+                objectName: "fx/awards"
+                name: "awards"
+                anchors.fill: rows
+            }
         }
 
         Column {

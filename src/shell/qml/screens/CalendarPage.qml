@@ -148,6 +148,13 @@ Item {
                 }
             }
         }
+
+        // The won day's star and sparkles, over every cell.
+        EffectLayer {
+            objectName: "fx/calendar"
+            name: "calendar"
+            anchors.fill: grid
+        }
     }
 
     CoreButton {

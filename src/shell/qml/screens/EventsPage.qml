@@ -28,7 +28,8 @@ Item {
         height: 360
     }
 
-    EventParticles {
+    EffectLayer {
+        name: "event"
         anchors.fill: parent
     }
 

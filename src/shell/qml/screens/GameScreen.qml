@@ -69,12 +69,19 @@ Item {
             anchors.centerIn: parent
         }
 
-        Counter {
-            path: "game/topbar/clock"
-            x: parent.width - width - 44
-            width: 270
-            height: 140
-            anchors.verticalCenter: parent.verticalCenter
+        // The clock, or in its place the time frozen at a loss while a second chance's video plays.
+        Repeater {
+            model: ["game/topbar/clock", "game/topbar/fakeTime"]
+
+            Counter {
+                required property string modelData
+
+                path: modelData
+                x: parent.width - width - 44
+                width: 270
+                height: 140
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
     }
 

@@ -1,4 +1,5 @@
-// The medal page: the medal won, its title and message, and the coins it paid.
+// The medal page: the medal won, its title and message, the coins it paid, and while a video is
+// ready the offer to multiply them on the prize wheel.
 import QtQuick
 import Sapper
 
@@ -81,6 +82,18 @@ Item {
                     bold: true
                     font.pixelSize: 80
                 }
+            }
+
+            RewardOffer {
+                path: "event/win/rewardButton"
+                label: "event/win/multiplier"
+                width: parent.width
+            }
+
+            CoreGroup {
+                path: "event/win/rewardSpacer"
+                width: parent.width
+                height: 10
             }
 
             DialogButton {

@@ -70,5 +70,13 @@ Item {
             caption: "SETTINGS_TERMS"
             action: "GameUI.Terms"
         }
+
+        SettingRow {
+            objectName: "settings/privacy/choices"
+            width: parent.width
+            icon: "privacy"
+            caption: "SETTINGS_PRIVACYCHOICES"
+            action: "GameUI.ShowGDPR"
+        }
     }
 }

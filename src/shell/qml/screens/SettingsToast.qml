@@ -86,7 +86,7 @@ Item {
             width: parent.width
             icon: "mail"
             caption: "SETTINGS_SUPPORT"
-            action: "GameUI.SendEmail"
+            action: "SettingsManager.ShowSupport"
         }
 
         SettingRow {
