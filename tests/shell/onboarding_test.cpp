@@ -29,15 +29,8 @@ class OnboardingWindowTest : public ShellTest {
     }
     // A tap on the overlay away from the board and the controls.
     void TapOverlay() {
-        QQuickItem* canvas = Item("canvas");
-        const QPointF at = canvas->mapToScene(QPointF(60, 460));
-        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(app_->window(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(app_->window(), &release);
-        Frames(5);
+        TapAt(Item("canvas")->mapToScene(QPointF(60, 460)));
+        Frames(3);
     }
 };
 

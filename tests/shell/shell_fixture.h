@@ -166,7 +166,11 @@ class ShellTest : public ::testing::Test {
         QQuickItem* item = Item(name);
         ASSERT_NE(item, nullptr) << name;
         ASSERT_TRUE(item->isVisible()) << name;
-        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        TapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    }
+
+    // Presses and releases a point of the window, whatever lies there.
+    void TapAt(QPointF at) {
         QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(app_->window(), &press);
