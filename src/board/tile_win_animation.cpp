@@ -10,6 +10,7 @@
 #include "board/board.h"
 #include "platform/effect_layer.h"
 #include "platform/preferences_store.h"
+#include "presentation/my_functions.h"
 
 namespace sapper {
 
@@ -19,14 +20,9 @@ constexpr float kIconScale = 0.8f;
 constexpr float kSparkSize = 26.0f;
 constexpr float kSparkReach = 0.9f;  // tiles
 
-float Smooth(double from, double duration, double now) {
-    const double t = std::clamp((now - from) / duration, 0.0, 1.0);
-    return static_cast<float>(3 * t * t - 2 * t * t * t);
-}
-
-float Lerp(float a, float b, float s) {
-    return a + (b - a) * s;
-}
+constexpr Vec2 kFlat{0.0f, 1.0f};
+constexpr Vec2 kWhole{1.0f, 1.0f};
+constexpr Vec2 kSquashed{0.82f, 1.19f};
 
 }  // namespace
 
@@ -81,9 +77,8 @@ void TileWinAnimations::Step(TileWinAnimation& effect) {
     };
     switch (effect.animState) {
         case 0: {
-            const float x = 1.0f - Smooth(start, TileWinAnimation::kFlip, now_);
-            icon.SetScale(Vec2{x, 1.0f} * kIconScale);
-            if (x <= 0.0f) {
+            if (MyFunctions::SmoothStepScale(icon, kWhole * kIconScale, kFlat * kIconScale, start,
+                                             TileWinAnimation::kFlip, now_) >= 1.0f) {
                 icon.SetSprite(prefs_.GetString("SelectedTheme") == "Retro" ? "mine_retro"
                                                                             : "mine");
                 next();
@@ -91,28 +86,30 @@ void TileWinAnimations::Step(TileWinAnimation& effect) {
             break;
         }
         case 1: {
-            const float x = Smooth(start, TileWinAnimation::kFlip, now_);
-            icon.SetScale(Vec2{x, 1.0f} * kIconScale);
-            if (x >= 1.0f) next();
+            if (MyFunctions::SmoothStepScale(icon, kFlat * kIconScale, kWhole * kIconScale, start,
+                                             TileWinAnimation::kFlip, now_) >= 1.0f) {
+                next();
+            }
             break;
         }
         case 2:
             if (now_ - start >= TileWinAnimation::kPause) next();
             break;
         case 3: {
-            const float s = Smooth(start, TileWinAnimation::kSquash, now_);
-            icon.SetScale(Vec2{Lerp(1.0f, 0.82f, s), Lerp(1.0f, 1.19f, s)} * kIconScale);
-            if (s >= 1.0f) {
+            if (MyFunctions::SmoothStepScale(icon, kWhole * kIconScale, kSquashed * kIconScale,
+                                             start, TileWinAnimation::kSquash, now_) >= 1.0f) {
                 Explode(effect);
                 next();
             }
             break;
         }
         case 4: {
-            const float s = Smooth(start, TileWinAnimation::kRelease, now_);
-            icon.SetScale(Vec2{Lerp(0.82f, 1.0f, s), Lerp(1.19f, 1.0f, s)} * kIconScale);
-            icon.SetAlpha(Lerp(1.0f, TileWinAnimation::kSettledAlpha, s));
-            if (s >= 1.0f) next();
+            MyFunctions::SmoothStepAlpha(icon, 1.0f, TileWinAnimation::kSettledAlpha, start,
+                                         TileWinAnimation::kRelease, now_);
+            if (MyFunctions::SmoothStepScale(icon, kSquashed * kIconScale, kWhole * kIconScale,
+                                             start, TileWinAnimation::kRelease, now_) >= 1.0f) {
+                next();
+            }
             break;
         }
         default:

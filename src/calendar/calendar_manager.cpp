@@ -170,7 +170,7 @@ void CalendarManager::Show(bool show) {
 }
 
 void CalendarManager::DailyNotify(int day) {
-    dailyNotify.SetActive(true);
+    dailyNotify.Show(true);
     prefs_.SetInt("DailyNotify", day);
 }
 

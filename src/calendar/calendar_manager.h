@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/effect_layer.h"
 #include "platform/element.h"
+#include "presentation/fx_markers.h"
 #include "presentation/fx_starcoin.h"
 
 namespace sapper {
@@ -34,7 +35,7 @@ struct CalendarRefs {
     const Layout& layout;
     DailyGames& games;
     // The daily tab's marker; the tab takes it down when it is opened.
-    ui::Element& dailyNotify;
+    Notify& dailyNotify;
 };
 
 class CalendarManager {
@@ -88,7 +89,7 @@ class CalendarManager {
     ui::Element Godray1;      // "calendar/godray1"
     ui::Element Godray2;      // "calendar/godray2"
     ui::Element ad;           // "calendar/ad", never shown
-    ui::Element& dailyNotify;
+    Notify& dailyNotify;
     ui::Element timePanelDate;  // "game/topbar/dailyDate": "18/12"
     std::array<std::unique_ptr<DayButtonManager>, kCells> DaysArray;
     TodaysTile todaysTile;

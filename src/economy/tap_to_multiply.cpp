@@ -30,7 +30,7 @@ TapToMultiplyManager::TapToMultiplyManager(const TapToMultiplyRefs& refs, Action
       mulitplyButtonAmount(refs.elements, "tapToMultiply/multiplyAmount"),
       currentCoins(refs.elements, "tapToMultiply/currentCoins"),
       currentPrize(refs.elements, "tapToMultiply/currentPrize"),
-      starBurst(Hidden(refs.elements, "tapToMultiply/starBurst")),
+      starBurst(refs.elements, "tapToMultiply/starBurst", refs.tweener),
       coinHolder(refs.elements, "tapToMultiply/coinHolder"),
       multiplyButtonPos(refs.elements, "tapToMultiply/multiplyButton"),
       takeCoinPos(refs.elements, "tapToMultiply/takeButton"),
@@ -78,7 +78,7 @@ void TapToMultiplyManager::Show() {
     dialHolder.SetScale(1.0f);
     dialActive = true;
     credited_ = false;
-    starBurst.SetActive(true);
+    starBurst.RunAnimation();
     // The needle goes on from where it stopped last time.
     dial.SetRotation(0.0f);
     dialDirection = "right";
@@ -179,7 +179,7 @@ void TapToMultiplyManager::Hide() {
 void TapToMultiplyManager::TurnOffAndTransPanel() {
     tweener_.Kill(pulse_);
     dialActive = false;
-    starBurst.SetActive(false);
+    starBurst.Hide();
     panel.SetActive(false);
 }
 

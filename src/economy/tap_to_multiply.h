@@ -11,6 +11,7 @@
 #include "platform/element.h"
 #include "platform/scheduler.h"
 #include "platform/tweener.h"
+#include "presentation/fx_star_burst.h"
 
 namespace sapper {
 
@@ -77,7 +78,7 @@ class TapToMultiplyManager {
     ui::Element mulitplyButtonAmount;  // "tapToMultiply/multiplyAmount"
     ui::Element currentCoins;          // "tapToMultiply/currentCoins"
     ui::Element currentPrize;          // "tapToMultiply/currentPrize"
-    ui::Element starBurst;             // "tapToMultiply/starBurst"
+    StarBurstAnimation starBurst;      // "tapToMultiply/starBurst"
     ui::Element coinHolder;            // "tapToMultiply/coinHolder"
     ui::Element multiplyButtonPos;     // "tapToMultiply/multiplyButton"
     ui::Element takeCoinPos;           // "tapToMultiply/takeButton"

@@ -21,7 +21,6 @@ namespace sapper {
 
 namespace {
 
-constexpr float kOpenScale = 0.8f;
 constexpr float kExitScale = 0.9f;
 
 ui::Element Hidden(ui::ElementRegistry& registry, const char* path) {
@@ -33,6 +32,8 @@ ui::Element Hidden(ui::ElementRegistry& registry, const char* path) {
 DialogManager::DialogManager(const DialogManagerRefs& refs, Actions& actions)
     : dialog(Hidden(refs.elements, "dialog/window")),
       dialogScalerCanvasGroup(refs.elements, "dialog/window/fade"),
+      dialogTransOut(refs.kit, dialog),
+      dialogTransIn(refs.kit, dialog),
       vlg(refs.elements, "dialog/window/layout", {.size = {withTitle, winStyle}}),
       collectArea(Hidden(refs.elements, "dialog/collectArea")),
       bottomArea(Hidden(refs.elements, "dialog/bottomArea")),
@@ -74,6 +75,14 @@ DialogManager::DialogManager(const DialogManagerRefs& refs, Actions& actions)
       economy_(refs.economy),
       ui_(refs.ui),
       spinWheel_(refs.spinWheel) {
+    dialogTransOut.transType = SimpleTransitionOut::ScaleAndFade;
+    dialogTransOut.scale = kExitScale;
+    dialogTransOut.easeType = EaseType::easeInQuad;
+    dialogTransOut.duration = kExitDuration;
+    dialogTransOut.canvasGroup = &dialogScalerCanvasGroup;
+    dialogTransIn.transType = TransitionIn::Grow;
+    dialogTransIn.easeType = EaseType::easeOutBack;
+    dialogTransIn.duration = kOpenDuration;
     // The medal page offers the multiplier too, and its offer leaves when the wheel opens.
     rewardMultiplierText.push_back(
         std::make_unique<ui::Element>(refs.elements, "event/win/multiplier"));
@@ -93,8 +102,6 @@ DialogManager::~DialogManager() {
     CancelAppear();
     scheduler_.Cancel(turnOff_);
     for (Scheduler::Handle h : shieldLowerings_) scheduler_.Cancel(h);
-    tweener_.KillTarget(&dialog);
-    tweener_.KillTarget(&dialogScalerCanvasGroup);
 }
 
 DialogGroup& DialogManager::AddGroup(const std::string& name, std::size_t count,
@@ -136,14 +143,12 @@ void DialogManager::Show() {
     scheduler_.Cancel(turnOff_);
     turnOff_ = 0;
     leaving_ = false;
-    tweener_.KillTarget(&dialog);
-    tweener_.KillTarget(&dialogScalerCanvasGroup);
     // Over home the music keeps its menu layer: asking again would restart a fade under way.
     if (ui_.IsInGame()) music_.Focus(false);
-    dialogScalerCanvasGroup.SetAlpha(1.0f);
-    dialog.SetScale(kOpenScale);
     dialog.SetActive(true);
-    tweener_.Play(std::move(ScaleTo(dialog, 1.0f, kOpenDuration).SetEase(Ease::OutBack)));
+    // Every showing pops in, over a kind already open too.
+    dialogTransOut.EnableNow();
+    dialogTransIn.EnableNow();
     ClickShield(kShowShield);
 }
 
@@ -151,11 +156,9 @@ void DialogManager::Hide() {
     CancelAppear();
     if (!dialog.active() || leaving_) return;
     leaving_ = true;
-    ClickShield(kExitDuration);
-    tweener_.KillTarget(&dialog);
-    tweener_.Play(std::move(ScaleTo(dialog, kExitScale, kExitDuration).SetEase(Ease::InQuad)));
-    tweener_.Play(FadeTo(dialogScalerCanvasGroup, 0.0f, kExitDuration));
-    turnOff_ = scheduler_.After(kExitDuration, [this] {
+    ClickShield(dialogTransOut.Span());
+    dialogTransOut.TransitionOut();
+    turnOff_ = scheduler_.After(dialogTransOut.Span(), [this] {
         turnOff_ = 0;
         leaving_ = false;
         dialog.SetActive(false);

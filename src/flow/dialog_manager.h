@@ -29,6 +29,7 @@
 #include "platform/animator.h"
 #include "platform/element.h"
 #include "platform/scheduler.h"
+#include "presentation/anim_transitions.h"
 
 namespace sapper {
 
@@ -54,6 +55,7 @@ class SpinWheel {
 
 struct DialogManagerRefs {
     ui::ElementRegistry& elements;
+    AnimKit& kit;
     Scheduler& scheduler;
     Tweener& tweener;
     const Log& log;
@@ -188,11 +190,14 @@ class DialogManager {
 
     ui::Element dialog;                   // "dialog/window"
     ui::Element dialogScalerCanvasGroup;  // "dialog/window/fade": the window's alpha
-    ui::Element vlg;                      // "dialog/window/layout": size = (top, bottom) padding
-    ui::Element collectArea;              // "dialog/collectArea"
-    ui::Element bottomArea;               // "dialog/bottomArea"
-    ui::Element confetti;                 // "dialog/confetti"
-    ui::Element rewardText;               // "dialog/rewardText"
+    // The window's exit, built before its entry so an opening resets and then pops in.
+    SimpleTransitionOut dialogTransOut;
+    TransitionIn dialogTransIn;
+    ui::Element vlg;          // "dialog/window/layout": size = (top, bottom) padding
+    ui::Element collectArea;  // "dialog/collectArea"
+    ui::Element bottomArea;   // "dialog/bottomArea"
+    ui::Element confetti;     // "dialog/confetti"
+    ui::Element rewardText;   // "dialog/rewardText"
     std::array<std::unique_ptr<ui::Element>, 6> Godray;  // "dialog/ray/<i>"
     ui::Element fakeTime;           // "dialog/lose/time": the clock frozen at the loss
     ui::Element viewBoardContinue;  // "game/viewBoard/continue": back to the dialog

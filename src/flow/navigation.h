@@ -11,6 +11,7 @@
 #include "flow/home_panel.h"
 #include "platform/element.h"
 #include "platform/scheduler.h"
+#include "presentation/anim_panel.h"
 
 namespace sapper {
 
@@ -26,6 +27,7 @@ struct DateTime;
 
 struct NavigationRefs {
     ui::ElementRegistry& elements;
+    AnimKit& kit;
     Scheduler& scheduler;
     const Network& network;
     const Localisation& localisation;
@@ -126,6 +128,15 @@ class Navigation {
     ui::Element boardFrame;      // "game/board/frame": the board in its frame, faded as one
     ui::Element bottomBar;       // "game/bottomBar": the boosters' bar
 
+  private:
+    // The panels that rise over a screen and sink back ("trans_game_winevent", ...).
+    PanelMotion eventWinMotion_;
+    PanelMotion medalMotion_;
+    PanelMotion purchaseHintsMotion_;
+    PanelMotion hintsPurchasedMotion_;
+    PanelMotion eventDialogMotion_;
+
+  public:
   private:
     void RegisterActions(Actions& actions);
     void RegisterTimelineActions(Actions& actions);

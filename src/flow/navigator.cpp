@@ -18,6 +18,11 @@ ActionCue Call(double time, const char* operation, std::string argument = "") {
     return {.time = time, .action = std::string("GameUI.") + operation, .argument = argument};
 }
 
+// An element's exit transition started at the state's start.
+ActionCue Exit(const char* path) {
+    return {.action = "SimpleTransitionOut.TransitionOut", .argument = path};
+}
+
 ElementTrack Fade(const char* path, float from, float to, double start = 0.0,
                   double duration = kSlide) {
     return {.path = path,
@@ -64,14 +69,12 @@ Timeline ToHome(bool shrink, std::vector<ActionCue> more = {}) {
     return t;
 }
 
-// A panel of its own sliding up over what shows, or back down and off.
+// A panel of its own rising over what shows, or sinking back and off, by its own entry and exit.
 Timeline PanelUp(const char* path) {
-    return {.tracks = {Move(path, {0, 1920}, {0, 0}), Fade(path, 0.0f, 1.0f)},
-            .shows = {{.path = path, .active = true}}};
+    return {.shows = {{.path = path, .active = true}}};
 }
 Timeline PanelDown(const char* path) {
-    return {.tracks = {Move(path, {0, 0}, {0, 1920}, Ease::InQuad), Fade(path, 1.0f, 0.0f)},
-            .shows = {{.path = path, .active = false, .time = kSlide}}};
+    return {.calls = {Exit(path)}};
 }
 
 // A settings sub-page sliding in from the right over the settings toast, or back out.
@@ -135,14 +138,10 @@ Timeline TransitionTimeline(std::string_view name) {
     if (name == "trans_language_settings") return PageOut("toast/settings/language");
     if (name == "trans_home_privacy") return PageIn("toast/settings/privacy", "MenuSwipe");
     if (name == "trans_privacy_home") return PageOut("toast/settings/privacy");
-    if (name == "trans_home_toast") {
-        return {.tracks = {Move("toast/layer", {0, 1920}, {0, 0}), Fade("toast/blur", 0.0f, 1.0f)},
-                .calls = {Call(0, "ClickShield", kToastShield)}};
-    }
+    // The toast layer and its blur move by their own entries and exits.
+    if (name == "trans_home_toast") return {.calls = {Call(0, "ClickShield", kToastShield)}};
     if (name == "trans_toast_home") {
-        return {.tracks = {Move("toast/layer", {0, 0}, {0, 1920}, Ease::InQuad),
-                           Fade("toast/blur", 1.0f, 0.0f, 0.0, 0.25)},
-                .calls = {Call(kSlide, "ToastOff")}};
+        return {.calls = {Exit("toast/layer"), Exit("toast/blur"), Call(kSlide, "ToastOff")}};
     }
     if (name == "trans_calendar_collection") {
         return {.tracks = {Fade("home/page/collection", 0.0f, 1.0f)},

@@ -71,8 +71,8 @@ Tabs::Tabs(const TabsRefs& refs, HomePanel& homePanel)
       highlight(refs.elements, "tabs/highlight"),
       dividers{ui::Element(refs.elements, "tabs/divider0"),
                ui::Element(refs.elements, "tabs/divider1")},
-      dailyBadge(refs.elements, "tabs/daily/badge", {.active = false}),
-      eventsBadge(refs.elements, "tabs/events/badge", {.active = false}),
+      dailyBadge(refs.elements, "tabs/daily/badge"),
+      eventsBadge(refs.elements, "tabs/events/badge"),
       amt(refs.elements, refs.actions, refs.tweener, refs.log),
       actions_(refs.actions),
       prefs_(refs.prefs),
@@ -117,19 +117,19 @@ void Tabs::SetUp() {
 }
 
 void Tabs::RefreshBadges() {
-    dailyBadge.SetActive(prefs_.GetInt("DailyNotify") == clock_.Now().day);
-    eventsBadge.SetActive(prefs_.GetInt("EventNotify") == 1);
+    dailyBadge.Show(prefs_.GetInt("DailyNotify") == clock_.Now().day);
+    eventsBadge.Show(prefs_.GetInt("EventNotify") == 1);
 }
 
 void Tabs::AcknowledgeBadge(HomePage page) {
     if (page == HomePage::daily) {
         const int today = clock_.Now().day;
         if (prefs_.GetInt("DailyNotify") != today) return;
-        dailyBadge.SetActive(false);
+        dailyBadge.Show(false);
         prefs_.SetInt("DailyNotify", -today);
     } else if (page == HomePage::events) {
         if (prefs_.GetInt("EventNotify") != 1) return;
-        eventsBadge.SetActive(false);
+        eventsBadge.Show(false);
         prefs_.SetInt("EventNotify", 0);
     }
 }

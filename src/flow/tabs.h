@@ -8,6 +8,7 @@
 #include "flow/home_panel.h"
 #include "platform/animator.h"
 #include "platform/element.h"
+#include "presentation/fx_markers.h"
 
 namespace sapper {
 
@@ -68,8 +69,8 @@ class Tabs {
     std::array<ui::Element, 3> tabs;
     ui::Element highlight;
     std::array<ui::Element, 2> dividers;
-    ui::Element dailyBadge;   // "tabs/daily/badge"
-    ui::Element eventsBadge;  // "tabs/events/badge"
+    Notify dailyBadge;   // "tabs/daily/badge"
+    Notify eventsBadge;  // "tabs/events/badge"
     // The bar's own controller, playing its states.
     Animator amt;
 

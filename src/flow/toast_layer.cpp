@@ -8,13 +8,15 @@ namespace sapper {
 
 namespace {
 
+constexpr double kBlurExit = 0.25;
+
 ui::Element Hidden(ui::ElementRegistry& registry, const char* path) {
     return ui::Element(registry, path, {.active = false});
 }
 
 }  // namespace
 
-ToastLayer::ToastLayer(ui::ElementRegistry& registry, Navigator& navigator,
+ToastLayer::ToastLayer(ui::ElementRegistry& registry, AnimKit& kit, Navigator& navigator,
                        GameManager& gameManager)
     : layer(Hidden(registry, "toast/layer")),
       blur(registry, "toast/blur", {.active = false, .alpha = 0.0f}),
@@ -26,13 +28,21 @@ ToastLayer::ToastLayer(ui::ElementRegistry& registry, Navigator& navigator,
       themes(Hidden(registry, "toast/settings/themes")),
       language(Hidden(registry, "toast/settings/language")),
       privacy(Hidden(registry, "toast/settings/privacy")),
+      layerMotion_(kit, layer, /*fades=*/false),
+      blurOut_(kit, blur),
+      blurIn_(kit, blur),
       navigator_(navigator),
-      gameManager_(gameManager) {}
+      gameManager_(gameManager) {
+    blurIn_.easeType = EaseType::easeOutQuad;
+    blurIn_.duration = PanelMotion::kSlide;
+    blurOut_.easeType = EaseType::easeOutQuad;
+    blurOut_.duration = kBlurExit;
+}
 
 void ToastLayer::ToastPanel(std::string_view type) {
-    closing_ = false;
     navigator_.Go("trans_home_toast");
     ToastOn();
+    closing_ = false;
     for (ui::Element* panel : {&settings, &settingsTopBar, &stats, &awards, &shop}) {
         panel->SetActive(false);
     }
@@ -51,6 +61,12 @@ void ToastLayer::ToastPanel(std::string_view type) {
 }
 
 void ToastLayer::ToastOn() {
+    // Called back on its way out: the exits stop and it comes in again.
+    if (closing_) {
+        layerMotion_.Reopen();
+        blurOut_.EnableNow();
+        blurIn_.EnableNow();
+    }
     layer.SetActive(true);
     blur.SetActive(true);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/element.h"
+#include "presentation/anim_panel.h"
 
 namespace sapper {
 
@@ -14,7 +15,10 @@ class GameManager;
 
 class ToastLayer {
   public:
-    ToastLayer(ui::ElementRegistry& registry, Navigator& navigator, GameManager& gameManager);
+    // The layer slides up and the blur fades in as they are switched on; "trans_toast_home" starts
+    // their exits, which switch them off.
+    ToastLayer(ui::ElementRegistry& registry, AnimKit& kit, Navigator& navigator,
+               GameManager& gameManager);
 
     // Plays "trans_home_toast", hides every toast and shows the one of type: "settings",
     // "awards", "stats" or "shop"; another type shows none. Settings marks the settings screen
@@ -43,6 +47,10 @@ class ToastLayer {
     ui::Element privacy;   // "toast/settings/privacy"
 
   private:
+    // Each exit is built before its entry, so an opening resets first and then enters.
+    PanelMotion layerMotion_;
+    SimpleTransitionOut blurOut_;
+    TransitionIn blurIn_;
     Navigator& navigator_;
     bool closing_ = false;
     GameManager& gameManager_;

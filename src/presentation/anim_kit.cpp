@@ -51,6 +51,11 @@ KitPart::~KitPart() {
     kit_.Remove(*this);
 }
 
+void KitPart::EnableNow() {
+    wasActive_ = element_.active();
+    OnEnable();
+}
+
 void KitPart::Play(Tween tween) {
     kit_.tweener.Play(std::move(tween.SetTarget(this)));
 }
@@ -72,6 +77,14 @@ void AnimKit::Remove(KitPart& part) {
 
 int AnimKit::PartCount() const {
     return static_cast<int>(parts_.size() - std::count(parts_.begin(), parts_.end(), nullptr));
+}
+
+std::vector<KitPart*> AnimKit::PartsOn(std::string_view path) const {
+    std::vector<KitPart*> on;
+    for (KitPart* part : parts_) {
+        if (part != nullptr && part->element().path() == path) on.push_back(part);
+    }
+    return on;
 }
 
 void AnimKit::Update(double dt) {

@@ -8,6 +8,7 @@
 // built: build a SimpleTransitionOut before the TransitionIn of the same element.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/easing.h"
@@ -80,8 +81,11 @@ class KitPart {
 
     ui::Element& element() const { return element_; }
 
-    // Runs when the element turns active; an owner may also call it to restart at once.
+    // Runs when the element turns active.
     virtual void OnEnable() {}
+    // Runs it now, for an owner that restarts the motion at once; the kit then counts the element
+    // as seen switched on, so it does not run it a second time.
+    void EnableNow();
 
   protected:
     friend class AnimKit;
@@ -115,6 +119,8 @@ class AnimKit {
     // Per frame, after everything that may switch elements: enable steps, then frame work.
     void Update(double dt);
     int PartCount() const;
+    // The parts attached to the element at path, in the order they were built.
+    std::vector<KitPart*> PartsOn(std::string_view path) const;
 
     Tweener& tweener;
     const Actions& actions;

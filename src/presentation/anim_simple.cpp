@@ -1,6 +1,9 @@
 // The simple animators on the tweener.
 #include "presentation/anim_simple.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/element.h"
 #include "presentation/anim_transitions.h"
 
@@ -96,8 +99,22 @@ void SimpleAnimator::Reset() {
     element_.SetScale(startScale);
 }
 
+std::vector<ui::Element*> PoolEntries(const ui::ElementRegistry& registry,
+                                      std::string_view prefix) {
+    std::vector<std::string> paths = registry.Paths();
+    std::sort(paths.begin(), paths.end());
+    std::vector<ui::Element*> entries;
+    for (const std::string& path : paths) {
+        if (!path.starts_with(prefix) || path.size() == prefix.size()) continue;
+        if (path.find('/', prefix.size()) != std::string::npos) continue;
+        entries.push_back(registry.Find(path));
+    }
+    return entries;
+}
+
 void SimpleListAnimator::OnEnable() {
     StopTweens();
+    if (gather) entries = gather();
     const Ease ease = ToEase(easeType);
     Sequence reveal;
     for (ui::Element* entry : entries) {

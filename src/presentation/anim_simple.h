@@ -6,6 +6,8 @@
 // `SimpleListAnimator reveal{kit, list}; reveal.entries = {...};` reveals them as the list opens.
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -14,6 +16,9 @@
 namespace sapper {
 
 class TransitionIn;
+namespace ui {
+class ElementRegistry;
+}
 
 class SimpleAnimator : public KitPart {
   public:
@@ -70,6 +75,11 @@ class SimpleListAnimator : public KitPart {
     double duration = 1.0;
     double delay = 0.0;
     std::vector<ui::Element*> entries;
+    // When set, the entries are gathered afresh each time the list opens: a pool that grows.
+    std::function<std::vector<ui::Element*>()> gather;
 };
+
+// The elements directly under prefix (`prefix` + a name without a further '/'), in path order.
+std::vector<ui::Element*> PoolEntries(const ui::ElementRegistry& registry, std::string_view prefix);
 
 }  // namespace sapper

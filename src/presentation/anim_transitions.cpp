@@ -11,6 +11,14 @@ void SendKitMessage(const AnimKit& kit, const std::string& object, const std::st
     kit.actions.Invoke(object + "." + function);
 }
 
+void RegisterTransitionActions(AnimKit& kit, Actions& actions) {
+    actions.Register("SimpleTransitionOut.TransitionOut", [&kit](const ActionArg& arg) {
+        for (KitPart* part : kit.PartsOn(arg.text)) {
+            if (auto* exit = dynamic_cast<SimpleTransitionOut*>(part)) exit->TransitionOut();
+        }
+    });
+}
+
 void TransitionIn::OnEnable() {
     StopTweens();
     ui::Element& e = element_;
@@ -41,7 +49,7 @@ void TransitionIn::OnEnable() {
 
 void SimpleTransitionOut::OnEnable() {
     StopTweens();
-    element_.SetAlpha(1.0f);
+    Faded().SetAlpha(1.0f);
     element_.SetScale(1.0f);
     // A panel that slid away would otherwise open off screen the next time.
     if (moved_) element_.SetPosition(home_);
@@ -54,7 +62,8 @@ void SimpleTransitionOut::TransitionOut() {
     const Ease ease = ToEase(easeType);
     Sequence exit;
     const auto place = [&](ElementProperty property, TweenValue to) {
-        PlaceTween(exit, delay, e, property, std::nullopt, to, duration, ease);
+        PlaceTween(exit, delay, property == ElementProperty::Alpha ? Faded() : e, property,
+                   std::nullopt, to, duration, ease);
     };
     if (transType == Fade || transType == ScaleAndFade) place(ElementProperty::Alpha, 0.0f);
     if (transType == Scale || transType == ScaleAndFade) place(ElementProperty::Scale, scale);

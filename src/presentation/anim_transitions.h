@@ -16,6 +16,12 @@ namespace sapper {
 // Sends `object.function` through the actions, the kit's form of a message to another object.
 void SendKitMessage(const AnimKit& kit, const std::string& object, const std::string& function);
 
+class Actions;
+
+// Registers "SimpleTransitionOut.TransitionOut" taking an element path: every exit attached to
+// that element leaves, so a timeline can start an exit at its moment.
+void RegisterTransitionActions(AnimKit& kit, Actions& actions);
+
 class TransitionIn : public KitPart {
   public:
     enum TransType { Fade = 0, Grow = 1, GrowAndFade = 2, Move = 3 };
@@ -68,8 +74,12 @@ class SimpleTransitionOut : public KitPart {
     bool callFunction = false;
     std::string functionObject;
     std::string functionString;
+    // The group whose opacity a fade moves, when it is not the element itself.
+    ui::Element* canvasGroup = nullptr;
 
   private:
+    ui::Element& Faded() const { return canvasGroup != nullptr ? *canvasGroup : element_; }
+
     bool moved_ = false;
     Vec2 home_;
 };

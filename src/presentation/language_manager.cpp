@@ -26,10 +26,9 @@ LanguageManager::LanguageManager(PreferencesStore& prefs, Localisation& localisa
         const std::string code(kLanguages[i]);
         rows[i] = std::make_unique<ui::Element>(
             registry, "settings/language/row/" + std::to_string(i), ui::ElementState{.text = code});
-        ticks[i] = std::make_unique<ui::Element>(
+        ticks[i] = std::make_unique<ticktoggle>(
             registry, "settings/language/tick/" + code,
-            ui::ElementState{
-                .active = false, .text = "LANGUAGE_" + code, .font = FontOf(code, false)});
+            ui::ElementState{.text = "LANGUAGE_" + code, .font = FontOf(code, false)});
     }
 }
 
@@ -65,7 +64,9 @@ void LanguageManager::ChangeLanguage(std::string_view lang) {
 }
 
 void LanguageManager::SetTick(std::string_view lang) {
-    for (std::size_t i = 0; i < ticks.size(); ++i) ticks[i]->SetActive(kLanguages[i] == lang);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        kLanguages[i] == lang ? ticks[i]->TurnOnTick() : ticks[i]->TurnOffTick();
+    }
 }
 
 void LanguageManager::SetLanguage(std::string_view lang) {

@@ -15,6 +15,7 @@
 #include "platform/localisation.h"
 #include "platform/preferences_store.h"
 #include "platform/state_report.h"
+#include "presentation/fx_markers.h"
 
 namespace sapper {
 
@@ -77,7 +78,7 @@ class LanguageManager : public StateReport {
     // "settings/language/row/<i>" carries the code, "settings/language/tick/<code>" (active while
     // chosen) the localisation key of the language's own name and the font of its script.
     std::array<std::unique_ptr<ui::Element>, kLanguages.size()> rows;
-    std::array<std::unique_ptr<ui::Element>, kLanguages.size()> ticks;
+    std::array<std::unique_ptr<ticktoggle>, kLanguages.size()> ticks;
     ui::Element LanguageIcon;  // "settings/languageIcon": its sprite is the current code
 
   private:

@@ -12,14 +12,13 @@ constexpr std::string_view kSelectedThemeKey = "SelectedTheme";
 constexpr int kFirstRowTheme = 1;  // Modern: Classic, the default, has no row of its own
 
 // One hidden element per theme from the first-th on, at "settings/themes/<Name><suffix>".
-template <std::size_t N>
-std::array<ui::Element, N> ThemeElements(ui::ElementRegistry& registry, int first,
-                                         std::string_view suffix) {
+template <std::size_t N, typename T = ui::Element>
+std::array<T, N> ThemeElements(ui::ElementRegistry& registry, int first, std::string_view suffix) {
     const auto path = [&](std::size_t i) {
         return "settings/themes/" + std::string(kThemeNames[first + i]) + std::string(suffix);
     };
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<ui::Element, N>{ui::Element(registry, path(I), {.active = false})...};
+        return std::array<T, N>{T(registry, path(I), {.active = false})...};
     }
     (std::make_index_sequence<N>());
 }
@@ -68,7 +67,7 @@ void ThemerSizer::Change() {
 ThemerManager::ThemerManager(PreferencesStore& prefs, const Log& log, Palette& palette,
                              ui::ElementRegistry& elements, std::vector<ui::Element*> counters)
     : ThemeIcon(elements, "settings/themes/icon"),
-      ticks(ThemeElements<kThemeCount>(elements, 0, "/tick")),
+      ticks(ThemeElements<kThemeCount, ticktoggle>(elements, 0, "/tick")),
       settingRows(ThemeElements<kThemeCount - kFirstRowTheme>(elements, kFirstRowTheme, "")),
       locks(ThemeElements<kThemeCount>(elements, 0, "/lock")),
       prefs_(prefs),
@@ -178,8 +177,8 @@ void ThemerManager::UnlockSettingsTheme(std::string_view theme) {
 }
 
 void ThemerManager::SwitchTicks(int theme) {
-    for (ui::Element& tick : ticks) tick.SetActive(false);
-    if (theme >= 0 && theme < kThemeCount) ticks[theme].SetActive(true);
+    for (ticktoggle& tick : ticks) tick.TurnOffTick();
+    if (theme >= 0 && theme < kThemeCount) ticks[theme].TurnOnTick();
 }
 
 void ThemerManager::SetGameDisplayFont(std::string_view font) {

@@ -11,6 +11,7 @@
 #include "platform/element.h"
 #include "platform/log.h"
 #include "platform/preferences_store.h"
+#include "presentation/fx_markers.h"
 #include "presentation/palette.h"
 #include "presentation/theme_catalogue.h"
 
@@ -117,7 +118,7 @@ class ThemerManager {
     std::string smileyType;  // the set the palette's smiley faces are painted in
 
     ui::Element ThemeIcon;  // "settings/themes/icon": its sprite is the theme's name
-    std::array<ui::Element, kThemeCount> ticks;  // "settings/themes/<Name>/tick"
+    std::array<ticktoggle, kThemeCount> ticks;  // "settings/themes/<Name>/tick"
     // "settings/themes/<Name>" for every theme but Classic, shown once the theme is owned.
     std::array<ui::Element, kThemeCount - 1> settingRows;
     // "settings/themes/<Name>/lock", shown on the settings row of each theme not owned yet.

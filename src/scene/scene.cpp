@@ -33,14 +33,19 @@
 #include "guide/onboarding_part2.h"
 #include "guide/rate_prompt.h"
 #include "guide/rewatch_tutorial.h"
+#include "presentation/anim_buttons.h"
 #include "presentation/anim_kit.h"
+#include "presentation/anim_transitions.h"
 #include "presentation/animation_sfx.h"
 #include "presentation/confetti.h"
+#include "presentation/fx_drop_shadow.h"
+#include "presentation/fx_unscaled_time.h"
 #include "presentation/music_manager.h"
 #include "presentation/sound_manager.h"
 #include "presentation/sound_settings.h"
 #include "presentation/store_notice.h"
 #include "presentation/themer_manager.h"
+#include "scene/list_reveals.h"
 #include "scene/themed_elements.h"
 #include "services/analytics_manager.h"
 #include "services/dvr.h"
@@ -292,6 +297,7 @@ struct Scene::Components {
           soundSettings(s.platform_.prefs, sound),
           animationSfx(sound, s.actions_),
           animKit(s.tweener_, s.actions_, s.animator_, sound),
+          buttons(animKit, s.elements_),
           analytics(s.platform_.publisher),
           gameManager(s.platform_.clock),
           stats(s.platform_.prefs, s.elements_),
@@ -348,7 +354,7 @@ struct Scene::Components {
                               EventAssetsManager::Events event) {
                            gameUI.EventStarted(endDate, text, event);
                        }),
-          toasts(s.elements_, gameUI.navigator, gameManager),
+          toasts(s.elements_, animKit, gameUI.navigator, gameManager),
           onboarding({gameUI, ratePrompt, navigation, s.tweener_, s.elements_}, s.actions_),
           tutorialReplay(s.actions_),
           rewatch(gameUI, tutorialReplay, s.scheduler_, s.tweener_, s.actions_),
@@ -366,6 +372,8 @@ struct Scene::Components {
                         s.actions_, s.tweener_, s.platform_.log},
                s.actions_),
           confetti(s.elements_, s.palette_),
+          titleShadow(s.elements_, "titles/shadow"),
+          unscaledTime(s.elements_, s.platform_.clock),
           spinWheel(SpinToWinRefs{spinManager, economy, ads, sound, s.platform_.localisation,
                                   s.random_, s.tweener_, s.scheduler_, s.elements_},
                     s.actions_),
@@ -380,7 +388,7 @@ struct Scene::Components {
                                     s.elements_, homeShowing},
                      s.actions_),
           dialogs(
-              DialogManagerRefs{s.elements_, s.scheduler_, s.tweener_, s.platform_.log,
+              DialogManagerRefs{s.elements_, animKit, s.scheduler_, s.tweener_, s.platform_.log,
                                 s.platform_.localisation, music, analytics, s.platform_.publisher,
                                 dvr, economy, gameUI, wheelForDialogs, events, dailyBonus},
               s.actions_),
@@ -389,8 +397,8 @@ struct Scene::Components {
                      s.actions_),
           continueDialog(dialogs, s.elements_, s.actions_, sound, gameUI.navigator),
           statsScreen(s.elements_, stats, gameUI, gameManager, toasts),
-          navigation({s.elements_, s.scheduler_, s.platform_.network, s.platform_.localisation,
-                      sound, gameManager, toasts, screenLinks},
+          navigation({s.elements_, animKit, s.scheduler_, s.platform_.network,
+                      s.platform_.localisation, sound, gameManager, toasts, screenLinks},
                      gameUI, s.actions_),
           help(s.elements_, s.platform_.layout, s.scheduler_, s.actions_),
           storeNotice(s.platform_.prefs, s.platform_.log, s.scheduler_, s.elements_),
@@ -409,7 +417,8 @@ struct Scene::Components {
                                 analytics, sound, soundSettings, gameManager, gameUI, economy,
                                 gameUI, dailyBonus, multipliers, themeOwnership, s.elements_,
                                 dialogs, boardCover},
-              s.actions_) {
+              s.actions_),
+          lists(animKit, s.elements_) {
         gameUI.board.CoverWith(boardCover);
     }
 
@@ -420,6 +429,7 @@ struct Scene::Components {
     AnimationSFX animationSfx;
     // The interface's motion kit; components built after it attach their parts to it.
     AnimKit animKit;
+    ButtonKit buttons;
     AnalyticsManager analytics;
     GameManager gameManager;
     StatsManager stats;
@@ -449,6 +459,9 @@ struct Scene::Components {
     AdsShopVideos shopVideos;
     ShopManager shop;
     Confetti confetti;
+    // Every dialog title's drop shadow, the shell copying the title's text.
+    TMDropShadow titleShadow;
+    UnscaledTime unscaledTime;
     SpinToWinManager spinManager;
     SpinToWin spinWheel;
     TapToMultiplyManager tapToMultiply;
@@ -474,6 +487,8 @@ struct Scene::Components {
     EconomyMultipliers multipliers;
     ThemeOwnership themeOwnership;
     AdsController ads;
+    // Last: it finds the lists of every screen above.
+    ListReveals lists;
 };
 
 Scene::Scene(const Platform& platform)
@@ -490,6 +505,8 @@ Scene::Scene(const Platform& platform)
     Components& c = *components_;
     // Wiring: what the components register and provide, once every one exists.
     c.stats.RegisterActions(actions_);
+    c.buttons.RegisterActions(actions_);
+    RegisterTransitionActions(c.animKit, actions_);
     c.leaderboards.RegisterActions(actions_);
     c.statsScreen.RegisterActions(actions_);
     // The level-won panel's button leaves it for the ladder.
@@ -549,6 +566,7 @@ Scene::Scene(const Platform& platform)
         c.confetti.Update(dt, c.dialogs.confetti.active() && c.dialogs.dialog.active());
     });
     OnFrame([&c](double dt) { c.calendar.Update(dt); });
+    OnFrame([&c](double) { c.unscaledTime.Update(); });
     OnFrame([&c](double dt) { c.collection.Update(dt); });
     OnFrame([&c](double dt) { c.events.Update(dt); });
     OnFrame([&c](double) { c.spinWheel.Update(); });

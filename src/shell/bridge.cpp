@@ -65,6 +65,10 @@ ElementProxy* Bridge::Keep(const QString& path, const ui::ElementState& state) {
     return proxy;
 }
 
+bool Bridge::has(const QString& path) const {
+    return scene_.elements().Find(path.toStdString()) != nullptr;
+}
+
 int Bridge::count(const QString& prefix) const {
     probe_.clear();
     for (QChar c : prefix)

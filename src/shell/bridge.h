@@ -41,6 +41,8 @@ class Bridge : public QObject {
     // The caption element of a localisation key, whose text follows the language; a key without
     // one is logged once and shows itself.
     Q_INVOKABLE sapper::shell::ElementProxy* caption(const QString& key);
+    // Whether core has an element at path, for parts core adds to only some items.
+    Q_INVOKABLE bool has(const QString& path) const;
     // How many elements prefix0, prefix1, ... exist: a pool that core grows as it needs.
     Q_INVOKABLE int count(const QString& prefix) const;
     // Runs the named action with an optional text or number argument; false for unknown names.

@@ -171,5 +171,25 @@ TEST_F(CalendarPage, RaisesTheMarkerOnceADayUntilTheDailyTabIsOpened) {
     EXPECT_FALSE(calendar->dailyNotify.active());
 }
 
+TEST_F(CalendarPage, TheWonDaysStarStartsOnItsCellAndGoesWhenTheMonthIsLaidOutAgain) {
+    StartOn({.year = 2026, .month = 12, .day = 24, .hour = 10});
+    // The grid's layer over the page, and the 24th's cell in the window.
+    fake.layout.SetRect("fx/calendar", {20, 350, 980, 768});
+    const int index = IndexOf(24);
+    fake.layout.SetRect("calendar/day/" + std::to_string(index), {580, 478, 140, 128});
+    calendar->WinDayAnimation({.year = 2026, .month = 12, .day = 24});
+    Run(0.1);
+    EXPECT_TRUE(Day(24).HasWonEffect());
+    EXPECT_EQ(calendar->winDailyPrefab.star.position(), (Vec2{630, 192}));
+    Run(Starcoin::kFireAt);
+    EXPECT_EQ(calendar->effects.Showing(), 1 + Starcoin::kParticles);
+    EXPECT_EQ(fake.audio.played.Count("CalendarTick"), 1);
+    // Another month's date shows nothing; a new layout takes the star and its sparkles away.
+    calendar->WinDayAnimation({.year = 2026, .month = 11, .day = 24});
+    calendar->Initialise(fake.clock.Now());
+    EXPECT_FALSE(Day(24).HasWonEffect());
+    EXPECT_EQ(calendar->effects.Showing(), 0);
+}
+
 }  // namespace
 }  // namespace sapper::testing

@@ -13,7 +13,8 @@ Item {
     readonly property ElementProxy backdrop: Core.element(path + "/backdrop")
 
     objectName: path
-    opacity: element.active ? 1 : 0
+    opacity: element.active ? element.alpha : 0
+    scale: element.scale.x
 
     Rectangle {
         anchors.fill: parent

@@ -38,13 +38,16 @@ Item {
         edge: 14
     }
 
+    // Core's star burst: rising into place as it grows, then fading, its rays turning.
     Item {
         objectName: bar.burst.path
         x: 540 - width / 2
-        y: 170
+        y: 170 + bar.burst.position.y
         width: 900
         height: 420
         visible: bar.burst.active
+        opacity: bar.burst.alpha
+        scale: bar.burst.scale.x
 
         Sprite {
             name: "rays"
@@ -52,14 +55,7 @@ Item {
             width: 900
             height: 900
             opacity: 0.6
-
-            RotationAnimation on rotation {
-                running: bar.visible
-                loops: Animation.Infinite
-                from: 0
-                to: 360
-                duration: 24000
-            }
+            rotation: Core.element(bar.burst.path + "/ray").rotation
         }
 
         Caption {

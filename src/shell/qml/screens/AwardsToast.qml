@@ -143,9 +143,12 @@ Item {
                         required property int index
                         readonly property string path: "awards/collection/row/" + index
                         readonly property ElementProxy year: Core.element(path + "/year")
+                        readonly property ElementProxy element: Core.element(path)
 
                         width: rows.width
-                        visible: Core.element(path).active
+                        visible: element.active
+                        opacity: element.alpha
+                        scale: element.scale.x
 
                         Row {
                             Repeater {

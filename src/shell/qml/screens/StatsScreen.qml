@@ -132,6 +132,8 @@ Item {
                     readonly property ElementProxy label: Core.element("stats/row/" + index)
 
                     width: parent.width
+                    opacity: label.alpha
+                    scale: label.scale.x
                     caption: Core.caption(label.text).text
                     valuePath: "stats/row/" + index + "/value"
                 }
