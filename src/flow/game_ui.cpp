@@ -118,10 +118,7 @@ void GameUI::Restart() {
     LoadCustomSettings();
     board.Restart();
     CheckTooManyFlagsOnRestartContinue();
-    if (IsInGame()) {
-        onboarding_.BoardRestarted(session.gamesPlayed);
-        if (session.gamesPlayed == 0) rating_.ShowOnFirstBoard();
-    }
+    onboarding_.BoardRestarted(session.gamesPlayed);
     zoom.zoomScale = zoom.zoomOutMax;
     zoom.Apply();
     // The board waiting on the home page comes in silently; entering it zooms in once.

@@ -87,7 +87,7 @@ struct GameUIRefs {
     ScreenLinks& screens;
     // Asked at the end of a win's animation.
     RatingPrompt& rating;
-    // Told of every fresh board on the game screen.
+    // Told of every fresh board.
     Onboarding& onboarding;
 };
 

@@ -6,7 +6,7 @@ namespace sapper {
 class Onboarding {
   public:
     virtual ~Onboarding() = default;
-    // A fresh board was built on the game screen after that many finished games.
+    // A fresh board was built after that many finished games; the hints show only over a game.
     virtual void BoardRestarted(int gamesPlayed) = 0;
 };
 

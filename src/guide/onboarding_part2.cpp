@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "flow/game_ui.h"
+#include "flow/navigation.h"
+#include "flow/rating_prompt.h"
 #include "platform/actions.h"
 #include "platform/tweener.h"
 
@@ -30,22 +32,24 @@ constexpr double kPointerBeat = 0.5;
 
 }  // namespace
 
-OnBoardingPart2::OnBoardingPart2(GameUI& ui, Tweener& tweener, ui::ElementRegistry& registry,
-                                 Actions& actions)
-    : game(Hidden(registry, "onboarding/game/", std::make_index_sequence<kGames>())),
-      arrow(Hidden(registry, "onboarding/arrow/", std::make_index_sequence<kGames>())),
-      overlay(registry, "onboarding/overlay", {.active = false}),
-      bg(registry, "onboarding/bg"),
-      flagMode(Lift(registry, "flagMode", {&ui.topBar.flagOff, &ui.topBar.flagOn})),
-      bullseye(Lift(registry, "bullseye", {&ui.topBar.bullseyeButton})),
-      hint(Lift(registry, "hint", {&ui.topBar.hintButton})),
-      smiley(Lift(registry, "smiley", {&ui.topBar.smiley})),
-      skip(Lift(registry, "skip", {&ui.topBar.skipButton})),
-      help(Lift(registry, "help", {&ui.topBar.infoButton})),
-      back(Lift(registry, "back", {&ui.topBar.backButton})),
-      pointer(ui.board.effects.Reserve({.size = {150.0f, 150.0f}, .sprite = "ring", .order = 4})),
-      ui_(ui),
-      tweener_(tweener) {
+OnBoardingPart2::OnBoardingPart2(const OnBoardingRefs& refs, Actions& actions)
+    : game(Hidden(refs.elements, "onboarding/game/", std::make_index_sequence<kGames>())),
+      arrow(Hidden(refs.elements, "onboarding/arrow/", std::make_index_sequence<kGames>())),
+      overlay(refs.elements, "onboarding/overlay", {.active = false}),
+      bg(refs.elements, "onboarding/bg"),
+      flagMode(Lift(refs.elements, "flagMode", {&refs.ui.topBar.flagOff, &refs.ui.topBar.flagOn})),
+      bullseye(Lift(refs.elements, "bullseye", {&refs.ui.topBar.bullseyeButton})),
+      hint(Lift(refs.elements, "hint", {&refs.ui.topBar.hintButton})),
+      smiley(Lift(refs.elements, "smiley", {&refs.ui.topBar.smiley})),
+      skip(Lift(refs.elements, "skip", {&refs.ui.topBar.skipButton})),
+      help(Lift(refs.elements, "help", {&refs.ui.topBar.infoButton})),
+      back(Lift(refs.elements, "back", {&refs.ui.topBar.backButton})),
+      pointer(refs.ui.board.effects.Reserve(
+          {.size = {150.0f, 150.0f}, .sprite = "ring", .order = 4})),
+      ui_(refs.ui),
+      rating_(refs.rating),
+      navigation_(refs.navigation),
+      tweener_(refs.tweener) {
     RegisterOperations(actions, "OnBoardingPart2", *this,
                        {{"Game1", &OnBoardingPart2::Game1},
                         {"Game2", &OnBoardingPart2::Game2},
@@ -63,7 +67,12 @@ OnBoardingPart2::~OnBoardingPart2() {
     tweener_.KillTarget(&pointer);
 }
 
+bool OnBoardingPart2::GameScreenShows() const {
+    return ui_.IsInGame() || navigation_.tutorial.active();
+}
+
 void OnBoardingPart2::BoardRestarted(int gamesPlayed) {
+    if (!GameScreenShows()) return;
     using Game = void (OnBoardingPart2::*)();
     constexpr std::array<Game, 6> kByGamesPlayed{
         &OnBoardingPart2::Game1, &OnBoardingPart2::Game2, &OnBoardingPart2::Game3,
@@ -73,12 +82,13 @@ void OnBoardingPart2::BoardRestarted(int gamesPlayed) {
 }
 
 void OnBoardingPart2::Update() {
-    if (overlay.active() && !ui_.IsInGame()) TurnOff();
+    if (overlay.active() && !GameScreenShows()) TurnOff();
 }
 
 void OnBoardingPart2::Game1() {
     if (shown[0]) return;
     Show(0, {}, {});
+    rating_.ShowOnFirstBoard();
     // Over the board's own tiles the backdrop would hide what the player is asked to tap.
     bg.SetActive(false);
     Board& board = ui_.board;

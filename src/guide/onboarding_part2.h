@@ -14,7 +14,19 @@ namespace sapper {
 
 class Actions;
 class GameUI;
+class Navigation;
+class RatingPrompt;
 class Tweener;
+
+struct OnBoardingRefs {
+    GameUI& ui;
+    // The very first board offers the rating prompt with its hint.
+    RatingPrompt& rating;
+    // The tutorial's panel: the first board is set up while it covers the game screen.
+    const Navigation& navigation;
+    Tweener& tweener;
+    ui::ElementRegistry& elements;
+};
 
 class OnBoardingPart2 : public Onboarding {
   public:
@@ -28,17 +40,19 @@ class OnBoardingPart2 : public Onboarding {
     };
 
     // Registers "OnBoardingPart2.<Operation>" for the games, FirstClick, Hide and CanvasReset.
-    OnBoardingPart2(GameUI& ui, Tweener& tweener, ui::ElementRegistry& registry, Actions& actions);
+    OnBoardingPart2(const OnBoardingRefs& refs, Actions& actions);
     ~OnBoardingPart2() override;
     OnBoardingPart2(const OnBoardingPart2&) = delete;
     OnBoardingPart2& operator=(const OnBoardingPart2&) = delete;
 
-    // Chosen by the finished games, 0 to 5; no count chooses Game5.
+    // Chosen by the finished games, 0 to 5, while a game screen shows (under the tutorial too);
+    // no count chooses Game5.
     void BoardRestarted(int gamesPlayed) override;
     // The overlay belongs to the game screen: leaving it takes the overlay down unseen.
     void Update();
 
-    // Each once a run: the first tap, flag mode, bullseye and hint, the smiley, skip, help, back.
+    // Each once a run: the first tap (and the rating prompt), flag mode, bullseye and hint, the
+    // smiley, skip, help, back.
     void Game1();
     void Game2();
     void Game3();
@@ -74,8 +88,11 @@ class OnBoardingPart2 : public Onboarding {
     void Show(int index, std::initializer_list<int> arrows, std::initializer_list<Control*> lifted);
     void TurnOff();
     std::array<Control*, kGames> Controls();
+    bool GameScreenShows() const;
 
     GameUI& ui_;
+    RatingPrompt& rating_;
+    const Navigation& navigation_;
     Tweener& tweener_;
 };
 

@@ -348,7 +348,7 @@ struct Scene::Components {
                            gameUI.EventStarted(endDate, text, event);
                        }),
           toasts(s.elements_, animKit, gameUI.navigator, gameManager, gameUI),
-          onboarding(gameUI, s.tweener_, s.elements_, s.actions_),
+          onboarding({gameUI, ratePrompt, navigation, s.tweener_, s.elements_}, s.actions_),
           rewatch(gameUI, tutorial, s.scheduler_, s.tweener_, s.actions_),
           helpBubble(s.elements_, s.scheduler_, s.tweener_, s.actions_),
           infoOverlay(gameUI, dialogs, navigation, s.actions_),

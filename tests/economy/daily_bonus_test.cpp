@@ -19,11 +19,7 @@ const DateTime kToday{.year = 2026, .month = 12, .day = 24, .hour = 9};
 
 class DailyBonusTest : public ::testing::Test {
   protected:
-    // A player who has been through the tutorial, unless a test is about a new one.
-    void SetUp() override {
-        player.fake.clock.Set(kToday);
-        player.fake.prefs.SetInt("completedTutorial", 1);
-    }
+    void SetUp() override { player.fake.clock.Set(kToday); }
 
     // The first run was `days` days before today.
     void StartedDaysAgo(int days) {
@@ -242,7 +238,7 @@ TEST_F(DailyBonusTest, ReturningHomeFromAGameOffersAnUnhandledDay) {
     // Given up for now while no video shows, or a new player meeting the tutorial first.
     for (const bool newPlayer : {false, true}) {
         player.fake.prefs = {};
-        if (!newPlayer) player.fake.prefs.SetInt("completedTutorial", 1);
+        if (!newPlayer) player.PastTutorial();
         player.fake.publisher.videoAvailable = newPlayer;
         player.Launch();
         player.Run(30.0);

@@ -289,7 +289,6 @@ class DoubledClaimTest : public AdsTest {
   protected:
     void SetUp() override {
         player.fake.clock.Set({.year = 2026, .month = 12, .day = 24, .hour = 9});
-        player.fake.prefs.SetInt("completedTutorial", 1);
         player.Launch();
         player.Run(3.7);
         ASSERT_TRUE(bonus().dialog.active());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/navigation.h"
 #include "guide/rate_prompt.h"
 #include "guide/rewatch_tutorial.h"
 #include "guide/tutorial_alt.h"
@@ -22,7 +23,6 @@ class OnboardingTest : public SceneTest {
     OnboardingTest() {
         // Today's bonus is handled, so its dialog stays away.
         fake.prefs.SetInt("dayCompleted", 0);
-        fake.prefs.SetInt("completedTutorial", 1);
         StartScene();
         onboarding = scene->Instance<OnBoardingPart2>();
     }
@@ -117,6 +117,18 @@ TEST_F(OnboardingTest, EachOfTheFirstSixGamesPointsAtItsControlOnce) {
     player.Run(1);
     player.Invoke("GameUI.SmileyRestart");
     EXPECT_TRUE(player.Element("onboarding/game/5").active());
+}
+
+TEST_F(OnboardingTest, TheFirstBoardUnderTheTutorialPointsAtTheFirstTapAndAsksForARating) {
+    ASSERT_FALSE(ui->IsInGame());
+    ui->NewBeginnerGame();
+    ui->Restart();
+    EXPECT_FALSE(Shows("onboarding/overlay")) << "the home board";
+    scene->Instance<Navigation>()->tutorial.SetActive(true);
+    ui->NewBeginnerGame();
+    ui->Restart();
+    EXPECT_TRUE(Shows("onboarding/game/0"));
+    EXPECT_TRUE(scene->Instance<RatePrompt>()->ratePanel.Showing());
 }
 
 TEST_F(OnboardingTest, LeavingTheGameTakesTheOverlayDownAndAnotherBoardShowsItsOwn) {

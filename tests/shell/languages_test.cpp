@@ -257,6 +257,7 @@ TEST_P(LanguagesTest, EveryScreenFitsItsTextsAndHasTheirGlyphs) {
     CheckTexts("lose");
     Tap("dialog/loseStandard/11");
     Frames(60);
+    CheckTexts("the onboarding over the second game");
     Tap("game/button/back");
     Frames(30);
     ASSERT_TRUE(Shows("home/board/tapToContinue"));

@@ -28,8 +28,9 @@ TEST_F(ShellTest, ALossOpensTheLoseDialogASecondLaterAndCoinsBuyASecondChance) {
     ASSERT_TRUE(Shows("dialog/window"));
     EXPECT_FALSE(Shows("dialog/loseStandard/7"));
     // The window takes no touch until it has popped open.
-    Frames(15);
+    Frames(40);
     Tap("dialog/loseStandard/4");
+    Frames(30);
     EXPECT_FALSE(Shows("dialog/window"));
     Tap("game/viewBoard/continue");
     EXPECT_TRUE(Shows("dialog/window"));

@@ -167,11 +167,8 @@ class ShellTest : public ::testing::Test {
     // Presses and releases a board tile through the window, as a mouse would, once an onboarding
     // hint and the first board's rating prompt over the board are taken away.
     void Click(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
-        const ui::ElementRegistry& elements = app_->scene().elements();
-        if (elements.Find("onboarding/overlay")->active()) {
-            app_->scene().actions().Invoke("OnBoardingPart2.Hide");
-        }
-        if (elements.Find("dialog/rate")->active()) {
+        DismissOnboarding();
+        if (app_->scene().elements().Find("dialog/rate")->active()) {
             app_->scene().actions().Invoke("RatePrompt.NoButton");
             Frames(20);
         }
@@ -191,10 +188,15 @@ class ShellTest : public ::testing::Test {
     // Presses and releases the middle of the item named name, as a finger would; held for some
     // frames in between for a long press.
     void Tap(const char* name, int heldFrames = 0) {
+        DismissOnboarding();
         QQuickItem* item = Item(name);
         ASSERT_NE(item, nullptr) << name;
         ASSERT_TRUE(item->isVisible()) << name;
-        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        TapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)), heldFrames);
+    }
+
+    // Presses and releases a point of the window, whatever lies there.
+    void TapAt(QPointF at, int heldFrames = 0) {
         QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(app_->window(), &press);
@@ -202,6 +204,13 @@ class ShellTest : public ::testing::Test {
         QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(app_->window(), &release);
+        Frames(2);
+    }
+
+    void DismissOnboarding() {
+        if (!app_->scene().elements().Find("onboarding/overlay")->active()) return;
+        app_->scene().actions().Invoke("OnBoardingPart2.Hide");
+        // The window lets go of the overlay once it has seen it hide.
         Frames(2);
     }
 

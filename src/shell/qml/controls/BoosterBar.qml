@@ -7,6 +7,10 @@ Bevel {
     id: bar
 
     readonly property ElementProxy nudge: Core.element("game/boosters/hint/nudge")
+    // The buttons, for what points at them.
+    readonly property alias hint: hint
+    readonly property alias bullseye: bullseye
+    readonly property alias skip: skip
 
     edge: 12
 
@@ -34,11 +38,15 @@ Bevel {
         }
 
         BoosterButton {
+            id: bullseye
+
             booster: "bullseye"
             action: "Board.BullseyeButton"
         }
 
         BoosterButton {
+            id: skip
+
             booster: "skip"
             action: "Board.SkipButton"
         }

@@ -1,6 +1,6 @@
-// The game screen: the top bar (mine counter, smiley, clock), home, flag mode, coins, statistics
-// and new game, the board in its scrolling view with the home board's prompt over it while home
-// shows, and the booster bar.
+// The game screen: the top bar (mine counter, smiley, clock), home, settings, flag mode, coins,
+// statistics, help and new game, the board in its scrolling view with the home board's prompt over
+// it while home shows, the booster bar, and the first games' onboarding over them all.
 import QtQuick
 import Sapper
 
@@ -85,21 +85,23 @@ Item {
         }
     }
 
-    // Home, settings and flag mode on the left, the coins between, statistics and new game on
-    // the right.
+    // Home, settings and flag mode on the left, the coins between, statistics, help and new game
+    // on the right.
     Item {
         id: controls
 
-        readonly property int button: 130
-        readonly property int gap: 12
+        readonly property int button: 110
+        readonly property int gap: 6
 
         x: 30
-        y: 340
+        y: 350
         width: 1020
         height: button
         visible: screen.bars.active
 
         CoreButton {
+            id: back
+
             path: "game/button/back"
             action: "GameUI.GoGameToMenu"
             sprite: element.sprite
@@ -117,6 +119,8 @@ Item {
         }
 
         CoreButton {
+            id: flagOff
+
             path: "game/topbar/flagOff"
             x: 2 * (controls.button + controls.gap)
             action: "GameUI.FlagToggle"
@@ -126,6 +130,8 @@ Item {
         }
 
         CoreButton {
+            id: flagOn
+
             path: "game/topbar/flagOn"
             x: 2 * (controls.button + controls.gap)
             action: "GameUI.FlagToggle"
@@ -146,7 +152,7 @@ Item {
             path: "game/coins"
             action: "GameUI.GoHomeToShop"
             x: 3 * (controls.button + controls.gap) + 5
-            width: parent.width - x - 2 * (controls.button + controls.gap) - 5
+            width: parent.width - x - 3 * (controls.button + controls.gap) - 5
             anchors.verticalCenter: parent.verticalCenter
         }
 
@@ -154,6 +160,18 @@ Item {
             objectName: "game/button/stats"
             action: "GameUI.GoHomeToStats"
             sprite: "stats"
+            anchors.right: parent.right
+            anchors.rightMargin: 2 * (controls.button + controls.gap)
+            width: controls.button
+            height: controls.button
+        }
+
+        CoreButton {
+            id: help
+
+            path: "game/button/info"
+            action: "HelpDialog.Show"
+            sprite: "help"
             anchors.right: parent.right
             anchors.rightMargin: controls.button + controls.gap
             width: controls.button
@@ -263,11 +281,27 @@ Item {
     }
 
     BoosterBar {
+        id: boosters
+
         opacity: Core.element("game/bottomBar").alpha
         x: 30
         y: 1705
         width: 1020
         height: 185
         visible: screen.bars.active
+    }
+
+    OnboardingOverlay {
+        anchors.fill: parent
+        gameShows: screen.bars.active
+        controls: ({
+                flagMode: [flagOff, flagOn],
+                bullseye: [boosters.bullseye],
+                hint: [boosters.hint],
+                smiley: [smiley],
+                skip: [boosters.skip],
+                help: [help],
+                back: [back]
+            })
     }
 }

@@ -42,5 +42,6 @@ QtObject {
         {path: "panel/purchaseHints", file: Qt.resolvedUrl("../shop/PurchaseHintsPanel.qml")},
         {path: "panel/hintsPurchased", file: Qt.resolvedUrl("../shop/HintsPurchasedPanel.qml")},
         {path: "page/tutorial", file: Qt.resolvedUrl("TutorialScreen.qml")},
+        {path: "panel/rewatchTutorial", file: Qt.resolvedUrl("RewatchTutorialPanel.qml")},
     ]
 }
