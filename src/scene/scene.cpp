@@ -30,7 +30,7 @@
 #include "flow/toast_layer.h"
 #include "guide/ads_controller.h"
 #include "guide/game_help_bubble.h"
-#include "guide/onboarding_part2.h"
+#include "guide/onboarding_overlay.h"
 #include "guide/rate_prompt.h"
 #include "guide/rewatch_tutorial.h"
 #include "guide/tutorial_alt.h"

@@ -1,6 +1,6 @@
 // The onboarding overlay over a new player's first games, one control a finished-games count, and
 // the replay offer to a player who lost the first three new-player boards.
-#include "guide/onboarding_part2.h"
+#include "guide/onboarding_overlay.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // points at, a tap anywhere takes it away (over the first game opening the tile pointed at), and
 // the replay offer and the help bubble show over the game.
 #include "flow/game_ui.h"
-#include "guide/onboarding_part2.h"
+#include "guide/onboarding_overlay.h"
 #include "stats/stats_manager.h"
 #include "shell_fixture.h"
 

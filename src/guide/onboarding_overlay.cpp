@@ -1,5 +1,5 @@
 // Which overlay each fresh board shows, what it lifts and blocks, and how a tap takes it away.
-#include "guide/onboarding_part2.h"
+#include "guide/onboarding_overlay.h"
 
 #include <string>
 #include <utility>
