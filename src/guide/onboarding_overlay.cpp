@@ -44,8 +44,8 @@ OnBoardingPart2::OnBoardingPart2(const OnBoardingRefs& refs, Actions& actions)
       skip(Lift(refs.elements, "skip", {&refs.ui.topBar.skipButton})),
       help(Lift(refs.elements, "help", {&refs.ui.topBar.infoButton})),
       back(Lift(refs.elements, "back", {&refs.ui.topBar.backButton})),
-      pointer(refs.ui.board.effects.Reserve(
-          {.size = {150.0f, 150.0f}, .sprite = "ring", .order = 4})),
+      pointer(
+          refs.ui.board.effects.Reserve({.size = {150.0f, 150.0f}, .sprite = "ring", .order = 4})),
       ui_(refs.ui),
       rating_(refs.rating),
       navigation_(refs.navigation),
@@ -74,9 +74,9 @@ bool OnBoardingPart2::GameScreenShows() const {
 void OnBoardingPart2::BoardRestarted(int gamesPlayed) {
     if (!GameScreenShows()) return;
     using Game = void (OnBoardingPart2::*)();
-    constexpr std::array<Game, 6> kByGamesPlayed{
-        &OnBoardingPart2::Game1, &OnBoardingPart2::Game2, &OnBoardingPart2::Game3,
-        &OnBoardingPart2::Game4, &OnBoardingPart2::Game6, &OnBoardingPart2::Game7};
+    constexpr std::array<Game, 6> kByGamesPlayed{&OnBoardingPart2::Game1, &OnBoardingPart2::Game2,
+                                                 &OnBoardingPart2::Game3, &OnBoardingPart2::Game4,
+                                                 &OnBoardingPart2::Game6, &OnBoardingPart2::Game7};
     if (gamesPlayed < 0 || gamesPlayed >= static_cast<int>(kByGamesPlayed.size())) return;
     (this->*kByGamesPlayed[static_cast<std::size_t>(gamesPlayed)])();
 }

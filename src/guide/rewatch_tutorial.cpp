@@ -10,9 +10,9 @@ namespace sapper {
 RewatchTutorial::RewatchTutorial(GameUI& ui, TutorialReplay& tutAlt, Scheduler& scheduler,
                                  Tweener& tweener, Actions& actions)
     : ui_(ui), tutAlt_(tutAlt), tweener_(tweener), later_(scheduler) {
-    RegisterOperations(actions, "RewatchTutorial", *this,
-                       {{"YesPlease", &RewatchTutorial::YesPlease},
-                        {"NoThanks", &RewatchTutorial::NoThanks}});
+    RegisterOperations(
+        actions, "RewatchTutorial", *this,
+        {{"YesPlease", &RewatchTutorial::YesPlease}, {"NoThanks", &RewatchTutorial::NoThanks}});
 }
 
 RewatchTutorial::~RewatchTutorial() {

@@ -39,7 +39,7 @@ class ElementRegistry;
 
 // Components own their elements as fields; an element registers itself for its lifetime.
 class Element {
-public:
+  public:
     Element(ElementRegistry& registry, std::string path, ElementState initial = {});
     ~Element();
     Element(const Element&) = delete;
@@ -86,7 +86,7 @@ public:
     // Property names and values as the script runner prints them, in a fixed order.
     std::vector<std::pair<std::string, std::string>> Describe() const;
 
-private:
+  private:
     friend class ElementRegistry;
 
     template <typename T>
@@ -109,7 +109,7 @@ private:
 };
 
 class ElementRegistry {
-public:
+  public:
     Element* Find(std::string_view path) const;
     std::vector<std::string> Paths() const;
 
@@ -118,7 +118,7 @@ public:
     // null. Taking it every frame allocates nothing once the lists have grown.
     const std::vector<const Element*>& TakeDirty();
 
-private:
+  private:
     friend class Element;
     void Add(Element& element);
     void Remove(Element& element);

@@ -52,7 +52,7 @@ TEST_F(OnboardingTest, EachOfTheFirstSixGamesPointsAtItsControlOnce) {
     struct Expected {
         int text;
         std::vector<int> arrows;
-        std::vector<std::string> lifted;  // their layers above the backdrop
+        std::vector<std::string> lifted;   // their layers above the backdrop
         std::vector<std::string> blocked;  // their buttons take no taps
     };
     const std::vector<Expected> byGamesPlayed = {
@@ -79,7 +79,8 @@ TEST_F(OnboardingTest, EachOfTheFirstSixGamesPointsAtItsControlOnce) {
             EXPECT_EQ(onboarding->game[index].active(), i == e.text) << i;
             EXPECT_EQ(onboarding->arrow[index].active(), std::ranges::count(e.arrows, i) == 1) << i;
         }
-        for (const char* name : {"flagMode", "bullseye", "hint", "smiley", "skip", "help", "back"}) {
+        for (const char* name :
+             {"flagMode", "bullseye", "hint", "smiley", "skip", "help", "back"}) {
             EXPECT_EQ(Shows(std::string("onboarding/layer/") + name),
                       std::ranges::count(e.lifted, name) == 1)
                 << name;
@@ -89,7 +90,8 @@ TEST_F(OnboardingTest, EachOfTheFirstSixGamesPointsAtItsControlOnce) {
         }
         EXPECT_TRUE(ui->board.Covered()) << "the overlay takes the board's taps";
         if (played == 0) {
-            EXPECT_TRUE(scene->Instance<RatePrompt>()->ratePanel.Showing()) << "the very first board";
+            EXPECT_TRUE(scene->Instance<RatePrompt>()->ratePanel.Showing())
+                << "the very first board";
             Invoke("RatePrompt.NoButton");
             Run(0.5);
         }

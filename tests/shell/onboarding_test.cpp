@@ -3,8 +3,8 @@
 // the replay offer and the help bubble show over the game.
 #include "flow/game_ui.h"
 #include "guide/onboarding_overlay.h"
-#include "stats/stats_manager.h"
 #include "shell_fixture.h"
+#include "stats/stats_manager.h"
 
 namespace sapper::shell {
 namespace {
@@ -45,9 +45,10 @@ TEST_F(OnboardingWindowTest, EachOverlayLiftsItsControlAndATapTakesItAway) {
     }
     ASSERT_TRUE(Shows("onboarding/overlay"));
     ScreenshotBothHeights(QStringLiteral("onboarding_game1"));
-    EXPECT_LE(Distance(Middle(Screenshot(QStringLiteral("onboarding_game1")), "game/button/settings"),
-                       Middle(plain, "game/button/settings")),
-              12)
+    EXPECT_LE(
+        Distance(Middle(Screenshot(QStringLiteral("onboarding_game1")), "game/button/settings"),
+                 Middle(plain, "game/button/settings")),
+        12)
         << "no backdrop over the first game";
     TapOverlay();
     EXPECT_FALSE(Shows("onboarding/overlay"));
@@ -74,8 +75,9 @@ TEST_F(OnboardingWindowTest, EachOverlayLiftsItsControlAndATapTakesItAway) {
         const QImage shot = Screenshot(QString::fromLatin1(c.shot));
         EXPECT_LE(Distance(Middle(shot, c.lifted), Middle(plain, c.lifted)), 12)
             << "lifted above the backdrop at its full look";
-        EXPECT_GT(Distance(Middle(shot, "game/button/settings"), Middle(plain, "game/button/settings")),
-                  60)
+        EXPECT_GT(
+            Distance(Middle(shot, "game/button/settings"), Middle(plain, "game/button/settings")),
+            60)
             << "under the backdrop";
         TapOverlay();
         EXPECT_FALSE(Shows("onboarding/overlay"));
