@@ -104,7 +104,7 @@ void ButtonHelper::Press() {
         kit_.sound.ButtonDown();
     }
     StopMotion();
-    Play(std::move(ScaleTo(Target(), kPressedScale, kPressSeconds)));
+    Play(ScaleTo(Target(), kPressedScale, kPressSeconds));
 }
 
 void ButtonHelper::Release() {
